@@ -1,0 +1,52 @@
+# Helpers shared by the library, test and benchmark folders.
+
+# Platform-specific sources are chosen here once, by operating system.
+if(WIN32)
+  set(HALVEX_PLATFORM_DIR windows)
+elseif(UNIX)
+  set(HALVEX_PLATFORM_DIR posix)
+else()
+  message(FATAL_ERROR "No platform implementation for ${CMAKE_SYSTEM_NAME}")
+endif()
+
+function(halvex_warnings target)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  endif()
+endfunction()
+
+# halvex_add_test(<name> SOURCES ... [LIBRARIES ...])
+# One GoogleTest executable per test folder; cases are registered with CTest one by one.
+function(halvex_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} halvex_test_support GTest::gtest GTest::gmock)
+  halvex_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+endfunction()
+
+# Adds every immediate subfolder of the current source folder that has a CMakeLists.txt.
+# Each subsystem folder lists its own sources with target_sources().
+macro(halvex_add_subsystem_folders)
+  file(GLOB _halvex_children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _halvex_children)
+  foreach(_child IN LISTS _halvex_children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_child}/CMakeLists.txt)
+      add_subdirectory(${_child})
+    endif()
+  endforeach()
+endmacro()
+
+# Common setup of the three library targets.
+function(halvex_library target alias)
+  add_library(${target})
+  add_library(Halvex::${alias} ALIAS ${target})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${alias} OUTPUT_NAME ${target})
+  target_include_directories(${target}
+    PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+    PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  halvex_warnings(${target})
+endfunction()

@@ -1,0 +1,107 @@
+#pragma once
+// What every data document of the library has in common: it is made empty, loads from a
+// file, a stream or a text, saves atomically, and makes and takes deep copies.
+//
+// Loading is all or nothing: the content is read into a copy of the document, which
+// replaces the document only when the whole file was read. A missing, unreadable or
+// malformed file therefore leaves the document exactly as it was, and Load returns false.
+// Loading into a document that already holds content merges where the document's format
+// merges (a document decides in ReadXml; most replace their content).
+//
+// Documents are XML files of the form
+//   <?xml version="1.0" encoding="utf-8"?>
+//   <RootName format="1"> ... </RootName>
+// whose content each document describes in docs/formats/.
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pugi {
+class xml_node;
+}
+
+namespace Halvex::Tools {
+
+class DataDocument {
+ public:
+  virtual ~DataDocument() = default;
+
+  bool Load(const std::string& path);
+  bool Load(std::istream& stream);
+  bool LoadXml(std::string_view xml);
+
+  // Writes the document atomically (temporary file beside it, flushed, renamed over it).
+  // Returns false when it could not be written; the previous file then stays whole.
+  bool Save(const std::string& path) const;
+  bool Save(std::ostream& stream) const;
+  std::string ToXml() const;
+
+  // The root element's name in the file.
+  virtual std::string_view RootElementName() const = 0;
+
+ protected:
+  DataDocument() = default;
+  DataDocument(const DataDocument&) = default;
+  DataDocument& operator=(const DataDocument&) = default;
+
+  // Reads a parsed file whose root element has the expected name into a copy of this
+  // document and, when that succeeds, makes the copy this document's content.
+  virtual bool LoadRoot(const pugi::xml_node& root) = 0;
+  virtual void WriteXml(pugi::xml_node& root) const = 0;
+};
+
+// The typed half: Clone/Copy and the copy-then-commit load. A document class derives from
+// Document<Self> and implements
+//   bool ReadXml(const pugi::xml_node& root);   // false for content it cannot accept
+//   void WriteXml(pugi::xml_node& root) const override;
+//   std::string_view RootElementName() const override;
+template <class Derived>
+class Document : public DataDocument {
+ public:
+  std::shared_ptr<Derived> Clone() const { return std::make_shared<Derived>(Self()); }
+  // Takes over the source's contents; this object keeps its identity.
+  void Copy(const Derived& source) {
+    if (&source != &Self()) static_cast<Derived&>(*this) = source;
+  }
+
+ protected:
+  bool LoadRoot(const pugi::xml_node& root) override {
+    Derived next(Self());
+    if (!next.ReadXml(root)) return false;
+    static_cast<Derived&>(*this) = std::move(next);
+    return true;
+  }
+
+ private:
+  const Derived& Self() const { return static_cast<const Derived&>(*this); }
+};
+
+// A document whose content this library never looks into: it keeps what it read and writes
+// it back unchanged. Derived classes give the root element's name:
+//   class Patterns : public OpaqueDocument<Patterns> {
+//    public: std::string_view RootElementName() const override { return "Patterns"; } };
+class OpaqueContent {
+ public:
+  // The root element's children, serialised.
+  const std::string& ContentXml() const { return content_; }
+  bool IsEmpty() const { return content_.empty(); }
+  friend bool operator==(const OpaqueContent&, const OpaqueContent&) = default;
+
+ protected:
+  bool ReadContent(const pugi::xml_node& root);
+  void WriteContent(pugi::xml_node& root) const;
+
+ private:
+  std::string content_;
+};
+
+template <class Derived>
+class OpaqueDocument : public Document<Derived>, public OpaqueContent {
+ public:
+  bool ReadXml(const pugi::xml_node& root) { return ReadContent(root); }
+  void WriteXml(pugi::xml_node& root) const override { WriteContent(root); }
+};
+
+}  // namespace Halvex::Tools

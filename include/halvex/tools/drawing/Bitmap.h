@@ -1,0 +1,47 @@
+#pragma once
+// An owning 32-bit ARGB bitmap: width x height pixels, row by row from the top.
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "halvex/tools/drawing/Color.h"
+#include "halvex/tools/drawing/Geometry.h"
+
+namespace Halvex::Tools {
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  // All pixels start transparent black (0x00000000).
+  Bitmap(int32_t width, int32_t height) : width_(width), height_(height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("Bitmap size must not be negative");
+    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+  }
+
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  Tools::Size Size() const { return {width_, height_}; }
+  bool IsEmpty() const { return pixels_.empty(); }
+
+  Color GetPixel(int32_t x, int32_t y) const { return Color{pixels_.at(Index(x, y))}; }
+  void SetPixel(int32_t x, int32_t y, Color c) { pixels_.at(Index(x, y)) = c.Argb; }
+
+  // Raw access: Width()*Height() values 0xAARRGGBB.
+  const std::vector<uint32_t>& Pixels() const { return pixels_; }
+  std::vector<uint32_t>& Pixels() { return pixels_; }
+
+  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+ private:
+  size_t Index(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) throw std::out_of_range("Bitmap pixel out of range");
+    return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+  }
+
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  std::vector<uint32_t> pixels_;
+};
+
+}  // namespace Halvex::Tools

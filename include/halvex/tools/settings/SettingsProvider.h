@@ -1,0 +1,149 @@
+#pragma once
+// A string-keyed settings store that loads from and saves to a small XML file.
+//
+// Every value is kept as text; the typed accessors convert on the way in and out and fall
+// back to the caller's default when a value is missing or does not parse as the asked type.
+// Keys keep the order in which they were first added (or read from a file), so a load
+// followed by a save writes the keys in the same order. The file format is described in
+// docs/formats/settings-store.md.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "halvex/tools/drawing/Geometry.h"
+
+namespace Halvex::Tools {
+
+class Form;
+
+class SettingsProvider {
+ public:
+  // An empty store; a store made without a DPI scales window placements as if at 96 DPI.
+  SettingsProvider();
+  explicit SettingsProvider(int32_t dpi);
+
+  int32_t Dpi() const { return dpi_; }
+
+  // Merges the file's keys over the present ones. Returns false, changing nothing, when the
+  // file is missing, unreadable or not a valid settings file.
+  bool Load(const std::string& path);
+  // Writes every key, atomically: the previous file stays whole if the write fails.
+  // Returns false when the file could not be written.
+  bool Save(const std::string& path) const;
+
+  // Typed reads with a default for a missing or unconvertible value.
+  bool GetBoolean(const std::string& key, bool defaultValue) const;
+  int32_t GetInt32(const std::string& key, int32_t defaultValue) const;
+  uint32_t GetUInt32(const std::string& key, uint32_t defaultValue) const;
+  float GetSingle(const std::string& key, float defaultValue) const;
+  double GetDouble(const std::string& key, double defaultValue) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue) const;
+  template <class E>
+    requires std::is_enum_v<E>
+  E GetEnum(const std::string& key, E defaultValue) const {
+    using U = std::underlying_type_t<E>;
+    if constexpr (std::is_signed_v<U>)
+      return static_cast<E>(GetInt64Checked(key, static_cast<int64_t>(defaultValue)));
+    else
+      return static_cast<E>(GetUInt64Checked(key, static_cast<uint64_t>(defaultValue)));
+  }
+
+  // Indexed properties. Item reads null for a missing key; setting null removes the key.
+  std::optional<std::string> Item(const std::string& key) const;
+  void SetItem(const std::string& key, const std::optional<std::string>& value);
+  // The typed properties read like the Get* functions with the type's zero value
+  // ("" for String, false, 0, empty array) as default.
+  std::string String(const std::string& key) const { return GetString(key, std::string()); }
+  void SetString(const std::string& key, const std::string& value) { SetValue(key, value); }
+  bool Boolean(const std::string& key) const { return GetBoolean(key, false); }
+  void SetBoolean(const std::string& key, bool value) { SetValue(key, value); }
+  int32_t Int32(const std::string& key) const { return GetInt32(key, 0); }
+  void SetInt32(const std::string& key, int32_t value) { SetValue(key, value); }
+  uint32_t UInt32(const std::string& key) const { return GetUInt32(key, 0); }
+  void SetUInt32(const std::string& key, uint32_t value) { SetValue(key, value); }
+  float Single(const std::string& key) const { return GetSingle(key, 0.0f); }
+  void SetSingle(const std::string& key, float value) { SetValue(key, value); }
+  double Double(const std::string& key) const { return GetDouble(key, 0.0); }
+  void SetDouble(const std::string& key, double value) { SetValue(key, value); }
+  // A list of integers stored as "1,2,3"; a value with any non-integer item reads empty.
+  std::vector<int32_t> Int32Array(const std::string& key) const;
+  void SetInt32Array(const std::string& key, const std::vector<int32_t>& values);
+
+  // Stores a value in its text form. Returns true when the stored text changed.
+  bool SetValue(const std::string& key, std::string_view text);
+  bool SetValue(const std::string& key, const char* text) { return SetValue(key, std::string_view(text)); }
+  bool SetValue(const std::string& key, const std::string& text) { return SetValue(key, std::string_view(text)); }
+  bool SetValue(const std::string& key, bool value);
+  bool SetValue(const std::string& key, int32_t value);
+  bool SetValue(const std::string& key, uint32_t value);
+  bool SetValue(const std::string& key, int64_t value);
+  bool SetValue(const std::string& key, float value);
+  bool SetValue(const std::string& key, double value);
+  template <class E>
+    requires std::is_enum_v<E>
+  bool SetValue(const std::string& key, E value) {
+    using U = std::underlying_type_t<E>;
+    if constexpr (std::is_signed_v<U>)
+      return SetValue(key, static_cast<int64_t>(value));
+    else
+      return SetValue(key, static_cast<int64_t>(static_cast<uint64_t>(value)));
+  }
+
+  bool ContainsKey(const std::string& key) const;
+  // Removes one key; returns whether it was there.
+  bool Remove(const std::string& key);
+  // Removes every key that begins with the prefix; returns how many were removed.
+  size_t RemoveStartsWith(std::string_view prefix);
+  void Clear();
+
+  // The keys in stored order.
+  std::vector<std::string> Keys() const;
+  size_t Count() const { return entries_.size(); }
+
+  // A deep copy (DPI included).
+  std::shared_ptr<SettingsProvider> Clone() const;
+  // Sets every key of the source here with the source's value; other keys stay.
+  void Copy(const SettingsProvider& source);
+
+  // Window placement. Bounds and sizes are stored in 96-DPI logical units and scaled to the
+  // given DPI on the way in and out, so a placement saved on one display fits another.
+  // The getters apply the stored value to the window and return false, leaving the window
+  // alone, when the key is missing or malformed.
+  bool GetWindowBounds(const std::string& key, int32_t dpi, Form& window) const;
+  void SetWindowBounds(const std::string& key, int32_t dpi, const Form& window);
+  bool GetWindowSize(const std::string& key, int32_t dpi, Form& window) const;
+  void SetWindowSize(const std::string& key, int32_t dpi, const Form& window);
+  // The same placements as plain values, for hosts that keep their own window state.
+  std::optional<Rectangle> GetWindowBounds(const std::string& key, int32_t dpi) const;
+  void SetWindowBounds(const std::string& key, int32_t dpi, const Rectangle& bounds);
+  std::optional<Tools::Size> GetWindowSize(const std::string& key, int32_t dpi) const;
+  void SetWindowSize(const std::string& key, int32_t dpi, const Tools::Size& size);
+
+  // Serialised form of the whole store, as Save writes it; MergeXml merges such a text like Load and fails
+  // (returning false, changing nothing) on malformed input. Used for streams.
+  std::string ToXml() const;
+  bool MergeXml(std::string_view xml);
+
+  friend bool operator==(const SettingsProvider& a, const SettingsProvider& b) {
+    return a.entries_ == b.entries_;
+  }
+
+ private:
+  int64_t GetInt64Checked(const std::string& key, int64_t defaultValue) const;
+  uint64_t GetUInt64Checked(const std::string& key, uint64_t defaultValue) const;
+  const std::string* Find(const std::string& key) const;
+  void Reindex();
+
+  int32_t dpi_ = 96;
+  std::vector<std::pair<std::string, std::string>> entries_;  // stored order
+  std::unordered_map<std::string, size_t> index_;              // key -> position in entries_
+};
+
+}  // namespace Halvex::Tools

@@ -1,0 +1,93 @@
+#include "halvex/tools/documents/DataDocument.h"
+
+#include <pugixml.hpp>
+
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+#include <system_error>
+
+#include "halvex/os/FileSystem.h"
+
+namespace Halvex::Tools {
+
+bool DataDocument::LoadXml(std::string_view xml) {
+  pugi::xml_document parsed;
+  pugi::xml_parse_result result =
+      parsed.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!result) return false;
+  pugi::xml_node root = parsed.document_element();
+  if (!root || std::string_view(root.name()) != RootElementName()) return false;
+  try {
+    return LoadRoot(root);
+  } catch (const std::exception&) {
+    // A value the document could not convert: the content stays as it was.
+    return false;
+  }
+}
+
+bool DataDocument::Load(const std::string& path) {
+  std::string contents;
+  try {
+    contents = OS::ReadFileContents(path);
+  } catch (const std::system_error&) {
+    return false;
+  }
+  return LoadXml(contents);
+}
+
+bool DataDocument::Load(std::istream& stream) {
+  if (!stream) return false;
+  std::string contents((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  if (stream.bad()) return false;
+  return LoadXml(contents);
+}
+
+std::string DataDocument::ToXml() const {
+  pugi::xml_document doc;
+  pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "utf-8";
+  pugi::xml_node root = doc.append_child(std::string(RootElementName()).c_str());
+  root.append_attribute("format") = 1;
+  WriteXml(root);
+  std::ostringstream out;
+  doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+  return out.str();
+}
+
+bool DataDocument::Save(const std::string& path) const {
+  try {
+    OS::ReplaceFileContents(path, ToXml());
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+bool DataDocument::Save(std::ostream& stream) const {
+  const std::string xml = ToXml();
+  stream.write(xml.data(), static_cast<std::streamsize>(xml.size()));
+  return static_cast<bool>(stream);
+}
+
+bool OpaqueContent::ReadContent(const pugi::xml_node& root) {
+  std::ostringstream out;
+  for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling())
+    child.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+  content_ = out.str();
+  return true;
+}
+
+void OpaqueContent::WriteContent(pugi::xml_node& root) const {
+  if (content_.empty()) return;
+  pugi::xml_document fragment;
+  if (fragment.load_buffer(content_.data(), content_.size(), pugi::parse_default | pugi::parse_fragment,
+                           pugi::encoding_utf8)) {
+    for (pugi::xml_node child = fragment.first_child(); child; child = child.next_sibling())
+      root.append_copy(child);
+  }
+}
+
+}  // namespace Halvex::Tools

@@ -1,0 +1,32 @@
+#pragma once
+// A fresh folder for one test, removed with everything in it when the object goes away.
+
+#include <string>
+
+namespace Halvex::Testing {
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // The folder's path, ending in the platform separator.
+  const std::string& Path() const { return path_; }
+  // Path() + relative, creating the parent folders of the result.
+  std::string File(const std::string& relative) const;
+  // Writes a file (parents created) and returns its full path.
+  std::string Write(const std::string& relative, const std::string& contents) const;
+  // Creates a folder (and its parents) and returns its path ending in the separator.
+  std::string Folder(const std::string& relative) const;
+
+ private:
+  std::string path_;
+};
+
+// The whole contents of a file; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+}  // namespace Halvex::Testing
