@@ -17,14 +17,15 @@ function(halvex_warnings target)
   endif()
 endfunction()
 
-# halvex_add_test(<name> SOURCES ... [LIBRARIES ...])
+# halvex_add_test(<name> SOURCES ... [LIBRARIES ...] [LABELS ...])
 # One GoogleTest executable per test folder; cases are registered with CTest one by one.
+# The label "threads" marks tests that .ci/run also runs under ThreadSanitizer.
 function(halvex_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} halvex_test_support GTest::gtest GTest::gmock)
   halvex_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${name};${ARG_LABELS}")
 endfunction()
 
 # Adds every immediate subfolder of the current source folder that has a CMakeLists.txt.
