@@ -1,0 +1,28 @@
+#pragma once
+// What the interference check compares and how close counts as a clash.
+// Kept in the local settings store under "InterferenceSettings.<Field>"; Load leaves a field whose key is
+// missing or unreadable as it is, so the constructor's values are the defaults.
+
+#include <cstdint>
+#include <string>
+
+namespace Halvex::Tools {
+
+class SettingsProvider;
+
+struct InterferenceSettings {
+  double Clearance = 0;            // mm; parts nearer than this interfere
+  bool IncludeInsulation = true;   // measure from the insulation surface
+  bool CheckPipe = true;
+  bool CheckDuct = true;
+  bool CheckCableTray = true;
+  bool CheckArchitecture = false;  // walls, columns, beams of linked architecture
+  bool IgnoreSameSystem = false;   // parts of one system never interfere with each other
+
+  void Load(const SettingsProvider& store);
+  void Save(SettingsProvider& store) const;
+
+  friend bool operator==(const InterferenceSettings&, const InterferenceSettings&) = default;
+};
+
+}  // namespace Halvex::Tools

@@ -1,0 +1,35 @@
+#pragma once
+// Sleeve outer diameters per nominal diameter of the pipe passing through, overriding the
+// diameter SleeveSettings would compute.
+// Kept in the local settings store: "SleeveOuterDiameterSettings.Enabled" (bool) and
+// "SleeveOuterDiameterSettings.Diameters", the pairs as "nominal:outer" joined by ';'
+// ("25:65;50:100"). Load leaves a field whose key is missing or unreadable as it is.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Halvex::Tools {
+
+class SettingsProvider;
+
+struct SleeveOuterDiameter {
+  double NominalDiameter = 0;  // mm, of the pipe
+  double OuterDiameter = 0;    // mm, of the sleeve
+  friend bool operator==(const SleeveOuterDiameter&, const SleeveOuterDiameter&) = default;
+};
+
+struct SleeveOuterDiameterSettings {
+  bool Enabled = false;
+  std::vector<SleeveOuterDiameter> Diameters;
+
+  // The outer diameter for an exact nominal diameter, when enabled and listed.
+  std::optional<double> OuterDiameterFor(double nominalDiameter) const;
+
+  void Load(const SettingsProvider& store);
+  void Save(SettingsProvider& store) const;
+
+  friend bool operator==(const SleeveOuterDiameterSettings&, const SleeveOuterDiameterSettings&) = default;
+};
+
+}  // namespace Halvex::Tools

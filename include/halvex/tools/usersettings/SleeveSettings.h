@@ -1,0 +1,26 @@
+#pragma once
+// How wall and slab sleeves are sized and placed around pipes and ducts.
+// Kept in the local settings store under "SleeveSettings.<Field>"; Load leaves a field whose key is
+// missing or unreadable as it is, so the constructor's values are the defaults.
+
+#include <cstdint>
+#include <string>
+
+namespace Halvex::Tools {
+
+class SettingsProvider;
+
+struct SleeveSettings {
+  std::string Material = "SGP";     // sleeve pipe material
+  double Clearance = 25;            // mm between pipe (or insulation) and sleeve
+  bool IncludeInsulation = true;    // size from the insulation outer diameter
+  double ProtrusionLength = 0;      // mm the sleeve stands out of the wall on each side
+  double RoundUpStep = 5;           // mm; the outer diameter is rounded up to a multiple
+
+  void Load(const SettingsProvider& store);
+  void Save(SettingsProvider& store) const;
+
+  friend bool operator==(const SleeveSettings&, const SleeveSettings&) = default;
+};
+
+}  // namespace Halvex::Tools

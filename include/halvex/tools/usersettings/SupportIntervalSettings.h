@@ -1,0 +1,42 @@
+#pragma once
+// Largest distance between pipe supports, per material and nominal diameter, used when
+// supports are placed along a route. File format: docs/formats/user-settings.md.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "halvex/tools/documents/DataDocument.h"
+
+namespace Halvex::Tools {
+
+struct SupportInterval {
+  std::string Material;
+  double NominalDiameter = 0;  // mm
+  double Interval = 0;         // mm
+  friend bool operator==(const SupportInterval&, const SupportInterval&) = default;
+};
+
+class SupportIntervalSettings : public Document<SupportIntervalSettings> {
+ public:
+  SupportIntervalSettings() = default;
+
+  // Used for materials and diameters without an entry.
+  double DefaultInterval = 2000;  // mm
+  // Whether a support is also put next to every fitting.
+  bool SupportAtFittings = true;
+  std::vector<SupportInterval> Entries;
+
+  double IntervalFor(std::string_view material, double nominalDiameter) const;
+
+  std::string_view RootElementName() const override { return "SupportIntervalSettings"; }
+  bool ReadXml(const pugi::xml_node& root);
+  void WriteXml(pugi::xml_node& root) const override;
+
+  friend bool operator==(const SupportIntervalSettings& a, const SupportIntervalSettings& b) {
+    return a.DefaultInterval == b.DefaultInterval && a.SupportAtFittings == b.SupportAtFittings &&
+           a.Entries == b.Entries;
+  }
+};
+
+}  // namespace Halvex::Tools
