@@ -1,0 +1,94 @@
+#pragma once
+// A window of the host's user interface as the library sees it. The host implements it on
+// top of its toolkit; the library reads and changes these properties, sends the window the
+// few window-system messages it needs and attaches handlers to its events.
+
+#include <cstdint>
+#include <string>
+
+#include "halvex/tools/drawing/Color.h"
+#include "halvex/tools/drawing/Geometry.h"
+#include "halvex/tools/host/Event.h"
+#include "halvex/tools/host/Font.h"
+#include "halvex/tools/host/IWin32Window.h"
+#include "halvex/tools/host/MouseEventArgs.h"
+#include "halvex/tools/host/PaintEventArgs.h"
+
+namespace Halvex::Tools {
+
+class Cursor;  // a cursor by name and file (halvex/tools/reference)
+
+class Control : public IWin32Window {
+ public:
+  Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  ~Control() override = default;
+
+  // --- identity and hierarchy
+  virtual std::string Name() const = 0;
+  // True once the native window exists (Handle() is then non-zero).
+  virtual bool IsHandleCreated() const { return Handle() != 0; }
+  // The containing control, or null for a top-level window.
+  virtual Control* Parent() const = 0;
+
+  // --- visibility
+  virtual bool Visible() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+
+  // --- placement, in the parent's client coordinates (screen for a top-level window)
+  virtual Rectangle Bounds() const = 0;
+  virtual void SetBounds(const Rectangle& bounds) = 0;
+  virtual Size GetSize() const { return Bounds().Size(); }
+  virtual void SetSize(const Size& size) {
+    const Rectangle b = Bounds();
+    SetBounds({b.X, b.Y, size.Width, size.Height});
+  }
+  virtual Point Location() const { return Bounds().Location(); }
+  virtual void SetLocation(const Point& location) {
+    const Rectangle b = Bounds();
+    SetBounds({location.X, location.Y, b.Width, b.Height});
+  }
+  int32_t Left() const { return Location().X; }
+  void SetLeft(int32_t left) { SetLocation({left, Location().Y}); }
+  int32_t Top() const { return Location().Y; }
+  void SetTop(int32_t top) { SetLocation({Location().X, top}); }
+  // The client area in client coordinates (its location is normally (0, 0)).
+  virtual Rectangle ClientRectangle() const = 0;
+  virtual Point PointToClient(const Point& screenPoint) const = 0;
+  virtual Point PointToScreen(const Point& clientPoint) const = 0;
+
+  // --- appearance
+  virtual Tools::Font Font() const = 0;
+  virtual void SetFont(const Tools::Font& font) = 0;
+  virtual Color BackColor() const = 0;
+  // The cursor shown while the pointer is over the control.
+  virtual void SetCursor(const Tools::Cursor& cursor) = 0;
+
+  // --- input
+  virtual bool Capture() const = 0;
+  virtual void SetCapture(bool capture) = 0;
+
+  // --- repainting
+  // Repaints the control and its children at once.
+  virtual void Refresh() = 0;
+  // Marks the control (and, when asked, its children) for repainting.
+  virtual void Invalidate(bool invalidateChildren) = 0;
+
+  // --- window-system messages (Win32 numbering, e.g. 0x000B redraw switch, 0x0112 system
+  // command); the host carries out those its toolkit can and answers 0 / false otherwise.
+  virtual std::intptr_t SendMessage(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+  virtual bool PostMessage(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+
+  // --- named per-window properties (pointer-sized values)
+  virtual bool SetProperty(const std::string& name, std::intptr_t value) = 0;
+  virtual bool RemoveProperty(const std::string& name) = 0;
+
+  // --- events, raised by the host
+  Event<Control&, PaintEventArgs&> Paint;
+  Event<Control&, const MouseEventArgs&> MouseMove;
+  Event<Control&, const MouseEventArgs&> MouseDown;
+  Event<Control&> MouseLeave;
+};
+
+}  // namespace Halvex::Tools
