@@ -1,0 +1,43 @@
+#pragma once
+// Charts (tables placed in a drawing) that are linked to a range of a workbook and refreshed
+// from it, stored as "LinkedChartSettings.dat". File format: docs/formats/document-data.md.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "halvex/tools/documents/DataDocument.h"
+
+namespace Halvex::Tools {
+
+struct LinkedChart {
+  std::string Name;        // unique, not empty
+  std::string SourceFile;  // workbook path
+  std::string SheetName;
+  std::string Range;       // cell range such as "A1:F20"
+  bool UpdateOnOpen = true;
+  friend bool operator==(const LinkedChart&, const LinkedChart&) = default;
+};
+
+class LinkedChartSettings : public Document<LinkedChartSettings> {
+ public:
+  LinkedChartSettings() = default;
+
+  std::vector<LinkedChart> Charts;
+
+  // Reads the file. Returns false, changing nothing, when it is missing or malformed.
+  bool Read(const std::string& path) { return Load(path); }
+
+  std::optional<LinkedChart> Find(std::string_view name) const;
+  // Whether the text is a cell range "A1:F20" (column letters, row number, both corners).
+  static bool IsValidRange(std::string_view range);
+
+  std::string_view RootElementName() const override { return "LinkedChartSettings"; }
+  bool ReadXml(const pugi::xml_node& root);
+  void WriteXml(pugi::xml_node& root) const override;
+
+  friend bool operator==(const LinkedChartSettings& a, const LinkedChartSettings& b) { return a.Charts == b.Charts; }
+};
+
+}  // namespace Halvex::Tools

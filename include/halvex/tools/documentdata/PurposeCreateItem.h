@@ -1,0 +1,45 @@
+#pragma once
+// The purposes (systems such as "Supply air" or "Chilled water supply") that a new document
+// is created with, stored as "PurposeInfos.dat". File format: docs/formats/document-data.md.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "halvex/tools/documents/DataDocument.h"
+
+namespace Halvex::Tools {
+
+enum class PurposeCategory {
+  Duct = 0,
+  Pipe = 1,
+  Electric = 2,
+};
+
+struct PurposeCreateInfo {
+  std::string Name;          // unique, not empty
+  std::string Abbreviation;  // e.g. "SA", "CHS"
+  PurposeCategory Category = PurposeCategory::Pipe;
+  int16_t PenColor = 0;      // pen colour number, 0 = by layer
+  std::string LineType = "Continuous";
+  friend bool operator==(const PurposeCreateInfo&, const PurposeCreateInfo&) = default;
+};
+
+class PurposeCreateItem : public Document<PurposeCreateItem> {
+ public:
+  PurposeCreateItem() = default;
+
+  std::vector<PurposeCreateInfo> Purposes;
+
+  std::optional<PurposeCreateInfo> Find(std::string_view name) const;
+
+  std::string_view RootElementName() const override { return "PurposeCreateItem"; }
+  bool ReadXml(const pugi::xml_node& root);
+  void WriteXml(pugi::xml_node& root) const override;
+
+  friend bool operator==(const PurposeCreateItem& a, const PurposeCreateItem& b) { return a.Purposes == b.Purposes; }
+};
+
+}  // namespace Halvex::Tools
