@@ -8,12 +8,12 @@
 // docs/formats/settings-store.md.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,14 +45,23 @@ class SettingsProvider {
   float GetSingle(const std::string& key, float defaultValue) const;
   double GetDouble(const std::string& key, double defaultValue) const;
   std::string GetString(const std::string& key, const std::string& defaultValue) const;
+  // An enumeration is stored as its underlying number; a number outside the underlying
+  // type's range reads as the default.
   template <class E>
     requires std::is_enum_v<E>
   E GetEnum(const std::string& key, E defaultValue) const {
     using U = std::underlying_type_t<E>;
-    if constexpr (std::is_signed_v<U>)
-      return static_cast<E>(GetInt64Checked(key, static_cast<int64_t>(defaultValue)));
-    else
-      return static_cast<E>(GetUInt64Checked(key, static_cast<uint64_t>(defaultValue)));
+    if constexpr (std::is_signed_v<U>) {
+      const std::optional<int64_t> v = ReadInt64(key);
+      if (!v || *v < static_cast<int64_t>(std::numeric_limits<U>::min()) ||
+          *v > static_cast<int64_t>(std::numeric_limits<U>::max()))
+        return defaultValue;
+      return static_cast<E>(static_cast<U>(*v));
+    } else {
+      const std::optional<uint64_t> v = ReadUInt64(key);
+      if (!v || *v > static_cast<uint64_t>(std::numeric_limits<U>::max())) return defaultValue;
+      return static_cast<E>(static_cast<U>(*v));
+    }
   }
 
   // Indexed properties. Item reads null for a missing key; setting null removes the key.
@@ -86,14 +95,15 @@ class SettingsProvider {
   bool SetValue(const std::string& key, int64_t value);
   bool SetValue(const std::string& key, float value);
   bool SetValue(const std::string& key, double value);
+  bool SetValue(const std::string& key, uint64_t value);
   template <class E>
     requires std::is_enum_v<E>
   bool SetValue(const std::string& key, E value) {
     using U = std::underlying_type_t<E>;
     if constexpr (std::is_signed_v<U>)
-      return SetValue(key, static_cast<int64_t>(value));
+      return SetValue(key, static_cast<int64_t>(static_cast<U>(value)));
     else
-      return SetValue(key, static_cast<int64_t>(static_cast<uint64_t>(value)));
+      return SetValue(key, static_cast<uint64_t>(static_cast<U>(value)));
   }
 
   bool ContainsKey(const std::string& key) const;
@@ -136,14 +146,24 @@ class SettingsProvider {
   }
 
  private:
-  int64_t GetInt64Checked(const std::string& key, int64_t defaultValue) const;
-  uint64_t GetUInt64Checked(const std::string& key, uint64_t defaultValue) const;
-  const std::string* Find(const std::string& key) const;
+  std::optional<int64_t> ReadInt64(const std::string& key) const;
+  std::optional<uint64_t> ReadUInt64(const std::string& key) const;
+  const std::string* Find(std::string_view key) const;
+  // Parses the text in place and merges it; false (nothing changed) when it is malformed.
+  bool MergeBuffer(std::string& buffer);
+  // Adds or overwrites one key; returns true when the stored text changed.
+  bool Put(std::string_view key, std::string_view text);
+  // Position of the key in entries_, or npos.
+  size_t IndexOf(std::string_view key, size_t hash) const;
+  void InsertIntoIndex(size_t position, size_t hash);
   void Reindex();
 
   int32_t dpi_ = 96;
   std::vector<std::pair<std::string, std::string>> entries_;  // stored order
-  std::unordered_map<std::string, size_t> index_;              // key -> position in entries_
+  // Open-addressing hash table of positions in entries_ (position + 1; 0 marks a free slot).
+  // Holding positions rather than keys costs no allocation per key and stays valid when
+  // entries_ grows; removals rebuild it.
+  std::vector<uint32_t> slots_;
 };
 
 }  // namespace Halvex::Tools

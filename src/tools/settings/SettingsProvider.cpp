@@ -1,0 +1,429 @@
+#include "halvex/tools/settings/SettingsProvider.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <system_error>
+
+#include "halvex/os/FileSystem.h"
+#include "halvex/tools/host/Form.h"
+#include "SettingsXml.h"
+
+namespace Halvex::Tools {
+namespace {
+
+constexpr size_t npos = static_cast<size_t>(-1);
+constexpr int32_t LogicalDpi = 96;
+
+size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r\n";
+  const size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(blanks);
+  return text.substr(first, last - first + 1);
+}
+
+// Whole-text number conversion; surrounding blanks (hand-edited files) and a leading '+'
+// are accepted, anything else that is left over makes the text unreadable.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+  text = Trim(text);
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<bool> ParseBoolean(std::string_view text) {
+  text = Trim(text);
+  auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == y;
+           });
+  };
+  if (equalsIgnoringCase(text, "true")) return true;
+  if (equalsIgnoringCase(text, "false")) return false;
+  return std::nullopt;
+}
+
+template <class T>
+std::string_view FormatNumber(T value, char (&buffer)[64]) {
+  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string_view(buffer, static_cast<size_t>(ptr - buffer));
+}
+
+// Comma-separated integers; a single unreadable item makes the whole list unreadable.
+std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text, size_t expected) {
+  std::vector<int32_t> values;
+  if (Trim(text).empty()) {
+    if (expected == 0) return values;
+    return std::nullopt;
+  }
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    const std::string_view item = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+    const std::optional<int32_t> value = ParseNumber<int32_t>(item);
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  if (expected != 0 && values.size() != expected) return std::nullopt;
+  return values;
+}
+
+std::string JoinIntegers(const int32_t* values, size_t count) {
+  std::string text;
+  char buffer[64];
+  for (size_t i = 0; i < count; ++i) {
+    if (i != 0) text += ',';
+    text += FormatNumber(values[i], buffer);
+  }
+  return text;
+}
+
+// Scales a placement value between resolutions, rounding halves to the even neighbour as
+// the rest of the DPI code does. Empty when the result does not fit.
+std::optional<int32_t> Scale(int32_t value, int32_t fromDpi, int32_t toDpi) {
+  if (fromDpi == toDpi) return value;
+  const double scaled = std::nearbyint(static_cast<double>(value) * toDpi / fromDpi);
+  if (!(scaled >= std::numeric_limits<int32_t>::min() && scaled <= std::numeric_limits<int32_t>::max()))
+    return std::nullopt;
+  return static_cast<int32_t>(scaled);
+}
+
+int32_t UsableDpi(int32_t dpi) { return dpi > 0 ? dpi : LogicalDpi; }
+
+}  // namespace
+
+SettingsProvider::SettingsProvider() = default;
+
+SettingsProvider::SettingsProvider(int32_t dpi) : dpi_(dpi) {}
+
+// ---- index -------------------------------------------------------------------------------
+
+size_t SettingsProvider::IndexOf(std::string_view key, size_t hash) const {
+  if (slots_.empty()) return npos;
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const uint32_t entry = slots_[slot];
+    if (entry == 0) return npos;
+    if (entries_[entry - 1].first == key) return entry - 1;
+  }
+}
+
+void SettingsProvider::InsertIntoIndex(size_t position, size_t hash) {
+  const size_t mask = slots_.size() - 1;
+  size_t slot = hash & mask;
+  while (slots_[slot] != 0) slot = (slot + 1) & mask;
+  slots_[slot] = static_cast<uint32_t>(position + 1);
+}
+
+void SettingsProvider::Reindex() {
+  // Keep the table at most half full so that probe runs stay short.
+  size_t size = 16;
+  while (size < entries_.size() * 2) size *= 2;
+  slots_.assign(size, 0);
+  for (size_t i = 0; i < entries_.size(); ++i) InsertIntoIndex(i, HashOf(entries_[i].first));
+}
+
+const std::string* SettingsProvider::Find(std::string_view key) const {
+  const size_t position = IndexOf(key, HashOf(key));
+  return position == npos ? nullptr : &entries_[position].second;
+}
+
+bool SettingsProvider::Put(std::string_view key, std::string_view text) {
+  const size_t hash = HashOf(key);
+  const size_t position = IndexOf(key, hash);
+  if (position != npos) {
+    std::string& stored = entries_[position].second;
+    if (stored == text) return false;
+    stored.assign(text);
+    return true;
+  }
+  entries_.emplace_back(std::string(key), std::string(text));
+  if (entries_.size() * 2 > slots_.size())
+    Reindex();
+  else
+    InsertIntoIndex(entries_.size() - 1, hash);
+  return true;
+}
+
+// ---- files -------------------------------------------------------------------------------
+
+bool SettingsProvider::Load(const std::string& path) {
+  std::string contents;
+  try {
+    contents = OS::ReadFileContents(path);
+  } catch (const std::system_error&) {
+    return false;
+  }
+  return MergeBuffer(contents);
+}
+
+bool SettingsProvider::Save(const std::string& path) const {
+  try {
+    OS::ReplaceFileContents(path, ToXml());
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+std::string SettingsProvider::ToXml() const {
+  std::string xml;
+  size_t estimate = 128;
+  for (const auto& [key, value] : entries_) estimate += key.size() + value.size() + 32;
+  xml.reserve(estimate);
+  SettingsXml::WriteHeader(xml);
+  for (const auto& [key, value] : entries_) SettingsXml::WriteItem(xml, key, value);
+  SettingsXml::WriteFooter(xml);
+  return xml;
+}
+
+bool SettingsProvider::MergeXml(std::string_view xml) {
+  std::string buffer(xml);
+  return MergeBuffer(buffer);
+}
+
+bool SettingsProvider::MergeBuffer(std::string& buffer) {
+  // Everything is read and checked before the first key changes, so a bad file leaves the
+  // store as it was.
+  pugi::xml_document document;
+  std::vector<std::pair<const char*, const char*>> items;
+  if (!SettingsXml::Parse(buffer, document, items)) return false;
+
+  if (entries_.empty() && slots_.empty()) {
+    entries_.reserve(items.size());
+    Reindex();
+  }
+  for (const auto& [key, value] : items) Put(key, value);
+  return true;
+}
+
+// ---- typed reads -------------------------------------------------------------------------
+
+bool SettingsProvider::GetBoolean(const std::string& key, bool defaultValue) const {
+  const std::string* text = Find(key);
+  if (!text) return defaultValue;
+  return ParseBoolean(*text).value_or(defaultValue);
+}
+
+int32_t SettingsProvider::GetInt32(const std::string& key, int32_t defaultValue) const {
+  const std::string* text = Find(key);
+  if (!text) return defaultValue;
+  return ParseNumber<int32_t>(*text).value_or(defaultValue);
+}
+
+uint32_t SettingsProvider::GetUInt32(const std::string& key, uint32_t defaultValue) const {
+  const std::string* text = Find(key);
+  if (!text) return defaultValue;
+  return ParseNumber<uint32_t>(*text).value_or(defaultValue);
+}
+
+float SettingsProvider::GetSingle(const std::string& key, float defaultValue) const {
+  const std::string* text = Find(key);
+  if (!text) return defaultValue;
+  return ParseNumber<float>(*text).value_or(defaultValue);
+}
+
+double SettingsProvider::GetDouble(const std::string& key, double defaultValue) const {
+  const std::string* text = Find(key);
+  if (!text) return defaultValue;
+  return ParseNumber<double>(*text).value_or(defaultValue);
+}
+
+std::string SettingsProvider::GetString(const std::string& key, const std::string& defaultValue) const {
+  const std::string* text = Find(key);
+  return text ? *text : defaultValue;
+}
+
+std::optional<int64_t> SettingsProvider::ReadInt64(const std::string& key) const {
+  const std::string* text = Find(key);
+  if (!text) return std::nullopt;
+  return ParseNumber<int64_t>(*text);
+}
+
+std::optional<uint64_t> SettingsProvider::ReadUInt64(const std::string& key) const {
+  const std::string* text = Find(key);
+  if (!text) return std::nullopt;
+  return ParseNumber<uint64_t>(*text);
+}
+
+std::optional<std::string> SettingsProvider::Item(const std::string& key) const {
+  const std::string* text = Find(key);
+  if (!text) return std::nullopt;
+  return *text;
+}
+
+void SettingsProvider::SetItem(const std::string& key, const std::optional<std::string>& value) {
+  if (value)
+    Put(key, *value);
+  else
+    Remove(key);
+}
+
+std::vector<int32_t> SettingsProvider::Int32Array(const std::string& key) const {
+  const std::string* text = Find(key);
+  if (!text) return {};
+  return ParseIntegers(*text, 0).value_or(std::vector<int32_t>());
+}
+
+void SettingsProvider::SetInt32Array(const std::string& key, const std::vector<int32_t>& values) {
+  Put(key, JoinIntegers(values.data(), values.size()));
+}
+
+// ---- writes ------------------------------------------------------------------------------
+
+bool SettingsProvider::SetValue(const std::string& key, std::string_view text) { return Put(key, text); }
+
+bool SettingsProvider::SetValue(const std::string& key, bool value) { return Put(key, value ? "True" : "False"); }
+
+bool SettingsProvider::SetValue(const std::string& key, int32_t value) {
+  char buffer[64];
+  return Put(key, FormatNumber(value, buffer));
+}
+
+bool SettingsProvider::SetValue(const std::string& key, uint32_t value) {
+  char buffer[64];
+  return Put(key, FormatNumber(value, buffer));
+}
+
+bool SettingsProvider::SetValue(const std::string& key, int64_t value) {
+  char buffer[64];
+  return Put(key, FormatNumber(value, buffer));
+}
+
+bool SettingsProvider::SetValue(const std::string& key, uint64_t value) {
+  char buffer[64];
+  return Put(key, FormatNumber(value, buffer));
+}
+
+// to_chars without a format gives the shortest text that reads back to the same value.
+bool SettingsProvider::SetValue(const std::string& key, float value) {
+  char buffer[64];
+  return Put(key, FormatNumber(value, buffer));
+}
+
+bool SettingsProvider::SetValue(const std::string& key, double value) {
+  char buffer[64];
+  return Put(key, FormatNumber(value, buffer));
+}
+
+// ---- keys --------------------------------------------------------------------------------
+
+bool SettingsProvider::ContainsKey(const std::string& key) const { return Find(key) != nullptr; }
+
+bool SettingsProvider::Remove(const std::string& key) {
+  const size_t position = IndexOf(key, HashOf(key));
+  if (position == npos) return false;
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
+  Reindex();
+  return true;
+}
+
+size_t SettingsProvider::RemoveStartsWith(std::string_view prefix) {
+  const size_t before = entries_.size();
+  std::erase_if(entries_, [prefix](const auto& entry) { return entry.first.starts_with(prefix); });
+  const size_t removed = before - entries_.size();
+  if (removed != 0) Reindex();
+  return removed;
+}
+
+void SettingsProvider::Clear() {
+  entries_.clear();
+  slots_.clear();
+}
+
+std::vector<std::string> SettingsProvider::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(entries_.size());
+  for (const auto& entry : entries_) keys.push_back(entry.first);
+  return keys;
+}
+
+std::shared_ptr<SettingsProvider> SettingsProvider::Clone() const { return std::make_shared<SettingsProvider>(*this); }
+
+void SettingsProvider::Copy(const SettingsProvider& source) {
+  if (&source == this) return;
+  for (const auto& [key, value] : source.entries_) Put(key, value);
+}
+
+// ---- window placement --------------------------------------------------------------------
+
+std::optional<Rectangle> SettingsProvider::GetWindowBounds(const std::string& key, int32_t dpi) const {
+  const std::string* text = Find(key);
+  if (!text) return std::nullopt;
+  const std::optional<std::vector<int32_t>> values = ParseIntegers(*text, 4);
+  if (!values) return std::nullopt;
+  dpi = UsableDpi(dpi);
+  const auto x = Scale((*values)[0], LogicalDpi, dpi);
+  const auto y = Scale((*values)[1], LogicalDpi, dpi);
+  const auto width = Scale((*values)[2], LogicalDpi, dpi);
+  const auto height = Scale((*values)[3], LogicalDpi, dpi);
+  if (!x || !y || !width || !height || *width <= 0 || *height <= 0) return std::nullopt;
+  return Rectangle{*x, *y, *width, *height};
+}
+
+void SettingsProvider::SetWindowBounds(const std::string& key, int32_t dpi, const Rectangle& bounds) {
+  dpi = UsableDpi(dpi);
+  // Scaling down to 96 DPI cannot overflow unless dpi < 96; a value that does not fit keeps
+  // its pixel number rather than wrapping.
+  const int32_t values[4] = {Scale(bounds.X, dpi, LogicalDpi).value_or(bounds.X),
+                             Scale(bounds.Y, dpi, LogicalDpi).value_or(bounds.Y),
+                             Scale(bounds.Width, dpi, LogicalDpi).value_or(bounds.Width),
+                             Scale(bounds.Height, dpi, LogicalDpi).value_or(bounds.Height)};
+  Put(key, JoinIntegers(values, 4));
+}
+
+std::optional<Tools::Size> SettingsProvider::GetWindowSize(const std::string& key, int32_t dpi) const {
+  const std::string* text = Find(key);
+  if (!text) return std::nullopt;
+  const std::optional<std::vector<int32_t>> values = ParseIntegers(*text, 2);
+  if (!values) return std::nullopt;
+  dpi = UsableDpi(dpi);
+  const auto width = Scale((*values)[0], LogicalDpi, dpi);
+  const auto height = Scale((*values)[1], LogicalDpi, dpi);
+  if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
+  return Tools::Size{*width, *height};
+}
+
+void SettingsProvider::SetWindowSize(const std::string& key, int32_t dpi, const Tools::Size& size) {
+  dpi = UsableDpi(dpi);
+  const int32_t values[2] = {Scale(size.Width, dpi, LogicalDpi).value_or(size.Width),
+                             Scale(size.Height, dpi, LogicalDpi).value_or(size.Height)};
+  Put(key, JoinIntegers(values, 2));
+}
+
+bool SettingsProvider::GetWindowBounds(const std::string& key, int32_t dpi, Form& window) const {
+  const std::optional<Rectangle> bounds = GetWindowBounds(key, dpi);
+  if (!bounds) return false;
+  window.SetBounds(*bounds);
+  return true;
+}
+
+void SettingsProvider::SetWindowBounds(const std::string& key, int32_t dpi, const Form& window) {
+  SetWindowBounds(key, dpi, window.Bounds());
+}
+
+bool SettingsProvider::GetWindowSize(const std::string& key, int32_t dpi, Form& window) const {
+  const std::optional<Tools::Size> size = GetWindowSize(key, dpi);
+  if (!size) return false;
+  window.SetSize(*size);
+  return true;
+}
+
+void SettingsProvider::SetWindowSize(const std::string& key, int32_t dpi, const Form& window) {
+  SetWindowSize(key, dpi, window.GetSize());
+}
+
+}  // namespace Halvex::Tools
