@@ -1,0 +1,32 @@
+#pragma once
+// A context menu of the host. The positions of the Show overloads taking a control are in
+// that control's client coordinates, the others in screen coordinates.
+
+#include <cstdint>
+
+#include "halvex/tools/drawing/Geometry.h"
+#include "halvex/tools/host/Control.h"
+#include "halvex/tools/host/ToolStripDropDownDirection.h"
+
+namespace Halvex::Tools {
+
+class ContextMenuStrip {
+ public:
+  ContextMenuStrip() = default;
+  ContextMenuStrip(const ContextMenuStrip&) = delete;
+  ContextMenuStrip& operator=(const ContextMenuStrip&) = delete;
+  virtual ~ContextMenuStrip() = default;
+
+  virtual void Show(Control& control, const Point& position, ToolStripDropDownDirection direction) = 0;
+  virtual void Show(Control& control, int32_t x, int32_t y) = 0;
+  virtual void Show(Control& control, const Point& position) = 0;
+  virtual void Show(const Point& screenPosition, ToolStripDropDownDirection direction) = 0;
+  virtual void Show(int32_t x, int32_t y) = 0;
+  virtual void Show(const Point& screenPosition) = 0;
+
+  // Releases the menu's window resources; the menu cannot be shown afterwards.
+  virtual void Dispose() = 0;
+  virtual bool IsDisposed() const = 0;
+};
+
+}  // namespace Halvex::Tools

@@ -1,0 +1,21 @@
+#pragma once
+// The tool-tip service of the host's main window. What is shown for an identifier or a
+// command, and what offsetParentCount and shortcutKey change, is the window's business.
+
+#include <string>
+
+#include "halvex/tools/host/Control.h"
+
+namespace Halvex::Tools {
+
+class IMainFormToolTip {
+ public:
+  virtual ~IMainFormToolTip() = default;
+  virtual void Set(Control& control, const std::string& toolTipInfoID, int offsetParentCount) = 0;
+  virtual void Set(Control& control, const std::string& title, const std::string& text, int offsetParentCount) = 0;
+  virtual void SetByCommand(Control& control, const std::string& commandID, int offsetParentCount) = 0;
+  virtual void SetByCommand(Control& control, const std::string& commandID, int offsetParentCount,
+                            bool shortcutKey) = 0;
+};
+
+}  // namespace Halvex::Tools
