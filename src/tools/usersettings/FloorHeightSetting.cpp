@@ -1,0 +1,50 @@
+#include "halvex/tools/usersettings/FloorHeightSetting.h"
+
+#include "halvex/testing/ResetRegistry.h"
+#include "tools/usersettings/XmlValues.h"
+
+namespace Halvex::Tools {
+
+using namespace UserSettingsXml;
+
+namespace {
+
+const bool registered = Halvex::Testing::RegisterReset([] { FloorHeightSetting::LookUp = true; });
+
+}  // namespace
+
+std::optional<FloorHeight> FloorHeightSetting::FloorAt(double level) const {
+  std::optional<FloorHeight> found;
+  for (const FloorHeight& floor : Floors) {
+    if (floor.Level > level) break;
+    found = floor;
+  }
+  return found;
+}
+
+bool FloorHeightSetting::ReadXml(const pugi::xml_node& root) {
+  FloorHeightSetting next;
+  for (pugi::xml_node node : root.children("Floor")) {
+    FloorHeight floor;
+    if (!ReadText(node, "name", floor.Name, Presence::Required) ||
+        !ReadDouble(node, "level", floor.Level, Presence::Required) ||
+        !ReadDouble(node, "ceilingHeight", floor.CeilingHeight, Presence::Optional))
+      return false;
+    // FloorAt relies on ascending levels; two floors at one level cannot both be found.
+    if (!next.Floors.empty() && floor.Level <= next.Floors.back().Level) return false;
+    next.Floors.push_back(std::move(floor));
+  }
+  *this = std::move(next);
+  return true;
+}
+
+void FloorHeightSetting::WriteXml(pugi::xml_node& root) const {
+  for (const FloorHeight& floor : Floors) {
+    pugi::xml_node node = root.append_child("Floor");
+    WriteText(node, "name", floor.Name);
+    WriteDouble(node, "level", floor.Level);
+    WriteDouble(node, "ceilingHeight", floor.CeilingHeight);
+  }
+}
+
+}  // namespace Halvex::Tools
