@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -19,16 +21,28 @@ namespace {
   throw std::system_error(errno, std::generic_category(), what + " '" + path + "'");
 }
 
+// The text of a symbolic link. The size lstat reports can be 0 (some file systems) or
+// stale, so the buffer grows until the text fits.
+std::string ReadLink(const std::string& link, off_t reported) {
+  std::string target(static_cast<size_t>(reported > 0 ? reported + 1 : 256), '\0');
+  for (;;) {
+    ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
+    if (n < 0) ThrowErrno("Cannot read link", link);
+    if (static_cast<size_t>(n) < target.size()) {
+      target.resize(static_cast<size_t>(n));
+      return target;
+    }
+    target.resize(target.size() * 2);
+  }
+}
+
 // Follows symbolic links so that the file behind a link is replaced, not the link.
 std::string ResolveLinks(const std::string& path) {
   std::string current = path;
   for (int depth = 0; depth < 40; ++depth) {
     struct stat st {};
     if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
-    ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
-    if (n < 0) ThrowErrno("Cannot read link", current);
-    target.resize(static_cast<size_t>(n));
+    std::string target = ReadLink(current, st.st_size);
     if (!target.empty() && target.front() == '/') {
       current = target;
     } else {
@@ -61,11 +75,29 @@ void WriteAll(int fd, std::string_view contents, const std::string& path) {
   }
 }
 
+// A name beside the target that no other file has. The file is created with O_EXCL and mode
+// 0666 so that the kernel applies the umask, as for an ordinary new file; reading the umask
+// instead would mean changing it, which races with other threads.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const std::string& target) : path_(target + ".tmp-XXXXXX") {
-    fd_ = ::mkstemp(path_.data());
-    if (fd_ < 0) ThrowErrno("Cannot create a temporary file beside", target);
+  explicit TemporaryFile(const std::string& target) {
+    std::random_device random;
+    const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string suffix = ".tmp-";
+      for (int i = 0; i < 8; ++i) suffix += letters[random() % 36];
+      path_ = target + suffix;
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ < 0 && errno == ENAMETOOLONG) {
+        // The target's own name is close to the limit: use a short hidden name in its folder.
+        path_ = DirectoryOf(target) + "/.hx" + suffix;
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      }
+      if (fd_ >= 0) return;
+      if (errno != EEXIST) break;
+    }
+    committed_ = true;  // nothing of ours to remove
+    ThrowErrno("Cannot create a temporary file beside", target);
   }
   ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -96,19 +128,21 @@ void ReplaceFileContents(const std::string& path, std::string_view contents) {
 
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  // A new file gets the usual permissions (0666 less the umask), as an ordinary create would.
-  mode_t mode;
-  if (exists) {
-    mode = existing.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
 
   TemporaryFile temporary(target);
   WriteAll(temporary.fd(), contents, temporary.path());
-  if (::fchmod(temporary.fd(), mode) != 0) ThrowErrno("Cannot set permissions of", temporary.path());
+  if (exists) {
+    // Keep the owner where the process may (root, or a group it belongs to); a plain user
+    // cannot give files away, and the replacement then belongs to that user.
+    if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
+      if (::fchown(temporary.fd(), existing.st_uid, existing.st_gid) != 0 &&
+          ::fchown(temporary.fd(), static_cast<uid_t>(-1), existing.st_gid) != 0) {
+        // Not permitted: the replacement keeps this process's owner and group.
+      }
+    }
+    if (::fchmod(temporary.fd(), existing.st_mode & 07777) != 0)
+      ThrowErrno("Cannot set permissions of", temporary.path());
+  }
   if (::fsync(temporary.fd()) != 0) ThrowErrno("Cannot flush", temporary.path());
   temporary.Close();
   if (::rename(temporary.path().c_str(), target.c_str()) != 0) ThrowErrno("Cannot replace", target);
@@ -125,10 +159,15 @@ void ReplaceFileContents(const std::string& path, std::string_view contents) {
 std::string ReadFileContents(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) ThrowErrno("Cannot open", path);
+  struct stat st {};
   std::string data;
-  char buffer[65536];
+  // Sized from the file's length so a plain file is read straight into the result; files
+  // that report no length (pipes, /proc) grow as they are read.
+  size_t capacity = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 65536;
+  size_t used = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used == data.size()) data.resize(std::max(capacity, data.size() * 2));
+    ssize_t n = ::read(fd, data.data() + used, data.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
       int saved = errno;
@@ -137,9 +176,10 @@ std::string ReadFileContents(const std::string& path) {
       ThrowErrno("Cannot read", path);
     }
     if (n == 0) break;
-    data.append(buffer, static_cast<size_t>(n));
+    used += static_cast<size_t>(n);
   }
   ::close(fd);
+  data.resize(used);
   return data;
 }
 

@@ -12,10 +12,12 @@
 
 namespace Halvex::Tools {
 
+unsigned int DataDocument::ParseOptions() const { return pugi::parse_default; }
+
 bool DataDocument::LoadXml(std::string_view xml) {
   pugi::xml_document parsed;
-  pugi::xml_parse_result result =
-      parsed.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+  // The encoding is taken from a byte order mark or the declaration; without either, UTF-8.
+  pugi::xml_parse_result result = parsed.load_buffer(xml.data(), xml.size(), ParseOptions(), pugi::encoding_auto);
   if (!result) return false;
   pugi::xml_node root = parsed.document_element();
   if (!root || std::string_view(root.name()) != RootElementName()) return false;
@@ -72,18 +74,27 @@ bool DataDocument::Save(std::ostream& stream) const {
   return static_cast<bool>(stream);
 }
 
+unsigned int OpaqueContent::OpaqueParseOptions() {
+  return pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
+}
+
 bool OpaqueContent::ReadContent(const pugi::xml_node& root) {
+  std::vector<std::pair<std::string, std::string>> attributes;
+  for (pugi::xml_attribute attribute = root.first_attribute(); attribute; attribute = attribute.next_attribute())
+    if (std::string_view(attribute.name()) != "format") attributes.emplace_back(attribute.name(), attribute.value());
   std::ostringstream out;
   for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling())
     child.print(out, "", pugi::format_raw, pugi::encoding_utf8);
   content_ = out.str();
+  attributes_ = std::move(attributes);
   return true;
 }
 
 void OpaqueContent::WriteContent(pugi::xml_node& root) const {
+  for (const auto& [name, value] : attributes_) root.append_attribute(name.c_str()) = value.c_str();
   if (content_.empty()) return;
   pugi::xml_document fragment;
-  if (fragment.load_buffer(content_.data(), content_.size(), pugi::parse_default | pugi::parse_fragment,
+  if (fragment.load_buffer(content_.data(), content_.size(), OpaqueParseOptions() | pugi::parse_fragment,
                            pugi::encoding_utf8)) {
     for (pugi::xml_node child = fragment.first_child(); child; child = child.next_sibling())
       root.append_copy(child);

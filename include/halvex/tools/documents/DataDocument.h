@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pugi {
 class xml_node;
@@ -45,6 +47,10 @@ class DataDocument {
   DataDocument() = default;
   DataDocument(const DataDocument&) = default;
   DataDocument& operator=(const DataDocument&) = default;
+
+  // The pugixml parse options for this document's files (pugi::parse_default unless a
+  // document needs more of the file, such as comments).
+  virtual unsigned int ParseOptions() const;
 
   // Reads a parsed file whose root element has the expected name into a copy of this
   // document and, when that succeeds, makes the copy this document's content.
@@ -78,23 +84,28 @@ class Document : public DataDocument {
   const Derived& Self() const { return static_cast<const Derived&>(*this); }
 };
 
-// A document whose content this library never looks into: it keeps what it read and writes
-// it back unchanged. Derived classes give the root element's name:
+// A document whose content this library never looks into: it keeps what it read (the root
+// element's attributes other than "format", and every child node including comments and
+// processing instructions) and writes it back unchanged. Derived classes give the root element's name:
 //   class Patterns : public OpaqueDocument<Patterns> {
 //    public: std::string_view RootElementName() const override { return "Patterns"; } };
 class OpaqueContent {
  public:
   // The root element's children, serialised.
   const std::string& ContentXml() const { return content_; }
-  bool IsEmpty() const { return content_.empty(); }
+  // The root element's attributes other than "format", in file order.
+  const std::vector<std::pair<std::string, std::string>>& RootAttributes() const { return attributes_; }
+  bool IsEmpty() const { return content_.empty() && attributes_.empty(); }
   friend bool operator==(const OpaqueContent&, const OpaqueContent&) = default;
 
  protected:
+  static unsigned int OpaqueParseOptions();
   bool ReadContent(const pugi::xml_node& root);
   void WriteContent(pugi::xml_node& root) const;
 
  private:
   std::string content_;
+  std::vector<std::pair<std::string, std::string>> attributes_;
 };
 
 template <class Derived>
@@ -102,6 +113,9 @@ class OpaqueDocument : public Document<Derived>, public OpaqueContent {
  public:
   bool ReadXml(const pugi::xml_node& root) { return ReadContent(root); }
   void WriteXml(pugi::xml_node& root) const override { WriteContent(root); }
+
+ protected:
+  unsigned int ParseOptions() const override { return OpaqueParseOptions(); }
 };
 
 }  // namespace Halvex::Tools
