@@ -1,0 +1,31 @@
+#pragma once
+// Switches about parts that the host reads and sets. They live in the parameters store
+// ("Parameters.xml"), not in the local settings store.
+
+#include "halvex/tools/settings/SettingsProvider.h"
+
+namespace Halvex::Application {
+
+class PartsOptionSettings {
+ public:
+  PartsOptionSettings() = delete;
+
+  // All false until the first Load.
+  static bool ShowPaintArea();
+  static void SetShowPaintArea(bool value);
+  static bool ShowAllPartsProperties();
+  static void SetShowAllPartsProperties(bool value);
+  static bool ExtendedInfoToolTip();
+  static void SetExtendedInfoToolTip(bool value);
+  static bool IgnoreDrawingLanguageCheck();
+  static void SetIgnoreDrawingLanguageCheck(bool value);
+  static bool OverlapParts3D();
+  static void SetOverlapParts3D(bool value);
+
+  // Sets the five switches from the store; a missing key reads false.
+  static void Load(const Tools::SettingsProvider& settings);
+  // Writes all five switches into the store.
+  static void Save(Tools::SettingsProvider& settings);
+};
+
+}  // namespace Halvex::Application
