@@ -1,0 +1,45 @@
+#include "halvex/tools/documentdata/RibbonInfo.h"
+
+#include "tools/documentdata/XmlValues.h"
+
+namespace Halvex::Tools {
+
+using namespace DocumentDataXml;
+
+bool RibbonInfo::ReadXml(const pugi::xml_node& root) {
+  Minimized = ReadBoolean(root, "minimized", false);
+  Tabs.clear();
+  for (pugi::xml_node tabNode : root.children("Tab")) {
+    RibbonTab tab;
+    tab.Name = RequireString(tabNode, "name");
+    tab.Visible = ReadBoolean(tabNode, "visible", true);
+    for (pugi::xml_node groupNode : tabNode.children("Group")) {
+      RibbonGroup group;
+      group.Name = RequireString(groupNode, "name");
+      for (pugi::xml_node command : groupNode.children("Command")) group.Commands.push_back(RequireString(command, "id"));
+      tab.Groups.push_back(std::move(group));
+    }
+    Tabs.push_back(std::move(tab));
+  }
+  RequireUnique(Tabs, [](const RibbonTab& t) { return t.Name; }, "tab name");
+  return true;
+}
+
+void RibbonInfo::WriteXml(pugi::xml_node& root) const {
+  WriteBoolean(root, "minimized", Minimized);
+  for (const RibbonTab& tab : Tabs) {
+    pugi::xml_node tabNode = root.append_child("Tab");
+    WriteString(tabNode, "name", tab.Name);
+    WriteBoolean(tabNode, "visible", tab.Visible);
+    for (const RibbonGroup& group : tab.Groups) {
+      pugi::xml_node groupNode = tabNode.append_child("Group");
+      WriteString(groupNode, "name", group.Name);
+      for (const std::string& command : group.Commands) {
+        pugi::xml_node node = groupNode.append_child("Command");
+        WriteString(node, "id", command);
+      }
+    }
+  }
+}
+
+}  // namespace Halvex::Tools
