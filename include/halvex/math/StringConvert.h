@@ -1,0 +1,57 @@
+#pragma once
+// Conversions between texts and numbers in the one invariant form the stored files use, and
+// the checks of names and paths the user types.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Halvex::Math {
+
+class StringConvert {
+ public:
+  StringConvert() = delete;
+
+  // The base key of a parameter key: every parenthesised group is removed and the rest is
+  // trimmed of spaces and tabs at both ends ("Pipe.Size(mm)(A)" -> "Pipe.Size"). Groups are
+  // found the way callers append them back: a "(" up to the next ")" after it, then on from
+  // the character after that ")". A "(" without a later ")" is not a group; it and the rest
+  // stay in the result.
+  static std::string GetParameterName(std::string_view key);
+
+  // Whether a path is short enough to be used: fewer than 260 characters (Unicode code
+  // points); when it holds a fullwidth character (East Asian wide or fullwidth form, which
+  // counts as two), its counted length must be under 297 instead. Bytes that are not valid
+  // UTF-8 count as one character each.
+  static bool IsValidPathLength(std::string_view path);
+
+  // Whether `name` is usable as a file name on Windows and on POSIX systems. When `isPath`
+  // is true, `name` is a path and only its last part (after the last directory separator) is
+  // checked. Rejected: empty, "." and "..", invalid UTF-8, more than 255 bytes, control
+  // characters (U+0000-U+001F, U+007F), any of < > : " / \ | ? *, a trailing dot or space,
+  // and the device names CON, PRN, AUX, NUL, COM0-9, LPT0-9 (also with the superscript
+  // digits) in any letter case, alone or followed by an extension ("nul.txt").
+  static bool IsValidPathName(std::string_view name, bool isPath);
+
+  // The numbers of a ","-separated list in invariant form ("." as decimal point, optional
+  // sign and exponent, "inf" and "nan" accepted); spaces and tabs around each item are
+  // ignored. A text of only white space gives an empty list. When any item is not a number
+  // (an empty item included) or lies outside the range of double, the result is empty: no
+  // list with shifted or missing positions is ever returned.
+  static std::vector<double> ToDoubleArray(std::string_view text);
+
+  // The shortest text of each value that reads back as exactly that value (std::to_chars),
+  // joined with `separator`: "0,90", "-0", "1e+300", "5e-324". ToDoubleArray reads it back
+  // bit for bit (NaN payloads aside).
+  static std::string Join(std::span<const double> values, char separator);
+
+  // The decimal integer a text holds (optional "+" or "-", digits, spaces and tabs around
+  // ignored). A text that is not such a number, or one outside the int32 range, gives 0.
+  static int32_t ToInt32(std::string_view text);
+  // The same, telling failure apart: false leaves `value` unchanged.
+  static bool TryToInt32(std::string_view text, int32_t& value);
+};
+
+}  // namespace Halvex::Math

@@ -1,0 +1,184 @@
+#include "halvex/math/StringConvert.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+#include "halvex/os/PathSeparator.h"
+#include "math/text/Utf8Decode.h"
+
+namespace Halvex::Math {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+struct Range {
+  char32_t first;
+  char32_t last;
+};
+
+// Characters that East Asian text renders double width (Unicode East Asian Width W and F):
+// Hangul, CJK ideographs and punctuation, kana, fullwidth forms and wide pictographs.
+constexpr std::array<Range, 20> wideRanges{{
+    {0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},
+    {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},   {0xA960, 0xA97F},   {0xAC00, 0xD7A3},
+    {0xF900, 0xFAFF},   {0xFE10, 0xFE19},   {0xFE30, 0xFE6F},   {0xFF00, 0xFF60},
+    {0xFFE0, 0xFFE6},   {0x1F300, 0x1F64F}, {0x1F680, 0x1F6FF}, {0x1F900, 0x1F9FF},
+    {0x1FA70, 0x1FAFF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD}, {0x16FE0, 0x18AFF},
+}};
+
+bool IsFullwidth(char32_t c) {
+  return std::any_of(wideRanges.begin(), wideRanges.end(),
+                     [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
+}
+
+// Windows opens a device for these names whatever extension follows.
+bool IsReservedDeviceName(std::string_view name) {
+  std::string_view stem = name.substr(0, name.find('.'));
+  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+  for (std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
+    if (EqualsAsciiNoCase(stem, device)) return true;
+  }
+  if (stem.size() < 4) return false;
+  const std::string_view prefix = stem.substr(0, 3);
+  if (!EqualsAsciiNoCase(prefix, "COM") && !EqualsAsciiNoCase(prefix, "LPT")) return false;
+  const std::string_view digit = stem.substr(3);
+  if (digit.size() == 1) return digit[0] >= '0' && digit[0] <= '9';
+  // Superscript one, two and three count as digits too.
+  return digit == "\u00B9" || digit == "\u00B2" || digit == "\u00B3";
+}
+
+bool ParseDouble(std::string_view item, double& value) {
+  item = TrimBlanks(item);
+  // The invariant form allows an explicit plus sign; from_chars does not.
+  if (!item.empty() && item.front() == '+') {
+    item.remove_prefix(1);
+    if (!item.empty() && (item.front() == '+' || item.front() == '-')) return false;
+  }
+  if (item.empty()) return false;
+  const char* end = item.data() + item.size();
+  const auto [ptr, ec] = std::from_chars(item.data(), end, value, std::chars_format::general);
+  return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+std::string StringConvert::GetParameterName(std::string_view key) {
+  std::string result;
+  result.reserve(key.size());
+  std::size_t from = 0;
+  while (from < key.size()) {
+    const std::size_t open = key.find('(', from);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = key.find(')', open + 1);
+    if (close == std::string_view::npos) break;
+    result.append(key.substr(from, open - from));
+    from = close + 1;
+  }
+  if (from < key.size()) result.append(key.substr(from));
+  return std::string(TrimBlanks(result));
+}
+
+bool StringConvert::IsValidPathLength(std::string_view path) {
+  std::size_t characters = 0;
+  std::size_t counted = 0;
+  bool hasFullwidth = false;
+  for (std::size_t pos = 0; pos < path.size();) {
+    const char32_t c = Detail::DecodeUtf8(path, pos);
+    ++characters;
+    if (c != Detail::InvalidCodePoint && IsFullwidth(c)) {
+      hasFullwidth = true;
+      counted += 2;
+    } else {
+      counted += 1;
+    }
+  }
+  return hasFullwidth ? counted < 297 : characters < 260;
+}
+
+bool StringConvert::IsValidPathName(std::string_view name, bool isPath) {
+  if (isPath) {
+    const auto last = std::find_if(name.rbegin(), name.rend(), [](char c) { return OS::IsPathSeparator(c); });
+    name = name.substr(static_cast<std::size_t>(name.rend() - last));
+  }
+  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
+  for (std::size_t pos = 0; pos < name.size();) {
+    const char32_t c = Detail::DecodeUtf8(name, pos);
+    if (c == Detail::InvalidCodePoint || c < 0x20 || c == 0x7F) return false;
+    switch (c) {
+      case '<': case '>': case ':': case '"': case '/': case '\\': case '|': case '?': case '*':
+        return false;
+      default:
+        break;
+    }
+  }
+  if (name.back() == '.' || name.back() == ' ') return false;
+  return !IsReservedDeviceName(name);
+}
+
+std::vector<double> StringConvert::ToDoubleArray(std::string_view text) {
+  std::vector<double> values;
+  if (TrimBlanks(text).empty()) return values;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', from);
+    const std::string_view item =
+        text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+    double value = 0.0;
+    if (!ParseDouble(item, value)) return {};
+    values.push_back(value);
+    if (comma == std::string_view::npos) break;
+    from = comma + 1;
+  }
+  return values;
+}
+
+std::string StringConvert::Join(std::span<const double> values, char separator) {
+  std::string text;
+  std::array<char, 32> buffer{};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text.push_back(separator);
+    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), values[i]);
+    // 32 characters hold the longest shortest form of a double ("-2.2250738585072014e-308").
+    if (ec != std::errc{}) throw std::system_error(std::make_error_code(ec), "StringConvert::Join");
+    text.append(buffer.data(), ptr);
+  }
+  return text;
+}
+
+bool StringConvert::TryToInt32(std::string_view text, int32_t& value) {
+  text = TrimBlanks(text);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return false;
+  }
+  if (text.empty()) return false;
+  int32_t parsed = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, parsed, 10);
+  if (ec != std::errc{} || ptr != end) return false;
+  value = parsed;
+  return true;
+}
+
+int32_t StringConvert::ToInt32(std::string_view text) {
+  int32_t value = 0;
+  return TryToInt32(text, value) ? value : 0;
+}
+
+}  // namespace Halvex::Math
