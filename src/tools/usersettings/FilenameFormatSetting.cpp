@@ -78,7 +78,7 @@ std::string FilenameFormatSetting::MakeFileName(
 
 bool FilenameFormatSetting::ReadXml(const pugi::xml_node& root) {
   FilenameFormatSetting next;
-  if (!ReadText(root, "format", next.Format, Presence::Optional) ||
+  if (!ReadText(root, "pattern", next.Format, Presence::Optional) ||
       !ReadText(root, "replacement", next.InvalidCharReplacement, Presence::Optional))
     return false;
   *this = std::move(next);
@@ -86,7 +86,7 @@ bool FilenameFormatSetting::ReadXml(const pugi::xml_node& root) {
 }
 
 void FilenameFormatSetting::WriteXml(pugi::xml_node& root) const {
-  WriteText(root, "format", Format);
+  WriteText(root, "pattern", Format);
   WriteText(root, "replacement", InvalidCharReplacement);
 }
 

@@ -23,8 +23,9 @@ class FilenameFormatSetting : public Document<FilenameFormatSetting> {
 
   // The file name for the given field values. An unknown field gives "". Characters that
   // cannot be part of a file name ('/', '\\', ':', '*', '?', '"', '<', '>', '|' and control
-  // characters) in a field value become InvalidCharReplacement, so a value never adds a
-  // folder to the name. Throws std::invalid_argument for an unbalanced brace in Format.
+  // characters), in a field value or in the literal text, become InvalidCharReplacement (or
+  // "_" when the replacement itself holds one), so the result never names a folder.
+  // Throws std::invalid_argument for an unbalanced brace in Format.
   std::string MakeFileName(const std::vector<std::pair<std::string, std::string>>& fields) const;
 
   std::string_view RootElementName() const override { return "FilenameFormatSetting"; }
