@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fakes/FakeClipboardHost.h"
+#include "fakes/FakeCursorHost.h"
+#include "fakes/FakeForm.h"
 #include "fakes/FakeGestureHost.h"
 #include "fakes/FakeKeyboardHost.h"
 #include "fakes/FakeMessageBoxHost.h"
@@ -61,6 +63,28 @@ TEST(HostServicesTest, ClearReleasesServicesOutsideItsLock) {
   HostServices::SetKeyboard(std::make_shared<ReentrantKeyboard>());
   HostServices::Clear();
   EXPECT_EQ(HostServices::Keyboard(), nullptr);
+}
+
+}  // namespace
+}  // namespace Halvex::Tools
+
+
+namespace Halvex::Tools {
+namespace {
+
+TEST(HostServicesTest, CursorServiceAndControlCursorCarryTheCursorValue) {
+  auto cursors = std::make_shared<Fakes::FakeCursorHost>();
+  HostServices::SetCursor(cursors);
+  HostServices::Cursor()->SetCurrent(Tools::Cursor{"WaitCursor", ""});
+  EXPECT_EQ(HostServices::Cursor()->Current().Name, "WaitCursor");
+  ASSERT_EQ(cursors->changes.size(), 1u);
+
+  Fakes::FakeForm form;
+  std::string seen;
+  form.onSetCursor = [&](const Tools::Cursor& c) { seen = c.Name; };
+  form.SetCursor(Tools::Cursor{"SizeNWSE", ""});
+  EXPECT_EQ(seen, "SizeNWSE");
+  EXPECT_EQ(form.setCursorCalls, 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace Halvex::Tools {
 
-class Cursor;  // a cursor by name and file (halvex/tools/reference)
+struct Cursor;  // a cursor by name and file (halvex/tools/reference/Cursor.h)
 
 class Control : public IWin32Window {
  public:
