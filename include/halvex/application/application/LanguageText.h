@@ -1,0 +1,27 @@
+#pragma once
+// Fixed user-interface texts used by the file dialogs and the colour names.
+
+namespace Halvex::Application {
+
+class LanguageText {
+ public:
+  LanguageText() = delete;
+
+  class Application {
+   public:
+    Application() = delete;
+
+    static constexpr char Text01[] = "Save as";
+    static constexpr char Text02[] = "Open";
+    static constexpr char Text03[] = "Paper color";
+    static constexpr char Error01[] = "File name is not enable.";
+    // The double spaces after the full stops are part of the text.
+    static constexpr char Error02[] =
+        "An specified caliper is too long.  Please give me the caliper on under 260 "
+        "characters.  But please make a fullwidth character under 297 characters as two "
+        "characters when a fullwidth character is included.";
+    static constexpr char Error03[] = "File format is invalid.";
+  };
+};
+
+}  // namespace Halvex::Application

@@ -1,0 +1,108 @@
+#pragma once
+// Where the program's files live. The host hands over four root directories once; every
+// other path is built from them on each call. Directory paths end in the platform
+// separator (Halvex::OS::PathSeparator) so that file names can be appended directly;
+// relative parts are appended as they are, ".." included, without normalising.
+
+#include <string>
+
+#include "halvex/tools/reference/SpotPartsTreeLanguage.h"
+
+namespace Halvex::Application {
+
+class Directories {
+ public:
+  Directories() = delete;
+
+  // The four roots, each ending in the separator. Also reads the automatic-backup root
+  // ("AutoBackupDirectory" in LocalDataFiles + "Infomation.xml"); without one the user's
+  // Documents folder is used.
+  static void Initialize(const std::string& warkingDirectory, const std::string& localDataDirectory,
+                         const std::string& commonDataDirectory,
+                         const std::string& tempDataDirectory);
+  // Changes the automatic-backup root and stores it in "Infomation.xml", keeping the
+  // file's other keys; an empty value goes back to the Documents folder.
+  static void SetAutoBackupDirectory(const std::string& autoBackupDirectory);
+
+  static std::string Startup();
+  static std::string Files();
+  static std::string Debug();
+  static std::string SmallImages();
+  static std::string LargeImages();
+  static std::string OtherImages();
+  static std::string Cursors();
+  static std::string Helps();
+  static std::string DefaultLocalDataFiles();
+  static std::string Templates();
+  static std::string LocalData();
+  static std::string LocalDataFiles();
+  static std::string Temporary();
+  static std::string CommonData();
+  // The configured backup root as stored, or the Documents folder (no trailing separator).
+  static std::string AutoBackupDirectory();
+  static std::string AutoBackup();
+  static std::string VanduDocuments();
+  // <machine-wide application data>/<company>/VanduCommonData/
+  static std::string VanduCommonData();
+  // <user's local application data>/<company>/VanduCommonData/
+  static std::string VanduLocalData();
+
+  class Images {
+   public:
+    Images() = delete;
+    static std::string Splashs();
+    static std::string Icons();
+    static std::string Others();
+  };
+
+  class RerararaVivuruz {
+   public:
+    RerararaVivuruz() = delete;
+    static std::string LPBatch();
+    // A file path, not a folder.
+    static std::string LPLicenseAgreement();
+  };
+
+  // The parts catalogue folders. Overloads without a language are the English ones.
+  class Parts {
+   public:
+    Parts() = delete;
+    static std::string Develop();
+    static std::string Program();
+    // The installed language pack's basics folder for a language other than English, when
+    // it names an existing folder; otherwise the English program parts.
+    static std::string Program(Tools::SpotPartsTreeLanguage language);
+    static std::string ProgramFiles();
+    static std::string ProgramSheets();
+    static std::string ProgramSheets(Tools::SpotPartsTreeLanguage language);
+    static std::string ProgramImages();
+    static std::string ProgramSystem();
+    static std::string ProgramSystemSheets();
+    static std::string ProgramSearchSheets();
+    static std::string ProgramDefault();
+    static std::string ProgramDefault(Tools::SpotPartsTreeLanguage language);
+    static std::string ProgramRerararaVivuruzStandard();
+    static std::string ProgramRerararaVivuruzStandard(Tools::SpotPartsTreeLanguage language);
+    static std::string Common();
+    // English and Chinese have their own folder; every other value gives the Japanese one.
+    static std::string Common(Tools::SpotPartsTreeLanguage language);
+    static std::string CommonMakerParts();
+    static std::string CommonMakerPartsIcon();
+    static std::string CommonMakerSearchSheets();
+    static std::string CommonMakerSearchImages();
+    static std::string CommonUserParts();
+    static std::string CommonUserPartsIcon();
+    static std::string CommonUserSearchSheets();
+    static std::string CommonUserSearchImages();
+    static std::string CommonUserDesignSymbol();
+    static std::string CommonUserDesignSymbolIcon();
+    static std::string CommonRerararaVivuruz();
+    static std::string CommonLpLuminousUserParts();
+    static std::string CommonLpLuminousUserParts(Tools::SpotPartsTreeLanguage language);
+    static std::string CommonLpMachineUserParts();
+    static std::string Local();
+    static std::string LocalPrevious();
+  };
+};
+
+}  // namespace Halvex::Application
