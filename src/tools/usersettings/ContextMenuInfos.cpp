@@ -53,6 +53,7 @@ bool ContextMenuInfos::ReadXml(const pugi::xml_node& root) {
       const std::string_view kind = itemNode.name();
       ContextMenuItem item;
       if (kind == "Separator") {
+        if (!ReadBool(itemNode, "visible", item.Visible, Presence::Optional)) return false;
         menu.Items.push_back(item);
       } else if (kind == "Item") {
         if (!ReadText(itemNode, "command", item.Command, Presence::Required) || item.Command.empty() ||
@@ -74,7 +75,8 @@ void ContextMenuInfos::WriteXml(pugi::xml_node& root) const {
     WriteBool(menuNode, "system", menu.IsSystem);
     for (const ContextMenuItem& item : menu.Items) {
       if (item.IsSeparator()) {
-        menuNode.append_child("Separator");
+        pugi::xml_node separator = menuNode.append_child("Separator");
+        if (!item.Visible) WriteBool(separator, "visible", false);
         continue;
       }
       pugi::xml_node itemNode = menuNode.append_child("Item");

@@ -200,7 +200,7 @@ struct Sample<ShortcutKeys> {
 template <>
 struct Sample<ContextMenuInfos> {
   static void Fill(ContextMenuInfos& d) {
-    d.Menus = {{"Child.Pipe", false, {{"Cmd.Edit.Copy", true}, {"", true}, {"Cmd.Edit.Delete", false}}},
+    d.Menus = {{"Child.Pipe", false, {{"Cmd.Edit.Copy", true}, {"", true}, {"Cmd.Edit.Delete", false}, {"", false}}},
                {"Child.Viewport", true, {{"Cmd.View.Zoom", true}}}};
   }
   static void Change(ContextMenuInfos& d) { d.Menus.at(0).Items.pop_back(); }
