@@ -1,0 +1,69 @@
+#pragma once
+// The colour table of the drawing pens: pen colour number (1 and up) -> ARGB colour and name.
+//
+// A brightness is an integer from -100 to 100 (values outside are clamped): 0 leaves a colour
+// as it is, a positive value moves every channel that share of the way towards 255 (100 gives
+// white), a negative value that share of the way towards 0 (-100 gives black). Alpha is kept.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "halvex/tools/documents/DataDocument.h"
+#include "halvex/tools/drawing/Color.h"
+
+namespace Halvex::Tools {
+
+struct ColorItem {
+  int32_t Index = 0;
+  std::string Name;
+  ::Halvex::Tools::Color Color;
+
+  friend bool operator==(const ColorItem&, const ColorItem&) = default;
+};
+
+class Colors : public Document<Colors> {
+ public:
+  Colors() = default;
+  Colors(const Colors& other);
+  Colors& operator=(const Colors& other);
+  Colors(Colors&&) noexcept = default;
+  Colors& operator=(Colors&&) noexcept = default;
+
+  std::string_view RootElementName() const override { return "Colors"; }
+  bool ReadXml(const pugi::xml_node& root);
+  void WriteXml(pugi::xml_node& root) const override;
+
+  using Document<Colors>::Clone;
+  // A new table with the brightness applied to every colour.
+  std::shared_ptr<Colors> Clone(int32_t brightness) const;
+  // Makes the target hold exactly this table's entries, brightness applied. The target keeps
+  // its identity, and so do its entry objects whose index this table also has.
+  void CopyTo(Colors& target, int32_t brightness) const;
+
+  // True when the table has an entry of that pen colour number.
+  bool IsEnableIndex(int32_t index) const;
+  // The entry of the number, or null. The entry is shared: writing its Color changes the table.
+  std::shared_ptr<ColorItem> Item(int32_t index) const;
+  // Adds the entry or replaces the colour and name of the entry with the same number.
+  void SetItem(int32_t index, const ::Halvex::Tools::Color& color, const std::string& name = {});
+  bool Remove(int32_t index);
+  void Clear();
+  size_t Count() const { return items_.size(); }
+  // Entries in ascending number order.
+  const std::vector<std::shared_ptr<ColorItem>>& Items() const { return items_; }
+
+  static ::Halvex::Tools::Color ApplyBrightness(const ::Halvex::Tools::Color& color, int32_t brightness);
+
+  friend bool operator==(const Colors& a, const Colors& b);
+
+ private:
+  std::vector<std::shared_ptr<ColorItem>> items_;  // ascending Index
+  std::unordered_map<int32_t, size_t> positions_;
+  void Reindex();
+};
+
+}  // namespace Halvex::Tools

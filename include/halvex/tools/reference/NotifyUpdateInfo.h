@@ -1,0 +1,36 @@
+#pragma once
+// The update notification state of the machine, kept in the folder given to the constructor
+// (the machine-wide "UpdateInfo" folder) in the settings file "NotifyUpdateSetting.xml" with
+// the keys "NotifyUpdateInfo.Enabled" (bool, default true), "NotifyUpdateInfo.IntervalDays"
+// (int, default 7), "NotifyUpdateInfo.LastCheck" (text, default "") and
+// "NotifyUpdateInfo.LatestVersion" (text, default "").
+
+#include <cstdint>
+#include <string>
+
+namespace Halvex::Tools {
+
+class NotifyUpdateInfo {
+ public:
+  explicit NotifyUpdateInfo(const std::string& folder);
+
+  static constexpr const char* SettingFileName = "NotifyUpdateSetting.xml";
+  // The folder as given and the setting file inside it.
+  const std::string& Folder() const { return folder_; }
+  std::string SettingFilePath() const;
+
+  // Reads the setting file; false when it is missing or unreadable (the values stay).
+  bool LoadSetting();
+  // Writes the setting file atomically, creating the folder when needed.
+  bool SaveSetting() const;
+
+  bool Enabled = true;
+  int32_t IntervalDays = 7;
+  std::string LastCheck;
+  std::string LatestVersion;
+
+ private:
+  std::string folder_;
+};
+
+}  // namespace Halvex::Tools
