@@ -30,6 +30,13 @@ std::optional<PartsSubSet> PartsSubSetCreateItem::Find(std::string_view name) co
   return FindBy(SubSets, [](const PartsSubSet& s) { return std::string_view(s.Name); }, name);
 }
 
+bool PartsSubSetCreateItem::LoadRoot(const pugi::xml_node& root) {
+  PartsSubSetCreateItem next;
+  if (!next.ReadXml(root)) return false;
+  SubSets = std::move(next.SubSets);
+  return true;
+}
+
 bool PartsSubSetCreateItem::ReadXml(const pugi::xml_node& root) {
   SubSets.clear();
   for (pugi::xml_node node : root.children("SubSet")) {

@@ -45,6 +45,11 @@ class PartsSubSetCreateItem : public Document<PartsSubSetCreateItem> {
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const PartsSubSetCreateItem& a, const PartsSubSetCreateItem& b);
+
+ protected:
+  // Reads into a scratch item without the store, so the loaded item keeps its very store
+  // object (the generic load would replace it with a deep copy).
+  bool LoadRoot(const pugi::xml_node& root) override;
 };
 
 }  // namespace Halvex::Tools
