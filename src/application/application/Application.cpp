@@ -1,0 +1,13 @@
+#include "halvex/application/application/Application.h"
+
+#include "application/application/FacadeState.h"
+
+namespace Halvex::Application {
+
+std::shared_ptr<Tools::SettingsProvider> Parameters() { return Detail::FacadeState().parameters; }
+
+std::shared_ptr<Tools::SpotPartsTreeLanguagePack> SpotPartsTreeLanguagePack() {
+  return Detail::FacadeState().spotPartsTreeLanguagePack;
+}
+
+}  // namespace Halvex::Application

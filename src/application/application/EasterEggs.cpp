@@ -1,0 +1,49 @@
+#include "halvex/application/application/EasterEggs.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "halvex/application/files/Directories.h"
+#include "halvex/testing/ResetRegistry.h"
+
+namespace Halvex::Application {
+namespace {
+
+struct EasterEggData {
+  bool benchmark = false;
+  bool vanduLinkRvTest = false;
+  bool vanduCloudLogin = false;
+};
+
+EasterEggData& State() {
+  static EasterEggData data;
+  return data;
+}
+
+const bool registered = Testing::RegisterReset([] { State() = EasterEggData{}; });
+
+// A marker counts when something other than a folder sits at the name; errors count as absent.
+bool MarkerExists(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+}  // namespace
+
+void EasterEggs::Initialize() {
+  State().benchmark = MarkerExists(Directories::LocalData() + "Benchmark.dat");
+  State().vanduLinkRvTest = MarkerExists(Directories::LocalData() + "VanduLinkRvTest.dat");
+}
+
+bool EasterEggs::Benchmark() { return State().benchmark; }
+bool EasterEggs::VanduLinkRvTest() { return State().vanduLinkRvTest; }
+std::string EasterEggs::VanduCloudModeJudgeFile() { return Directories::LocalData() + "VanduCloud.dat"; }
+bool EasterEggs::VanduCloudMode() { return MarkerExists(VanduCloudModeJudgeFile()); }
+bool EasterEggs::VanduCloudLogin() { return State().vanduCloudLogin; }
+void EasterEggs::SetVanduCloudLogin(bool value) { State().vanduCloudLogin = value; }
+bool EasterEggs::VanduToGoSetting() { return false; }
+bool EasterEggs::CheckTheVanduDrawings() { return false; }
+bool EasterEggs::VanduBetaCmd() { return false; }
+
+}  // namespace Halvex::Application

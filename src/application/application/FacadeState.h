@@ -1,0 +1,20 @@
+#pragma once
+// The data the facade holds for the whole run. Application::Load fills it; the accessors of
+// halvex/application/application/Application.h hand the fields out.
+
+#include <memory>
+
+#include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"
+#include "halvex/tools/settings/SettingsProvider.h"
+
+namespace Halvex::Application::Detail {
+
+struct FacadeData {
+  std::shared_ptr<Tools::SettingsProvider> parameters;
+  std::shared_ptr<Tools::SpotPartsTreeLanguagePack> spotPartsTreeLanguagePack;
+};
+
+// The one instance; empty until Application::Load.
+FacadeData& FacadeState();
+
+}  // namespace Halvex::Application::Detail
