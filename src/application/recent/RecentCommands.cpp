@@ -1,0 +1,26 @@
+#include "halvex/application/files/RecentCommands.h"
+
+#include "halvex/application/application/Application.h"
+#include "halvex/testing/ResetRegistry.h"
+#include "application/recent/RecentList.h"
+
+namespace Halvex::Application {
+namespace {
+
+Detail::RecentList& Ids() {
+  static Detail::RecentList ids("RecentCommand.", RecentCommands::Capacity,
+                                [](const std::string& a, const std::string& b) { return a == b; });
+  return ids;
+}
+
+const bool registered = Halvex::Testing::RegisterReset([] { Ids().Reset(); });
+
+}  // namespace
+
+int RecentCommands::Count() { return Ids().Count(); }
+std::vector<std::string> RecentCommands::GetIDs() { return Ids().Entries(); }
+void RecentCommands::Add(const std::string& id) { Ids().Add(id); }
+void RecentCommands::Load() { Ids().Load(Parameters().get()); }
+void RecentCommands::Save() { Ids().Save(Parameters().get()); }
+
+}  // namespace Halvex::Application
