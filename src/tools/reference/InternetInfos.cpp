@@ -1,0 +1,73 @@
+#include "halvex/tools/reference/InternetInfos.h"
+
+#include <string_view>
+#include <system_error>
+
+#include "halvex/os/FileSystem.h"
+
+namespace Halvex::Tools {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+InternetInfos::InternetInfos(const std::string& path) : path_(path) { Reload(); }
+
+bool InternetInfos::Reload() {
+  std::string text;
+  try {
+    text = OS::ReadFileContents(path_);
+  } catch (const std::system_error&) {
+    return false;
+  }
+  std::string_view rest(text);
+  if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+  std::map<std::string, std::string> items;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    const std::string_view line = Trim(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (line.empty() || line.front() == '#') continue;
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    const std::string_view key = Trim(line.substr(0, equals));
+    if (key.empty()) continue;
+    items[std::string(key)] = std::string(Trim(line.substr(equals + 1)));
+  }
+  items_ = std::move(items);
+  loaded_ = true;
+  return true;
+}
+
+bool InternetInfos::Save() const {
+  std::string text;
+  for (const auto& [key, value] : items_) text += key + "=" + value + "\n";
+  try {
+    OS::ReplaceFileContents(path_, text);
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+std::optional<std::string> InternetInfos::Item(const std::string& key) const {
+  const auto found = items_.find(key);
+  if (found == items_.end()) return std::nullopt;
+  return found->second;
+}
+
+bool InternetInfos::SetItem(const std::string& key, const std::string& value) {
+  if (key.empty() || Trim(key) != key || key.front() == '#' ||
+      key.find_first_of("=\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
+    return false;
+  items_[key] = std::string(Trim(value));
+  return true;
+}
+
+}  // namespace Halvex::Tools

@@ -1,0 +1,45 @@
+#include "halvex/tools/reference/NotifyUpdateInfo.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "XmlValues.h"
+#include "halvex/tools/settings/SettingsProvider.h"
+
+namespace Halvex::Tools {
+
+namespace {
+const std::string enabledKey = "NotifyUpdateInfo.Enabled";
+const std::string intervalKey = "NotifyUpdateInfo.IntervalDays";
+const std::string lastCheckKey = "NotifyUpdateInfo.LastCheck";
+const std::string latestVersionKey = "NotifyUpdateInfo.LatestVersion";
+}  // namespace
+
+NotifyUpdateInfo::NotifyUpdateInfo(const std::string& folder) : folder_(folder) {}
+
+std::string NotifyUpdateInfo::SettingFilePath() const {
+  return ReferenceXml::WithTrailingSeparator(folder_) + SettingFileName;
+}
+
+bool NotifyUpdateInfo::LoadSetting() {
+  SettingsProvider store;
+  if (!store.Load(SettingFilePath())) return false;
+  Enabled = store.GetBoolean(enabledKey, Enabled);
+  IntervalDays = store.GetInt32(intervalKey, IntervalDays);
+  LastCheck = store.GetString(lastCheckKey, LastCheck);
+  LatestVersion = store.GetString(latestVersionKey, LatestVersion);
+  return true;
+}
+
+bool NotifyUpdateInfo::SaveSetting() const {
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(folder_), error);
+  SettingsProvider store;
+  store.SetValue(enabledKey, Enabled);
+  store.SetValue(intervalKey, IntervalDays);
+  store.SetValue(lastCheckKey, LastCheck);
+  store.SetValue(latestVersionKey, LatestVersion);
+  return store.Save(SettingFilePath());
+}
+
+}  // namespace Halvex::Tools

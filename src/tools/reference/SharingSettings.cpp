@@ -1,0 +1,172 @@
+#include "halvex/tools/reference/SharingSettings.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "XmlValues.h"
+#include "halvex/os/FileSystem.h"
+#include "halvex/os/System.h"
+#include "halvex/tools/settings/SettingsProvider.h"
+
+namespace Halvex::Tools {
+
+namespace {
+
+const std::string modeDocumentKey = "SharingSettings.SharingModeDocument";
+const std::string modeLibraryKey = "SharingSettings.SharingModeLibrary";
+const std::string modePartsKey = "SharingSettings.SharingModeParts";
+const std::string documentDirectoryKey = "SharingSettings.DocumentDirectory";
+const std::string libraryDirectoryKey = "SharingSettings.LibraryDirectory";
+const std::string partsDirectoryKey = "SharingSettings.PartsDirectory";
+
+// Drawn once per process, so two programs of the same user tell their locks apart.
+const std::string& ProcessToken() {
+  static const std::string token = [] {
+    std::random_device device;
+    std::ostringstream out;
+    out << std::hex << device() << device() << device() << device();
+    return out.str();
+  }();
+  return token;
+}
+
+bool FolderIsReadable(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::directory_iterator it(std::filesystem::path(folder), error);
+  return !error;
+}
+
+}  // namespace
+
+SharingSettings::SharingSettings(bool isCopy) : isCopy_(isCopy) {}
+
+SharingSettings::SharingSettings(const SharingSettings& other)
+    : isCopy_(other.isCopy_),
+      modeDocument_(other.modeDocument_),
+      modeLibrary_(other.modeLibrary_),
+      modeParts_(other.modeParts_),
+      documentDirectory_(other.documentDirectory_),
+      libraryDirectory_(other.libraryDirectory_),
+      partsDirectory_(other.partsDirectory_) {}
+
+SharingSettings& SharingSettings::operator=(const SharingSettings& other) {
+  // The configuration is taken over; the locks and reads stay with their holder.
+  if (this != &other) {
+    modeDocument_ = other.modeDocument_;
+    modeLibrary_ = other.modeLibrary_;
+    modeParts_ = other.modeParts_;
+    documentDirectory_ = other.documentDirectory_;
+    libraryDirectory_ = other.libraryDirectory_;
+    partsDirectory_ = other.partsDirectory_;
+  }
+  return *this;
+}
+
+SharingSettings::~SharingSettings() {
+  UnlockDocument();
+  UnlockLibrary();
+  UnlockParts();
+}
+
+void SharingSettings::Load(const SettingsProvider& store) {
+  modeDocument_ = store.GetBoolean(modeDocumentKey, false);
+  modeLibrary_ = store.GetBoolean(modeLibraryKey, false);
+  modeParts_ = store.GetBoolean(modePartsKey, false);
+  documentDirectory_ = store.GetString(documentDirectoryKey, "");
+  libraryDirectory_ = store.GetString(libraryDirectoryKey, "");
+  partsDirectory_ = store.GetString(partsDirectoryKey, "");
+}
+
+void SharingSettings::Save(SettingsProvider& store) const {
+  store.SetValue(modeDocumentKey, modeDocument_);
+  store.SetValue(modeLibraryKey, modeLibrary_);
+  store.SetValue(modePartsKey, modeParts_);
+  store.SetValue(documentDirectoryKey, documentDirectory_);
+  store.SetValue(libraryDirectoryKey, libraryDirectory_);
+  store.SetValue(partsDirectoryKey, partsDirectory_);
+}
+
+std::string SharingSettings::FullPathDocument() const { return ReferenceXml::WithTrailingSeparator(documentDirectory_); }
+std::string SharingSettings::FullPathLibrary() const { return ReferenceXml::WithTrailingSeparator(libraryDirectory_); }
+std::string SharingSettings::FullPathParts() const { return ReferenceXml::WithTrailingSeparator(partsDirectory_); }
+
+std::string SharingSettings::LockIdentity() {
+  std::string user;
+  try {
+    user = OS::CurrentSystem().UserLogonName();
+  } catch (const std::exception&) {
+    // An identity without the user name still tells this process's locks from others'.
+  }
+  return "user=" + user + "\ntoken=" + ProcessToken() + "\n";
+}
+
+bool SharingSettings::TakeLock(const std::string& folder, const char* fileName, bool& held) {
+  if (isCopy_) return false;
+  if (held) return true;
+  if (folder.empty()) return false;
+  const std::string path = folder + fileName;
+  // "x": the open fails when the file exists, so only one holder can create it.
+  std::FILE* file = std::fopen(path.c_str(), "wx");
+  if (file == nullptr) return false;
+  const std::string identity = LockIdentity();
+  const bool written = std::fwrite(identity.data(), 1, identity.size(), file) == identity.size();
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    std::remove(path.c_str());
+    return false;
+  }
+  held = true;
+  return true;
+}
+
+void SharingSettings::ReleaseLock(const std::string& folder, const char* fileName, bool& held) {
+  if (!held) return;
+  held = false;
+  const std::string path = folder + fileName;
+  try {
+    // Someone may have broken our lock and taken it; theirs stays.
+    if (OS::ReadFileContents(path) != LockIdentity()) return;
+  } catch (const std::system_error&) {
+    return;
+  }
+  std::error_code error;
+  std::filesystem::remove(std::filesystem::path(path), error);
+}
+
+bool SharingSettings::LockDocument() {
+  if (lockedDocument_) return true;
+  documentLockFolder_ = FullPathDocument();
+  return TakeLock(documentLockFolder_, DocumentLockFileName, lockedDocument_);
+}
+
+bool SharingSettings::LockLibrary() {
+  if (lockedLibrary_) return true;
+  libraryLockFolder_ = FullPathLibrary();
+  return TakeLock(libraryLockFolder_, LibraryLockFileName, lockedLibrary_);
+}
+
+bool SharingSettings::LockParts() {
+  if (lockedParts_) return true;
+  partsLockFolder_ = FullPathParts();
+  return TakeLock(partsLockFolder_, PartsLockFileName, lockedParts_);
+}
+
+void SharingSettings::UnlockDocument() { ReleaseLock(documentLockFolder_, DocumentLockFileName, lockedDocument_); }
+void SharingSettings::UnlockLibrary() { ReleaseLock(libraryLockFolder_, LibraryLockFileName, lockedLibrary_); }
+void SharingSettings::UnlockParts() { ReleaseLock(partsLockFolder_, PartsLockFileName, lockedParts_); }
+
+bool SharingSettings::ReadStartParts() {
+  const std::string folder = FullPathParts();
+  if (folder.empty() || !FolderIsReadable(folder)) return false;
+  ++readingParts_;
+  return true;
+}
+
+void SharingSettings::ReadEndParts() {
+  if (readingParts_ > 0) --readingParts_;
+}
+
+}  // namespace Halvex::Tools
