@@ -15,7 +15,7 @@ class StringConvert {
   StringConvert() = delete;
 
   // The base key of a parameter key: every parenthesised group is removed and the rest is
-  // trimmed of spaces and tabs at both ends ("Pipe.Size(mm)(A)" -> "Pipe.Size"). Groups are
+  // trimmed of white space at both ends ("Pipe.Size(mm)(A)" -> "Pipe.Size"). Groups are
   // found the way callers append them back: a "(" up to the next ")" after it, then on from
   // the character after that ")". A "(" without a later ")" is not a group; it and the rest
   // stay in the result.
@@ -36,7 +36,7 @@ class StringConvert {
   static bool IsValidPathName(std::string_view name, bool isPath);
 
   // The numbers of a ","-separated list in invariant form ("." as decimal point, optional
-  // sign and exponent, "inf" and "nan" accepted); spaces and tabs around each item are
+  // sign and exponent, "inf" and "nan" accepted); white space around each item is
   // ignored. A text of only white space gives an empty list. When any item is not a number
   // (an empty item included) or lies outside the range of double, the result is empty: no
   // list with shifted or missing positions is ever returned.
@@ -47,7 +47,7 @@ class StringConvert {
   // bit for bit (NaN payloads aside).
   static std::string Join(std::span<const double> values, char separator);
 
-  // The decimal integer a text holds (optional "+" or "-", digits, spaces and tabs around
+  // The decimal integer a text holds (optional "+" or "-", digits, white space around
   // ignored). A text that is not such a number, or one outside the int32 range, gives 0.
   static int32_t ToInt32(std::string_view text);
   // The same, telling failure apart: false leaves `value` unchanged.

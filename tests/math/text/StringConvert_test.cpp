@@ -158,7 +158,7 @@ TEST_P(ToDoubleArrayTest, ParsesTheInvariantForm) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, ToDoubleArrayTest,
     ::testing::Values(ParseCase{"0,90", {0.0, 90.0}}, ParseCase{"225,35.264", {225.0, 35.264}},
-                      ParseCase{" 1 ,\t2.5 , -3e2 ", {1.0, 2.5, -300.0}}, ParseCase{"+4", {4.0}},
+                      ParseCase{" 1 ,\t2.5 , -3e2 ", {1.0, 2.5, -300.0}}, ParseCase{"10,\r\n20\n", {10.0, 20.0}}, ParseCase{"+4", {4.0}},
                       ParseCase{".5,5.", {0.5, 5.0}}, ParseCase{"1E3", {1000.0}}, ParseCase{"", {}},
                       ParseCase{"   ", {}},
                       // Any unreadable item empties the whole list.
@@ -174,6 +174,15 @@ TEST(ToDoubleArrayTest, ReadsInfinityAndNan) {
   EXPECT_TRUE(std::isinf(values[0]) && values[0] > 0);
   EXPECT_TRUE(std::isinf(values[1]) && values[1] < 0);
   EXPECT_TRUE(std::isnan(values[2]));
+}
+
+TEST(JoinTest, NanKeepsItsSignThroughARoundTrip) {
+  const std::vector<double> values = {std::numeric_limits<double>::quiet_NaN(),
+                                      -std::numeric_limits<double>::quiet_NaN()};
+  const std::vector<double> back = StringConvert::ToDoubleArray(StringConvert::Join(values, ','));
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_TRUE(std::isnan(back[0]) && !std::signbit(back[0]));
+  EXPECT_TRUE(std::isnan(back[1]) && std::signbit(back[1]));
 }
 
 struct JoinCase {
@@ -245,7 +254,7 @@ TEST_P(ToInt32Test, ParsesDecimalIntegers) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ToInt32Test,
     ::testing::Values(IntCase{"16", true, 16}, IntCase{" 32 ", true, 32}, IntCase{"-5", true, -5},
-                      IntCase{"+7", true, 7}, IntCase{"007", true, 7},
+                      IntCase{"+7", true, 7}, IntCase{"12\r\n", true, 12}, IntCase{"007", true, 7},
                       IntCase{"2147483647", true, 2147483647},
                       IntCase{"-2147483648", true, std::numeric_limits<int32_t>::min()},
                       IntCase{"2147483648", false, 0}, IntCase{"-2147483649", false, 0},
