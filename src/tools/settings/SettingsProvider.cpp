@@ -114,10 +114,14 @@ SettingsProvider::SettingsProvider(int32_t dpi) : dpi_(dpi) {}
 size_t SettingsProvider::IndexOf(std::string_view key, size_t hash) const {
   if (slots_.empty()) return npos;
   const size_t mask = slots_.size() - 1;
+  const uint64_t tag = static_cast<uint64_t>(hash >> 32) << 32;
   for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const uint32_t entry = slots_[slot];
+    const uint64_t entry = slots_[slot];
     if (entry == 0) return npos;
-    if (entries_[entry - 1].first == key) return entry - 1;
+    if ((entry & 0xFFFFFFFF00000000ull) == tag) {
+      const size_t position = static_cast<size_t>(entry & 0xFFFFFFFFull) - 1;
+      if (entries_[position].first == key) return position;
+    }
   }
 }
 
@@ -125,13 +129,13 @@ void SettingsProvider::InsertIntoIndex(size_t position, size_t hash) {
   const size_t mask = slots_.size() - 1;
   size_t slot = hash & mask;
   while (slots_[slot] != 0) slot = (slot + 1) & mask;
-  slots_[slot] = static_cast<uint32_t>(position + 1);
+  slots_[slot] = (static_cast<uint64_t>(hash >> 32) << 32) | static_cast<uint64_t>(position + 1);
 }
 
-void SettingsProvider::Reindex() {
+void SettingsProvider::Reindex(size_t expected) {
   // Keep the table at most half full so that probe runs stay short.
   size_t size = 16;
-  while (size < entries_.size() * 2) size *= 2;
+  while (size < std::max(entries_.size(), expected) * 2) size *= 2;
   slots_.assign(size, 0);
   for (size_t i = 0; i < entries_.size(); ++i) InsertIntoIndex(i, HashOf(entries_[i].first));
 }
@@ -202,10 +206,9 @@ bool SettingsProvider::MergeBuffer(std::string& buffer) {
   std::vector<std::pair<const char*, const char*>> items;
   if (!SettingsXml::Parse(buffer, document, items)) return false;
 
-  if (entries_.empty() && slots_.empty()) {
-    entries_.reserve(items.size());
-    Reindex();
-  }
+  // Room for every new key up front: no regrowth of either table while merging.
+  if (entries_.size() + items.size() > entries_.capacity()) entries_.reserve(entries_.size() + items.size());
+  if ((entries_.size() + items.size()) * 2 > slots_.size()) Reindex(entries_.size() + items.size());
   for (const auto& [key, value] : items) Put(key, value);
   return true;
 }

@@ -89,9 +89,6 @@ bool Parse(std::string& buffer, pugi::xml_document& document,
   const pugi::xml_node root = document.document_element();
   if (elements != 1 || RootName != root.name()) return false;
 
-  size_t count = 0;
-  for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) ++count;
-  items.reserve(count);
   for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element || ItemName != child.name()) continue;
     const pugi::xml_attribute key = child.attribute("key");

@@ -156,14 +156,16 @@ class SettingsProvider {
   // Position of the key in entries_, or npos.
   size_t IndexOf(std::string_view key, size_t hash) const;
   void InsertIntoIndex(size_t position, size_t hash);
-  void Reindex();
+  // Rebuilds the index with room for at least `expected` keys.
+  void Reindex(size_t expected = 0);
 
   int32_t dpi_ = 96;
   std::vector<std::pair<std::string, std::string>> entries_;  // stored order
-  // Open-addressing hash table of positions in entries_ (position + 1; 0 marks a free slot).
-  // Holding positions rather than keys costs no allocation per key and stays valid when
-  // entries_ grows; removals rebuild it.
-  std::vector<uint32_t> slots_;
+  // Open-addressing hash table of positions in entries_: the low half of a slot is the
+  // position + 1 (0 marks a free slot), the high half the key's hash bits, checked before
+  // the key itself. Holding positions rather than keys costs no allocation per key and stays
+  // valid when entries_ grows; removals rebuild it.
+  std::vector<uint64_t> slots_;
 };
 
 }  // namespace Halvex::Tools
