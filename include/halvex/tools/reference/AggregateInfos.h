@@ -30,7 +30,7 @@ class AggregateInfos : public Document<AggregateInfos> {
   const std::vector<AggregateInfo>& Items() const { return items_; }
   size_t Count() const { return items_.size(); }
 
-  friend bool operator==(const AggregateInfos&, const AggregateInfos&) = default;
+  friend bool operator==(const AggregateInfos& a, const AggregateInfos& b) { return a.items_ == b.items_; }
 
  private:
   std::vector<AggregateInfo> items_;

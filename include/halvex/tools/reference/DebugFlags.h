@@ -25,7 +25,9 @@ class DebugFlags : public Document<DebugFlags> {
   void SetFlag(const std::string& name, bool value) { flags_[name] = value; }
   const std::map<std::string, bool>& Flags() const { return flags_; }
 
-  friend bool operator==(const DebugFlags&, const DebugFlags&) = default;
+  friend bool operator==(const DebugFlags& a, const DebugFlags& b) {
+    return a.enabled_ == b.enabled_ && a.flags_ == b.flags_;
+  }
 
  private:
   bool enabled_ = false;

@@ -50,7 +50,9 @@ class SpotPartsTreeLanguagePack : public Document<SpotPartsTreeLanguagePack> {
   void SetItem(const SpotPartsTreeLanguagePackItem& item);
   const std::vector<SpotPartsTreeLanguagePackItem>& Items() const { return items_; }
 
-  friend bool operator==(const SpotPartsTreeLanguagePack&, const SpotPartsTreeLanguagePack&) = default;
+  friend bool operator==(const SpotPartsTreeLanguagePack& a, const SpotPartsTreeLanguagePack& b) {
+    return a.Enabled == b.Enabled && a.items_ == b.items_;
+  }
 
  private:
   std::vector<SpotPartsTreeLanguagePackItem> items_;

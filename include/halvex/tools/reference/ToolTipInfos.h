@@ -32,6 +32,9 @@ class ToolTipInfos : public Document<ToolTipInfos> {
   void SetToolTip(const std::string& command, const std::string& text);
   size_t Count() const { return tips_.size(); }
 
+  // Compares the tips; the attached command set is not part of the content.
+  friend bool operator==(const ToolTipInfos& a, const ToolTipInfos& b) { return a.tips_ == b.tips_; }
+
  private:
   std::vector<std::pair<std::string, std::string>> tips_;  // file order
   std::unordered_map<std::string, size_t> positions_;

@@ -35,7 +35,7 @@ class Widths : public Document<Widths> {
   // Entries in ascending number order.
   const std::vector<WidthItem>& Items() const { return items_; }
 
-  friend bool operator==(const Widths&, const Widths&) = default;
+  friend bool operator==(const Widths& a, const Widths& b) { return a.items_ == b.items_; }
 
  private:
   std::vector<WidthItem> items_;  // ascending Index
