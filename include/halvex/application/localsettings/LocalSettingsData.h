@@ -1,0 +1,113 @@
+#pragma once
+// The user's local settings document: the local settings store ("Settings.xml" in the user's
+// data folder) and its companion settings objects, each in a file of its own, together with
+// the snapshots that settings dialogs edit and new documents start from.
+//
+// Load reads the installation's defaults and the user's files, ToStatic hands the store's
+// values to the static settings and the application's settings objects, FromStatic gathers
+// them back, Save writes everything to the user's folder. Every accessor returns the object
+// the last Load created; all are null before the first Load.
+//
+// A user file that exists but cannot be read is moved aside before anything can overwrite it
+// (same folder, "<name>.unreadable-<yyyyMMdd-HHmmss>"), and reported once (see
+// UnreadableFiles). Every file is written atomically.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "halvex/tools/documentdata/LocalSettingsData.h"
+#include "halvex/tools/documentdata/NewDocumentData.h"
+#include "halvex/tools/documentdata/SharingDocumentData.h"
+#include "halvex/tools/io/MemoryStream.h"
+#include "halvex/tools/settings/SettingsProvider.h"
+#include "halvex/tools/usersettings/ContextMenuInfos.h"
+#include "halvex/tools/usersettings/CutLengthSettings.h"
+#include "halvex/tools/usersettings/DestinationSettings.h"
+#include "halvex/tools/usersettings/FablicateDBSettings.h"
+#include "halvex/tools/usersettings/FilenameFormatSetting.h"
+#include "halvex/tools/usersettings/PipeInsertLengthSettings.h"
+#include "halvex/tools/usersettings/RouteInformationLocalSettings.h"
+#include "halvex/tools/usersettings/ShortcutKeys.h"
+#include "halvex/tools/usersettings/SupportIntervalSettings.h"
+#include "halvex/tools/usersettings/SupportSelectionTable.h"
+#include "halvex/tools/usersettings/SystemColors.h"
+#include "halvex/tools/usersettings/WeightSettings.h"
+#include "halvex/tools/usersettings/WeldDBSettings.h"
+
+namespace Halvex::Application {
+
+// A user file that could not be read and was moved aside so that no save replaces it.
+struct UnreadableSettingsFile {
+  std::string Path;    // where the file was
+  std::string KeptAs;  // where it is now
+  friend bool operator==(const UnreadableSettingsFile&, const UnreadableSettingsFile&) = default;
+};
+
+class LocalSettingsData {
+ public:
+  LocalSettingsData() = delete;
+
+  // The current settings version, 1.6.1.0 in the product's version packing.
+  static constexpr uint32_t CurrentVersion = 0x01060100;
+
+  // Creates every object anew and fills it: the defaults' "Settings.xml" without its version
+  // key, then the user's over it; the companion objects; then the shortcut-key migration of
+  // stores older than CurrentVersion. Errors of the loaders are not caught.
+  static void Load();
+  // Hands the store's values to the modes, the static settings classes, the colour settings,
+  // the process-wide switches and the application's settings objects.
+  static void ToStatic();
+  // Gathers the same values back into the store.
+  static void FromStatic();
+  // Writes the store and the companion objects that exist to the user's folder; a failed
+  // write is skipped and the remaining files are still written. Before any Load: nothing.
+  static void Save();
+
+  // A detached settings snapshot of the live document, the user's document-level files and
+  // the sharing items (from the shared document folder when sharingMode is true).
+  static std::shared_ptr<Tools::LocalSettingsData> GetData(bool sharingMode);
+  // Writes the snapshot's document-level files (and the sharing items when sharingSave is
+  // true), merges it into the live document and runs ToStatic. Returns true.
+  static bool SetData(const Tools::LocalSettingsData& data, bool sharingMode, bool sharingSave);
+  // The document-level items and the sharing items a new document starts with.
+  static std::shared_ptr<Tools::NewDocumentData> GetNewDocumentData(bool sharingMode);
+  // Only the layer, purpose and parts sub-set creation items.
+  static std::shared_ptr<Tools::NewDocumentData> GetNewDocumentDataForDatabaseConvert(bool sharingMode);
+  static std::shared_ptr<Tools::SharingDocumentData> GetSharingDocumentData(bool sharingMode);
+  // Writes the sharing items that are present. Returns true.
+  static bool SetSharingDocumentData(const Tools::SharingDocumentData& data, bool sharingMode);
+  // A snapshot of the installation's defaults only; languageAllReset sets the language marks.
+  static std::shared_ptr<Tools::LocalSettingsData> GetDefaultData(bool languageAllReset);
+  static std::shared_ptr<Tools::LocalSettingsData> GetDefaultData() { return GetDefaultData(true); }
+
+  // The live objects of the last Load (null before it).
+  static std::shared_ptr<Tools::SettingsProvider> Settings();
+  static std::shared_ptr<Tools::ShortcutKeys> ShortcutKeys();
+  static std::shared_ptr<Tools::ContextMenuInfos> ContextMenuInfos();
+  static std::shared_ptr<Tools::SystemColors> SystemColors();
+  static std::shared_ptr<Tools::PipeInsertLengthSettings> PipeInsertLengthSettings();
+  static std::shared_ptr<Tools::CutLengthSettings> CutLengthSettings();
+  static std::shared_ptr<Tools::WeightSettings> WeightSettings();
+  static std::shared_ptr<Tools::SupportIntervalSettings> SupportIntervalSettings();
+  static std::shared_ptr<Tools::DestinationSettings> DestinationSettings();
+  static std::shared_ptr<Tools::SupportSelectionTable> SupportSelectionTable();
+  // The exact bytes of the workbook the support selection table was read from.
+  static std::shared_ptr<Tools::MemoryStream> SupportSelectionTableStream();
+  static std::shared_ptr<Tools::RouteInformationLocalSettings> RouteInformationSettings();
+  static std::shared_ptr<Tools::FilenameFormatSetting> FilenameFormatSetting();
+  // The seven fabrication databases; the facade's accessors forward here.
+  static std::shared_ptr<Tools::WeldDBSettings> WeldDBSettings();
+  static std::shared_ptr<Tools::FablicateDBSettings> FlareDBSettings();
+  static std::shared_ptr<Tools::FablicateDBSettings> GroovingDBSettings();
+  static std::shared_ptr<Tools::FablicateDBSettings> ExpansionDBSettings();
+  static std::shared_ptr<Tools::FablicateDBSettings> ClincherDBSettings();
+  static std::shared_ptr<Tools::FablicateDBSettings> BurringDBSettings();
+  static std::shared_ptr<Tools::FablicateDBSettings> BendDBSettings();
+
+  // The user files moved aside since the process started, oldest first. Until the message
+  // service exists this list is the only report of them.
+  static std::vector<UnreadableSettingsFile> UnreadableFiles();
+};
+
+}  // namespace Halvex::Application
