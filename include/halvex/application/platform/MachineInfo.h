@@ -1,0 +1,45 @@
+#pragma once
+// Who and where the program runs: the computer name, the user's logon and display names,
+// the host's culture name and the display scale of the splash screen's monitor.
+//
+// The display name comes from the directory service, which may be slow, so the host starts
+// the lookup early (BackgroundCreateAccountName) and the result is cached in
+// "Infomation.xml" of the user's data files for the next start: with a cached name,
+// Initialize does not wait, this run shows the cached name and Terminate writes a changed
+// one for the next run.
+//
+// When the host never started the lookup, Initialize (without a cached name) and Terminate
+// run it themselves, on the calling thread. Terminate does nothing before Initialize.
+
+#include <string>
+
+#include "halvex/tools/drawing/Geometry.h"
+#include "halvex/tools/host/Form.h"
+
+namespace Halvex::Application {
+
+class MachineInfo {
+ public:
+  MachineInfo() = delete;
+
+  // Starts the display-name lookup on a worker thread. A lookup still running is waited for
+  // first.
+  static void BackgroundCreateAccountName();
+  // Reads the computer and logon names, keeps culture, takes the display name from the cache
+  // or (waiting for the lookup) from the directory, and measures the display scale of the
+  // splash screen's monitor when splashDialog is not null.
+  static void Initialize(const std::string& culture, const Tools::Form* splashDialog);
+  // Waits for the lookup and writes its result to the cache when there was none or it
+  // differs from the name used in this run. Write errors are not reported.
+  static void Terminate();
+
+  static std::string MachineName();
+  static std::string UserName();
+  static std::string AccountName();
+  static std::string Culture();
+  // Physical pixels per pixel the program sees, across and down; (0, 0) until Initialize
+  // measured it, and it stays so when the monitor cannot be queried (no display).
+  static Tools::SizeF ScaleFactor();
+};
+
+}  // namespace Halvex::Application
