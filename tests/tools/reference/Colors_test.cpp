@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "halvex/tools/reference/Colors.h"
+#include "halvex/tools/reference/Widths.h"
+
+namespace {
+
+using namespace Halvex::Tools;
+
+TEST(ColorBrightness, MovesChannelsTowardsWhiteOrBlack) {
+  struct Row {
+    Color in;
+    int32_t brightness;
+    Color out;
+  };
+  const Row rows[] = {
+      {Color::FromArgb(255, 10, 128, 200), 0, Color::FromArgb(255, 10, 128, 200)},
+      {Color::FromArgb(255, 10, 128, 200), 100, Color::FromArgb(255, 255, 255, 255)},
+      {Color::FromArgb(255, 10, 128, 200), -100, Color::FromArgb(255, 0, 0, 0)},
+      {Color::FromArgb(255, 0, 100, 255), 50, Color::FromArgb(255, 128, 178, 255)},
+      {Color::FromArgb(255, 0, 100, 200), -50, Color::FromArgb(255, 0, 50, 100)},
+      {Color::FromArgb(128, 0, 0, 0), 100, Color::FromArgb(128, 255, 255, 255)},  // alpha kept
+      {Color::FromArgb(255, 0, 100, 255), 250, Color::FromArgb(255, 255, 255, 255)},  // clamped
+      {Color::FromArgb(255, 0, 100, 255), -250, Color::FromArgb(255, 0, 0, 0)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.brightness);
+    EXPECT_EQ(Colors::ApplyBrightness(row.in, row.brightness), row.out);
+  }
+}
+
+class ColorTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(normal.LoadXml(R"(<Colors format="1">
+      <Color index="1" name="Red" argb="FFFF0000"/><Color index="7" name="White" argb="FFFFFFFF"/>
+      <Color index="8" name="Grey" argb="FF808080"/></Colors>)"));
+    ASSERT_TRUE(blackBack.LoadXml(R"(<Colors format="1">
+      <Color index="1" name="Red" argb="FFFF4040"/><Color index="7" name="Black" argb="FF000000"/></Colors>)"));
+  }
+  Colors normal;
+  Colors blackBack;
+};
+
+TEST_F(ColorTables, CloneAppliesBrightnessAndLeavesTheSource) {
+  const auto dark = normal.Clone(-100);
+  EXPECT_EQ(dark->Item(7)->Color, Color::FromRgb(0, 0, 0));
+  EXPECT_EQ(dark->Item(7)->Name, "White");
+  EXPECT_EQ(normal.Item(7)->Color, Color::FromRgb(255, 255, 255));
+  dark->Item(1)->Color = Color::FromRgb(1, 2, 3);
+  EXPECT_EQ(normal.Item(1)->Color, Color::FromRgb(255, 0, 0));
+}
+
+TEST_F(ColorTables, CopyToRefreshesTheTargetInPlace) {
+  // A display table made from the normal colours and held by a reader...
+  const std::shared_ptr<Colors> display = normal.Clone(0);
+  const std::shared_ptr<ColorItem> heldEntry = display->Item(1);
+  // ...switched to the black-background table: the same objects show the new colours.
+  blackBack.CopyTo(*display, 0);
+  EXPECT_EQ(display->Count(), 2u);
+  EXPECT_FALSE(display->IsEnableIndex(8));  // an entry the source lacks goes
+  EXPECT_EQ(display->Item(7)->Color, Color::FromRgb(0, 0, 0));
+  EXPECT_EQ(heldEntry->Color, Color::FromRgb(255, 64, 64));
+  EXPECT_EQ(display->Item(1), heldEntry);
+  // And back, with a brightness.
+  normal.CopyTo(*display, 100);
+  EXPECT_EQ(display->Count(), 3u);
+  EXPECT_EQ(display->Item(8)->Color, Color::FromRgb(255, 255, 255));
+  EXPECT_EQ(blackBack.Item(7)->Color, Color::FromRgb(0, 0, 0));  // the source is untouched
+}
+
+TEST_F(ColorTables, EntriesAreWrittenThroughItem) {
+  normal.Item(7)->Color = Color::FromRgb(127, 127, 127);
+  EXPECT_EQ(normal.Item(7)->Color, Color::FromRgb(127, 127, 127));
+  EXPECT_EQ(normal.Item(99), nullptr);
+  EXPECT_FALSE(normal.IsEnableIndex(0));
+  normal.SetItem(3, Color::FromRgb(0, 0, 255), "Blue");
+  ASSERT_EQ(normal.Count(), 4u);
+  EXPECT_EQ(normal.Items()[1]->Index, 3);  // kept in number order
+  EXPECT_EQ(normal.Item(8)->Name, "Grey");
+  EXPECT_TRUE(normal.Remove(3));
+  EXPECT_FALSE(normal.IsEnableIndex(3));
+  EXPECT_EQ(normal.Item(8)->Name, "Grey");
+}
+
+TEST(WidthTable, LooksUpByPenWidthNumber) {
+  Widths widths;
+  ASSERT_TRUE(widths.LoadXml(R"(<Widths format="1"><Width index="3" width="0.5"/><Width index="1" width="0.13"/></Widths>)"));
+  EXPECT_EQ(widths.Width(1), 0.13);
+  EXPECT_EQ(widths.Width(3), 0.5);
+  EXPECT_EQ(widths.Width(2), std::nullopt);
+  EXPECT_TRUE(widths.IsEnableIndex(3));
+  EXPECT_EQ(widths.Items().front().Index, 1);
+}
+
+}  // namespace
