@@ -28,7 +28,7 @@ int64_t ParseInteger(std::string_view text, int64_t min, int64_t max) {
   const std::string_view t = Trim(text);
   int64_t value = 0;
   const char* begin = t.data();
-  if (!t.empty() && t.front() == '+') ++begin;
+  if (t.size() > 1 && t.front() == '+' && t[1] >= '0' && t[1] <= '9') ++begin;
   const auto [end, error] = std::from_chars(begin, t.data() + t.size(), value);
   if (t.empty() || error != std::errc() || end != t.data() + t.size() || value < min || value > max)
     Invalid("invalid integer", text);
