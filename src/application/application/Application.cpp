@@ -4,8 +4,6 @@
 
 namespace Halvex::Application {
 
-std::shared_ptr<Tools::SettingsProvider> Parameters() { return Detail::FacadeState().parameters; }
-
 std::shared_ptr<Tools::SpotPartsTreeLanguagePack> SpotPartsTreeLanguagePack() {
   return Detail::FacadeState().spotPartsTreeLanguagePack;
 }

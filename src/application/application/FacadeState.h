@@ -4,17 +4,19 @@
 
 #include <memory>
 
+#include "application/application/FacadeFields.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 
 namespace Halvex::Application::Detail {
 
-struct FacadeData {
+struct FacadeData : FacadeFields {
   std::shared_ptr<Tools::SettingsProvider> parameters;
   std::shared_ptr<Tools::SpotPartsTreeLanguagePack> spotPartsTreeLanguagePack;
 };
 
-// The one instance; empty until Application::Load.
+// The one instance; empty until Application::Load (PreInitialize may fill the colours and
+// the entity information before).
 FacadeData& FacadeState();
 
 }  // namespace Halvex::Application::Detail

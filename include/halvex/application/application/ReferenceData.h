@@ -24,7 +24,6 @@
 #include "halvex/tools/reference/SharingSettings.h"
 #include "halvex/tools/reference/SizeTable.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguage.h"
-#include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"
 #include "halvex/tools/reference/TilePatterns.h"
 #include "halvex/tools/reference/ToolTipInfos.h"
 #include "halvex/tools/reference/UBoltSizeTable.h"
@@ -101,12 +100,5 @@ std::shared_ptr<Tools::CommandInfos> CommandInfos();
 // The scratch store, empty after every Load. While a script runs: a fresh empty store of its
 // own, dropped when the script ends, so nothing a script writes there survives it.
 std::shared_ptr<Tools::SettingsProvider> TemporaryParameters();
-
-// The language of the system spot-parts tree; English until Load chooses. Setting it only
-// stores the value (no tree is reloaded); Terminate writes it to the local settings.
-Tools::SpotPartsTreeLanguage SpotPartsTreeLanguage();
-void SetSpotPartsTreeLanguage(Tools::SpotPartsTreeLanguage language);
-// Always English.
-Tools::SpotPartsTreeLanguage SpotPartsTreeDefaultLanguage();
 
 }  // namespace Halvex::Application

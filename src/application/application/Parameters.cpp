@@ -1,0 +1,43 @@
+// The two parameter stores and their stand-ins while a script runs: a script starts from the
+// installation's defaults, whatever the user has changed, and nothing it writes is kept.
+
+#include "application/application/DeviceDpi.h"
+#include "application/application/FacadeState.h"
+#include "halvex/application/application/Application.h"
+#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/application/Script.h"
+#include "halvex/application/files/Directories.h"
+
+namespace Halvex::Application {
+namespace {
+
+// Steel is placed centred in a script, so that its results do not depend on the user's choice.
+constexpr const char* centredAlignmentKeys[] = {
+    "CmdPanel.General.SteelCreatePanel.HType.Alignment",
+    "CmdPanel.General.SteelCreatePanel.LType.Alignment",
+    "CmdPanel.General.SteelCreatePanel.CType.Alignment",
+};
+
+}  // namespace
+
+std::shared_ptr<Tools::SettingsProvider> Parameters() {
+  Detail::FacadeData& d = Detail::FacadeState();
+  if (!Script::Start()) return d.parameters;
+  if (!d.parametersForScript) {
+    auto copy = std::make_shared<Tools::SettingsProvider>(Detail::DeviceDpi());
+    copy->Load(Directories::DefaultLocalDataFiles() + "Parameters.xml");
+    for (const char* key : centredAlignmentKeys) copy->SetValue(key, "Center");
+    d.parametersForScript = std::move(copy);
+  }
+  return d.parametersForScript;
+}
+
+std::shared_ptr<Tools::SettingsProvider> TemporaryParameters() {
+  Detail::FacadeData& d = Detail::FacadeState();
+  if (!Script::Start()) return d.temporaryParameters;
+  if (!d.temporaryParametersForScript)
+    d.temporaryParametersForScript = std::make_shared<Tools::SettingsProvider>(Detail::DeviceDpi());
+  return d.temporaryParametersForScript;
+}
+
+}  // namespace Halvex::Application

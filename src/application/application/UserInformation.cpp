@@ -1,0 +1,45 @@
+#include "halvex/application/application/UserInformation.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "halvex/application/application/Application.h"
+#include "halvex/os/PathSeparator.h"
+#include "halvex/os/System.h"
+
+namespace Halvex::Application {
+namespace {
+
+std::string UserInfoPath() { return UserUpdateDataFolder() + std::string(OS::PathSeparatorText) + "UserInfo.dat"; }
+
+}  // namespace
+
+std::string UserUpdateDataFolder() {
+  const std::string separator(OS::PathSeparatorText);
+  return OS::CurrentSystem().KnownFolderPath(OS::KnownFolder::LocalApplicationData) + separator + "Ortelia" +
+         separator + "Vandu UpdateData";
+}
+
+std::shared_ptr<Tools::UserInfo> GetUserInfo() {
+  std::error_code ignored;  // a folder that cannot be made shows as a failed save below
+  std::filesystem::create_directories(UserUpdateDataFolder(), ignored);
+  const std::string path = UserInfoPath();
+  auto userInfo = std::make_shared<Tools::UserInfo>();
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) {
+    userInfo->Load(path);
+    return userInfo;
+  }
+  const auto parameters = Parameters();
+  if (!parameters) return userInfo;
+  userInfo->Load(*parameters);
+  // The keys leave the parameters only once the file holds them.
+  if (userInfo->Save(path)) Tools::UserInfo::RemoveParameters(*parameters);
+  return userInfo;
+}
+
+void SetUserInfo(const std::shared_ptr<Tools::UserInfo>& userInfo) {
+  if (userInfo) userInfo->Save(UserInfoPath());
+}
+
+}  // namespace Halvex::Application
