@@ -98,7 +98,11 @@ void MachineInfo::Initialize(const std::string& cultureName, const Tools::Form* 
 }
 
 void MachineInfo::Terminate() {
-  if (!initialized) return;
+  if (!initialized) {
+    // Nothing to write, but a lookup still running must not outlive the shut-down.
+    if (createAccountNameTask.valid()) WaitForLookup();
+    return;
+  }
   WaitForLookup();
   if (!saveAccountName && accountName == createAccountName) return;
   // Loaded first so that the file's other keys survive the save.
