@@ -1,0 +1,108 @@
+// ToStatic and FromStatic: the local settings store's values to and from the static
+// settings classes, the process-wide switches and the application's settings objects.
+
+#include <string>
+
+#include "application/localsettings/FileNames.h"
+#include "application/localsettings/LocalSettingsState.h"
+#include "halvex/application/application/Lifecycle.h"
+#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/files/Directories.h"
+#include "halvex/application/images/ColorSettings.h"
+#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/DrawingSettings.h"
+#include "halvex/application/settings/SelectEntitySettings.h"
+#include "halvex/application/settings/SelectPointSettings.h"
+#include "halvex/application/settings/StaticSettings.h"
+#include "halvex/math/Calc.h"
+#include "halvex/tools/usersettings/FloorHeightSetting.h"
+
+namespace Halvex::Application {
+
+namespace {
+
+constexpr const char* kPlanModeKey = "Application.PlanMode";
+constexpr const char* kElectricModeKey = "Application.ElectricMode";
+constexpr const char* kFloorHeightLookUpKey = "FloorHeightSetting.LookUp";
+constexpr const char* kPartsSettingAngleKey = "PartsSettingAngle";
+constexpr const char* kBusductMakerTypeKey = "StaticSettings.Tools.SizeTable.BusductMakerType";
+constexpr const char* kBusductMakerTypeDefault = "KYTEC";
+constexpr const char* kAroundViewPrefix = "AutoHiddenLine.AroundViewSettings.";
+
+// Runs `use` on the object when the application holds one; objects that Application::Load
+// has not created yet are skipped rather than dereferenced.
+template <class Ptr, class Use>
+void With(const Ptr& object, Use use) {
+  if (object) use(*object);
+}
+
+}  // namespace
+
+void LocalSettingsData::ToStatic() {
+  const auto store = Detail::LocalSettingsState().settings;
+  if (!store) return;
+  const Tools::SettingsProvider& settings = *store;
+
+  // The plan mode first: switching the electric mode on turns the plan mode off again.
+  SetPlanMode(settings.GetBoolean(kPlanModeKey, false));
+  SetElectricMode(settings.GetBoolean(kElectricModeKey, false));
+  StaticSettings::Load(settings);
+  DrawingSettings::Load(settings);
+  SelectPointSettings::Load(settings);
+  SelectEntitySettings::Load(settings);
+  ColorSettings::Load(settings);
+  Tools::FloorHeightSetting::LookUp = settings.GetBoolean(kFloorHeightLookUpKey, true);
+  Math::Calc::PartsSettingAngle = settings.GetDouble(kPartsSettingAngleKey, 2.0);
+  With(Application::SizeTable(), [&](Tools::SizeTable& table) {
+    table.SetBusductMakerType(settings.GetString(kBusductMakerTypeKey, kBusductMakerTypeDefault));
+  });
+  const std::string files = Directories::Files();
+  With(Application::SteelSizeTable(), [&](Tools::SteelSizeTable& table) {
+    (void)table.Load(settings, files + Detail::FileNames::SteelSize);
+  });
+  With(Application::LightGaugeSteelSizeTable(), [&](Tools::LightGaugeSteelSizeTable& table) {
+    (void)table.Load(files + Detail::FileNames::LightGaugeSteelSize);
+  });
+  With(Application::ShadingSettings(), [&](auto& o) { o.Load(settings); });
+  With(Application::HiddenLineSettings(), [&](auto& o) { o.Load(settings); });
+  With(Application::AroundViewAutoHiddenLineSettings(), [&](auto& o) { o.Load(settings, kAroundViewPrefix); });
+  With(Application::InterferenceSettings(), [&](auto& o) { o.Load(settings); });
+  With(Application::PartsSearchSettings(), [&](auto& o) { o.Load(settings); });
+  With(Application::SleeveSettings(), [&](auto& o) { o.Load(settings); });
+  With(Application::TextFormatSettings(), [&](auto& o) { o.Load(settings); });
+  With(Application::MeasureStyleSettings(), [&](auto& o) { o.Load(settings); });
+  With(Application::OSnapSettings(), [&](auto& o) { o.Load(settings); });
+  With(Application::SleeveOuterDiameterSettings(), [&](auto& o) { o.Load(settings); });
+}
+
+void LocalSettingsData::FromStatic() {
+  const auto store = Detail::LocalSettingsState().settings;
+  if (!store) return;
+  Tools::SettingsProvider& settings = *store;
+
+  settings.SetBoolean(kPlanModeKey, PlanMode());
+  settings.SetBoolean(kElectricModeKey, ElectricMode());
+  StaticSettings::Save(settings);
+  DrawingSettings::Save(settings);
+  SelectPointSettings::Save(settings);
+  SelectEntitySettings::Save(settings);
+  ColorSettings::Save(settings);
+  settings.SetBoolean(kFloorHeightLookUpKey, Tools::FloorHeightSetting::LookUp);
+  settings.SetDouble(kPartsSettingAngleKey, Math::Calc::PartsSettingAngle);
+  With(Application::SizeTable(),
+       [&](const Tools::SizeTable& table) { settings.SetString(kBusductMakerTypeKey, table.BusductMakerType()); });
+  // The light-gauge steel table is the installation's and is not written back.
+  With(Application::SteelSizeTable(), [&](const auto& o) { o.Save(settings); });
+  With(Application::ShadingSettings(), [&](const auto& o) { o.Save(settings); });
+  With(Application::HiddenLineSettings(), [&](const auto& o) { o.Save(settings); });
+  With(Application::AroundViewAutoHiddenLineSettings(), [&](const auto& o) { o.Save(settings, kAroundViewPrefix); });
+  With(Application::InterferenceSettings(), [&](const auto& o) { o.Save(settings); });
+  With(Application::PartsSearchSettings(), [&](const auto& o) { o.Save(settings); });
+  With(Application::SleeveSettings(), [&](const auto& o) { o.Save(settings); });
+  With(Application::TextFormatSettings(), [&](const auto& o) { o.Save(settings); });
+  With(Application::MeasureStyleSettings(), [&](const auto& o) { o.Save(settings); });
+  With(Application::OSnapSettings(), [&](const auto& o) { o.Save(settings); });
+  With(Application::SleeveOuterDiameterSettings(), [&](const auto& o) { o.Save(settings); });
+}
+
+}  // namespace Halvex::Application
