@@ -3,8 +3,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "application/images/SystemColorSource.h"
 #include "halvex/application/images/ColorSettings.h"
+#include "halvex/application/localsettings/LocalSettingsData.h"
 #include "halvex/os/SystemColorsOs.h"
 
 namespace Halvex::Application {
@@ -28,7 +28,7 @@ constexpr std::array<SystemColorNo, 10> systemPenColors = {
 };
 
 std::shared_ptr<const Tools::SystemColors> LoadedSet() {
-  std::shared_ptr<const Tools::SystemColors> set = Detail::CurrentSystemColorSet();
+  std::shared_ptr<const Tools::SystemColors> set = LocalSettingsData::SystemColors();
   if (!set) throw std::logic_error("The system colour set of the local settings is not loaded");
   return set;
 }
@@ -36,7 +36,7 @@ std::shared_ptr<const Tools::SystemColors> LoadedSet() {
 }  // namespace
 
 Tools::Color SystemColors::Color(Tools::SystemColorNo no) {
-  const std::shared_ptr<Tools::SystemColors> set = Detail::CurrentSystemColorSet();
+  const std::shared_ptr<Tools::SystemColors> set = LocalSettingsData::SystemColors();
   if (!set) return OS::ApplicationWorkspaceColor();
   const Tools::SystemColorItem& item = set->Item(no);
   return ColorSettings::BlackBack() && item.UseBlackBack ? item.BlackBackColor : item.NormalColor;
