@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <ostream>
 
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/os/Display.h"
@@ -30,6 +31,9 @@ struct IntCase {
   uint32_t after;
   int32_t value;
   int32_t expected;
+  friend std::ostream& operator<<(std::ostream& out, const IntCase& c) {
+    return out << c.value << " from " << c.before << " to " << c.after << " dpi";
+  }
 };
 
 class IntScale : public ::testing::TestWithParam<IntCase> {};
@@ -90,6 +94,10 @@ struct RectangleCase {
   uint32_t after;
   Rectangle value;
   Rectangle expected;
+  friend std::ostream& operator<<(std::ostream& out, const RectangleCase& c) {
+    return out << "(" << c.value.X << ", " << c.value.Y << ", " << c.value.Width << ", " << c.value.Height
+               << ") from " << c.before << " to " << c.after << " dpi";
+  }
 };
 
 class RectangleScale : public ::testing::TestWithParam<RectangleCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "application/platform/BitmapStretch.h"
@@ -38,6 +39,9 @@ struct SizeCase {
   uint32_t before;
   uint32_t after;
   Size expected;
+  friend std::ostream& operator<<(std::ostream& out, const SizeCase& c) {
+    return out << c.source.Width << " x " << c.source.Height << " from " << c.before << " to " << c.after << " dpi";
+  }
 };
 
 class ImageScaleSize : public ::testing::TestWithParam<SizeCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,9 @@ struct EdgeCase {
   int x;
   int y;
   bool inside;
+  friend std::ostream& operator<<(std::ostream& out, const EdgeCase& c) {
+    return out << "(" << c.x << ", " << c.y << ")";
+  }
 };
 
 class SizeGripEdges : public SizeGripTest, public ::testing::WithParamInterface<EdgeCase> {};
