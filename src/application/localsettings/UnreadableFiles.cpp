@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/io/LongPathUtils.h"
@@ -18,7 +19,22 @@ std::set<std::string>& Protected() {
   return paths;
 }
 
-const bool registered = Testing::RegisterReset([] { Protected().clear(); });
+RenameFunction& RenameOverride() {
+  static RenameFunction rename;
+  return rename;
+}
+
+const bool registered = Testing::RegisterReset([] {
+  Protected().clear();
+  RenameOverride() = nullptr;
+});
+
+bool Rename(const std::string& from, const std::string& to) {
+  if (RenameOverride()) return RenameOverride()(from, to);
+  std::error_code ec;
+  std::filesystem::rename(from, to, ec);
+  return !ec;
+}
 
 std::string LocalTimestamp() {
   const std::time_t now = std::time(nullptr);
@@ -31,8 +47,10 @@ std::string LocalTimestamp() {
 
 bool NameTaken(const std::string& path) {
   std::error_code ec;
-  // A dangling link still holds the name.
-  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found || ec;
+  // A dangling link still holds the name; a name that cannot be checked counts as taken.
+  const std::filesystem::file_type type = std::filesystem::symlink_status(path, ec).type();
+  if (type == std::filesystem::file_type::not_found) return false;
+  return true;
 }
 
 void SetAside(const std::string& path) {
@@ -40,9 +58,7 @@ void SetAside(const std::string& path) {
   for (int attempt = 1; attempt <= 1000; ++attempt) {
     const std::string target = UnreadableName(path, stamp, attempt);
     if (NameTaken(target)) continue;
-    std::error_code ec;
-    std::filesystem::rename(path, target, ec);
-    if (!ec) {
+    if (Rename(path, target)) {
       ReportUnreadableSettingsFile({path, target});
       return;
     }
@@ -67,5 +83,7 @@ bool LoadGuarded(const std::string& path, const std::function<bool()>& load) {
 }
 
 bool MayOverwrite(const std::string& path) { return Protected().count(path) == 0; }
+
+void SetRenameForTesting(RenameFunction rename) { RenameOverride() = std::move(rename); }
 
 }  // namespace Halvex::Application::Detail

@@ -22,6 +22,11 @@ bool MayOverwrite(const std::string& path);
 // The name a file is moved to; `attempt` 1 gives the plain name, 2 and up the suffixed ones.
 std::string UnreadableName(const std::string& path, const std::string& timestamp, int attempt);
 
+// Tests replace the rename that moves a file aside, to see a refused one; null restores the
+// file system's. Answers whether the file was moved.
+using RenameFunction = std::function<bool(const std::string& from, const std::string& to)>;
+void SetRenameForTesting(RenameFunction rename);
+
 // The one place that tells about a file set aside. There is no message service yet, so the
 // notice is kept in the list LocalSettingsData::UnreadableFiles hands out; once messages
 // exist this is where the warning goes out.
