@@ -1,10 +1,10 @@
 #include "halvex/tools/reference/AggregateFiles.h"
 
-#include "XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 bool AggregateFiles::Load(const std::string& path, const std::shared_ptr<AggregateInfos>& aggregateInfos) {
   filter_ = aggregateInfos;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 Colors::Colors(const Colors& other) : Document<Colors>(other) {
   items_.reserve(other.items_.size());
@@ -27,8 +27,8 @@ bool Colors::ReadXml(const pugi::xml_node& root) {
   // Replaces the table: a colour file always holds the whole table.
   Clear();
   for (pugi::xml_node node : root.children("Color")) {
-    const int32_t index = X::RequiredInt(node, "index", 1, INT16_MAX);
-    SetItem(index, X::ParseColor(X::Required(node, "argb")), X::OptionalText(node, "name"));
+    const int32_t index = X::RequiredInt(node, "index", 1, INT16_MAX, X::Reading::Tolerant);
+    SetItem(index, X::ParseColor(X::Required(node, "argb"), X::ColorText::Bare, X::Reading::Tolerant), X::OptionalText(node, "name"));
   }
   return true;
 }
@@ -38,7 +38,7 @@ void Colors::WriteXml(pugi::xml_node& root) const {
     pugi::xml_node node = root.append_child("Color");
     X::SetInt(node, "index", item->Index);
     if (!item->Name.empty()) X::SetText(node, "name", item->Name);
-    X::SetText(node, "argb", X::FormatColor(item->Color));
+    X::SetText(node, "argb", X::FormatColor(item->Color, X::ColorText::Bare));
   }
 }
 

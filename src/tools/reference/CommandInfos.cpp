@@ -4,11 +4,12 @@
 #include <istream>
 #include <stdexcept>
 
-#include "XmlValues.h"
+#include "PathsAndWords.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 CommandInfos::CommandInfos(const CommandInfos& other)
     : Document<CommandInfos>(other), optionWords_(other.optionWords_), order_(other.order_), selected_(other.selected_) {
@@ -44,7 +45,7 @@ bool CommandInfos::ReadXml(const pugi::xml_node& root) {
     info->Name = X::OptionalText(node, "name");
     info->Description = X::OptionalText(node, "description");
     info->ImageKey = X::OptionalText(node, "image");
-    info->Options = X::SplitWords(X::OptionalText(node, "options"));
+    info->Options = ReferenceText::SplitWords(X::OptionalText(node, "options"));
     entries_.push_back(std::move(info));
   }
   Select();
@@ -82,7 +83,7 @@ void CommandInfos::WriteXml(pugi::xml_node& root) const {
     if (!info->Name.empty()) X::SetText(node, "name", info->Name);
     if (!info->Description.empty()) X::SetText(node, "description", info->Description);
     if (!info->ImageKey.empty()) X::SetText(node, "image", info->ImageKey);
-    if (!info->Options.empty()) X::SetText(node, "options", X::JoinWords(info->Options));
+    if (!info->Options.empty()) X::SetText(node, "options", ReferenceText::JoinWords(info->Options));
   }
 }
 

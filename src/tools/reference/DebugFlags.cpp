@@ -2,19 +2,19 @@
 
 #include <stdexcept>
 
-#include "XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 bool DebugFlags::ReadXml(const pugi::xml_node& root) {
   // Merges: what the file does not name keeps its present value.
-  if (const std::optional<bool> enabled = X::OptionalBoolean(root, "enabled")) enabled_ = *enabled;
+  if (const std::optional<bool> enabled = X::OptionalBoolean(root, "enabled", X::Reading::Tolerant)) enabled_ = *enabled;
   for (pugi::xml_node node : root.children("Flag")) {
     const std::string_view name = X::Required(node, "name");
     if (name.empty()) throw std::invalid_argument("empty flag name");
-    flags_[std::string(name)] = X::OptionalBool(node, "value", true);
+    flags_[std::string(name)] = X::OptionalBool(node, "value", true, X::Reading::Tolerant);
   }
   return true;
 }

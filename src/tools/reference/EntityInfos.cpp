@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 const EntityPropertyInfo* EntityInfo::Property(const std::string& name) const {
   for (const EntityPropertyInfo& property : Properties)

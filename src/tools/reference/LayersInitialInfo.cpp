@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "XmlValues.h"
+#include "tools/documents/XmlValues.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 LayersInitialInfo::LayersInitialInfo(const std::string& path, const std::shared_ptr<SettingsProvider>& defaultLayerNames)
     : path_(path) {
@@ -34,11 +34,11 @@ LayersInitialInfo::LayersInitialInfo(const std::string& path, const std::shared_
       std::optional<std::string> name;
       if (defaultLayerNames) name = defaultLayerNames->Item(layer.Key);
       layer.Name = name && !name->empty() ? *name : layer.Key;
-      layer.Color = static_cast<int16_t>(X::OptionalInt(node, "color", 0, INT16_MIN, INT16_MAX));
-      layer.Width = static_cast<int16_t>(X::OptionalInt(node, "width", 0, INT16_MIN, INT16_MAX));
-      layer.Pattern = static_cast<int16_t>(X::OptionalInt(node, "pattern", 0, INT16_MIN, INT16_MAX));
-      layer.Visible = X::OptionalBool(node, "visible", true);
-      layer.Locked = X::OptionalBool(node, "locked", false);
+      layer.Color = static_cast<int16_t>(X::OptionalInt(node, "color", 0, INT16_MIN, INT16_MAX, X::Reading::Tolerant));
+      layer.Width = static_cast<int16_t>(X::OptionalInt(node, "width", 0, INT16_MIN, INT16_MAX, X::Reading::Tolerant));
+      layer.Pattern = static_cast<int16_t>(X::OptionalInt(node, "pattern", 0, INT16_MIN, INT16_MAX, X::Reading::Tolerant));
+      layer.Visible = X::OptionalBool(node, "visible", true, X::Reading::Tolerant);
+      layer.Locked = X::OptionalBool(node, "locked", false, X::Reading::Tolerant);
       layers.push_back(std::move(layer));
     }
   } catch (const std::invalid_argument&) {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "XmlValues.h"
+#include "PathsAndWords.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 
 namespace Halvex::Tools {
@@ -18,7 +18,7 @@ const std::string latestVersionKey = "NotifyUpdateInfo.LatestVersion";
 NotifyUpdateInfo::NotifyUpdateInfo(const std::string& folder) : folder_(folder) {}
 
 std::string NotifyUpdateInfo::SettingFilePath() const {
-  return ReferenceXml::WithTrailingSeparator(folder_) + SettingFileName;
+  return ReferenceText::WithTrailingSeparator(folder_) + SettingFileName;
 }
 
 bool NotifyUpdateInfo::LoadSetting() {

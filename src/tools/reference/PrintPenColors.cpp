@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 PrintPenColors::PrintPenColors(const PrintPenColors& other) : Document<PrintPenColors>(other) {
   sets_.reserve(other.sets_.size());
@@ -27,9 +27,9 @@ bool PrintPenColors::ReadXml(const pugi::xml_node& root) {
   for (pugi::xml_node node : root.children("Set")) {
     auto set = std::make_shared<PrintPenColor>(std::string(X::Required(node, "name")));
     if (set->Name.empty()) throw std::invalid_argument("empty set name");
-    set->Monochrome = X::OptionalBool(node, "monochrome", false);
+    set->Monochrome = X::OptionalBool(node, "monochrome", false, X::Reading::Tolerant);
     for (pugi::xml_node pen : node.children("Pen"))
-      set->SetColor(X::RequiredInt(pen, "number", 0, INT16_MAX), X::ParseColor(X::Required(pen, "argb")));
+      set->SetColor(X::RequiredInt(pen, "number", 0, INT16_MAX, X::Reading::Tolerant), X::ParseColor(X::Required(pen, "argb"), X::ColorText::Bare, X::Reading::Tolerant));
     Add(std::move(set));
   }
   return true;
@@ -43,7 +43,7 @@ void PrintPenColors::WriteXml(pugi::xml_node& root) const {
     for (const auto& [number, color] : set->Colors()) {
       pugi::xml_node pen = node.append_child("Pen");
       X::SetInt(pen, "number", number);
-      X::SetText(pen, "argb", X::FormatColor(color));
+      X::SetText(pen, "argb", X::FormatColor(color, X::ColorText::Bare));
     }
   }
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "XmlValues.h"
+#include "tools/documents/XmlValues.h"
 #include "halvex/tools/reference/Widths.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 PrintPenWidths::PrintPenWidths(const PrintPenWidths& other)
     : Document<PrintPenWidths>(other), CurrentSetName(other.CurrentSetName) {
@@ -33,9 +33,9 @@ bool PrintPenWidths::ReadXml(const pugi::xml_node& root) {
     auto set = std::make_shared<PrintPenWidth>(std::string(X::Required(node, "name")));
     if (set->Name.empty()) throw std::invalid_argument("empty set name");
     for (pugi::xml_node pen : node.children("Pen")) {
-      const double width = X::RequiredDouble(pen, "width");
+      const double width = X::RequiredDouble(pen, "width", X::Reading::Tolerant);
       if (!(width >= 0.0)) throw std::invalid_argument("negative width");
-      set->SetWidth(X::RequiredInt(pen, "number", 0, INT16_MAX), width);
+      set->SetWidth(X::RequiredInt(pen, "number", 0, INT16_MAX, X::Reading::Tolerant), width);
     }
     Add(std::move(set));
   }

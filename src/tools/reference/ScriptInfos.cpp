@@ -4,18 +4,18 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 namespace {
 
 ScriptInfo::Type ParseType(std::string_view text) {
   if (text == "Command") return ScriptInfo::Type::Command;
   if (text == "Prepare") return ScriptInfo::Type::Prepare;
-  const int64_t value = X::ParseInteger(text, 0, 1);
+  const int64_t value = X::ParseInteger(text, 0, 1, X::Reading::Tolerant);
   return static_cast<ScriptInfo::Type>(value);
 }
 

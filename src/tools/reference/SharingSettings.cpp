@@ -6,7 +6,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "XmlValues.h"
+#include "PathsAndWords.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/System.h"
 #include "halvex/tools/settings/SettingsProvider.h"
@@ -89,9 +89,9 @@ void SharingSettings::Save(SettingsProvider& store) const {
   store.SetValue(partsDirectoryKey, partsDirectory_);
 }
 
-std::string SharingSettings::FullPathDocument() const { return ReferenceXml::WithTrailingSeparator(documentDirectory_); }
-std::string SharingSettings::FullPathLibrary() const { return ReferenceXml::WithTrailingSeparator(libraryDirectory_); }
-std::string SharingSettings::FullPathParts() const { return ReferenceXml::WithTrailingSeparator(partsDirectory_); }
+std::string SharingSettings::FullPathDocument() const { return ReferenceText::WithTrailingSeparator(documentDirectory_); }
+std::string SharingSettings::FullPathLibrary() const { return ReferenceText::WithTrailingSeparator(libraryDirectory_); }
+std::string SharingSettings::FullPathParts() const { return ReferenceText::WithTrailingSeparator(partsDirectory_); }
 
 std::string SharingSettings::LockIdentity() {
   std::string user;

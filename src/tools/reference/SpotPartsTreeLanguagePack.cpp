@@ -3,21 +3,22 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "XmlValues.h"
+#include "PathsAndWords.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 bool SpotPartsTreeLanguagePack::ReadXml(const pugi::xml_node& root) {
-  Enabled = X::OptionalBool(root, "enabled", false);
+  Enabled = X::OptionalBool(root, "enabled", false, X::Reading::Tolerant);
   items_.clear();
   for (pugi::xml_node node : root.children("Language")) {
     SpotPartsTreeLanguagePackItem item;
     const std::optional<SpotPartsTreeLanguage> language = ParseSpotPartsTreeLanguage(X::Required(node, "name"));
     if (!language) throw std::invalid_argument("unknown language");
     item.Language = *language;
-    item.Enabled = X::OptionalBool(node, "enabled", true);
+    item.Enabled = X::OptionalBool(node, "enabled", true, X::Reading::Tolerant);
     item.Destination = X::OptionalText(node, "destination");
     for (pugi::xml_node file : node.children("TreeFile")) {
       const std::string name = file.text().get();
@@ -43,7 +44,7 @@ void SpotPartsTreeLanguagePack::WriteXml(pugi::xml_node& root) const {
 bool SpotPartsTreeLanguagePack::CreateItems() const {
   if (!Enabled) return true;
   return std::all_of(items_.begin(), items_.end(), [](const SpotPartsTreeLanguagePackItem& item) {
-    return !item.Enabled || X::IsDirectory(item.Destination);
+    return !item.Enabled || ReferenceText::IsDirectory(item.Destination);
   });
 }
 
@@ -73,7 +74,7 @@ std::string SpotPartsTreeLanguagePack::GetBasicsPath(SpotPartsTreeLanguage langu
   if (!Enabled) return {};
   const SpotPartsTreeLanguagePackItem* item = Item(language);
   if (item == nullptr || !item->Enabled) return {};
-  return X::WithTrailingSeparator(item->Destination);
+  return ReferenceText::WithTrailingSeparator(item->Destination);
 }
 
 std::vector<std::string> SpotPartsTreeLanguagePack::GetSpotPartsTreeFilePathList(SpotPartsTreeLanguage language) const {
@@ -81,8 +82,8 @@ std::vector<std::string> SpotPartsTreeLanguagePack::GetSpotPartsTreeFilePathList
   if (!Enabled) return paths;
   const SpotPartsTreeLanguagePackItem* item = Item(language);
   if (item == nullptr || !item->Enabled) return paths;
-  const std::string basics = X::WithTrailingSeparator(item->Destination);
-  for (const std::string& file : item->TreeFiles) paths.push_back(X::IsAbsolutePath(file) ? file : basics + file);
+  const std::string basics = ReferenceText::WithTrailingSeparator(item->Destination);
+  for (const std::string& file : item->TreeFiles) paths.push_back(ReferenceText::IsAbsolutePath(file) ? file : basics + file);
   return paths;
 }
 

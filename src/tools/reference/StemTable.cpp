@@ -4,7 +4,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "XmlValues.h"
+#include "PathsAndWords.h"
+#include "tools/documents/XmlValues.h"
 #include "halvex/os/FileSystem.h"
 
 namespace Halvex::Tools {
@@ -32,7 +33,7 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 bool StemTable::LoadCSV(const std::string& folder) {
   std::string text;
   try {
-    text = OS::ReadFileContents(ReferenceXml::WithTrailingSeparator(folder) + FileName);
+    text = OS::ReadFileContents(ReferenceText::WithTrailingSeparator(folder) + FileName);
   } catch (const std::system_error&) {
     return false;
   }
@@ -53,8 +54,9 @@ bool StemTable::LoadCSV(const std::string& folder) {
         continue;
       }
       if (fields.size() != 4 || fields[0].empty() || fields[1].empty()) return false;
+      constexpr auto tolerant = XmlValues::Reading::Tolerant;
       rows.push_back(StemTableRow{std::string(fields[0]), std::string(fields[1]),
-                                  ReferenceXml::ParseDouble(fields[2]), ReferenceXml::ParseDouble(fields[3])});
+                                  XmlValues::ParseDouble(fields[2], tolerant), XmlValues::ParseDouble(fields[3], tolerant)});
     }
   } catch (const std::invalid_argument&) {
     return false;

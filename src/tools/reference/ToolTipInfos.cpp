@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 bool ToolTipInfos::ReadXml(const pugi::xml_node& root) {
   tips_.clear();

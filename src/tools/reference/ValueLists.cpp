@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 ValueLists::ValueLists(const ValueLists& other) : Document<ValueLists>(other), positions_(other.positions_) {
   lists_.reserve(other.lists_.size());

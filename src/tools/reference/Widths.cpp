@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-namespace X = ReferenceXml;
+namespace X = XmlValues;
 
 bool Widths::ReadXml(const pugi::xml_node& root) {
   items_.clear();
   for (pugi::xml_node node : root.children("Width")) {
-    const int32_t index = X::RequiredInt(node, "index", 1, INT16_MAX);
-    const double width = X::RequiredDouble(node, "width");
+    const int32_t index = X::RequiredInt(node, "index", 1, INT16_MAX, X::Reading::Tolerant);
+    const double width = X::RequiredDouble(node, "width", X::Reading::Tolerant);
     if (!(width >= 0.0)) throw std::invalid_argument("negative width");
     SetItem(index, width, X::OptionalText(node, "name"));
   }

@@ -1,0 +1,57 @@
+#include "PathsAndWords.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "halvex/os/PathSeparator.h"
+
+namespace Halvex::Tools::ReferenceText {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitWords(std::string_view text) {
+  std::vector<std::string> words;
+  while (!text.empty()) {
+    const size_t comma = text.find(',');
+    const std::string_view word = Trim(text.substr(0, comma));
+    if (!word.empty()) words.emplace_back(word);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return words;
+}
+
+std::string JoinWords(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) {
+    if (!text.empty()) text += ',';
+    text += word;
+  }
+  return text;
+}
+
+std::string WithTrailingSeparator(std::string folder) {
+  if (!folder.empty() && !OS::IsPathSeparator(folder.back())) folder += OS::PathSeparator;
+  return folder;
+}
+
+bool IsDirectory(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code error;
+  return std::filesystem::is_directory(std::filesystem::path(path), error);
+}
+
+bool IsAbsolutePath(std::string_view path) {
+  return !path.empty() && std::filesystem::path(std::string(path)).is_absolute();
+}
+
+}  // namespace Halvex::Tools::ReferenceText
