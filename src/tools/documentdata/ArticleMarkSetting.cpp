@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "halvex/tools/documentdata/ConstructDivisionSetting.h"
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 std::optional<ArticleMarkRule> ArticleMarkSetting::RuleOf(std::string_view divisionCode) const {
   return FindBy(Rules, [](const ArticleMarkRule& r) { return std::string_view(r.DivisionCode); }, divisionCode);
@@ -30,13 +32,13 @@ void ArticleMarkSetting::Convert(const ArticleMarkSetting& defaultSetting,
 }
 
 bool ArticleMarkSetting::ReadXml(const pugi::xml_node& root) {
-  const int version = ReadInt32(root, "version", 1);
+  const int version = OptionalInt(root, "version", 1);
   if (version < 1) return false;
-  TextHeight = ReadDouble(root, "textHeight", 2.5);
+  TextHeight = OptionalDouble(root, "textHeight", 2.5);
   if (TextHeight <= 0) return false;
   if (version >= 5) {
-    Separator = ReadString(root, "separator", "-");
-    Digits = ReadInt32(root, "digits", 3);
+    Separator = OptionalText(root, "separator", "-");
+    Digits = OptionalInt(root, "digits", 3);
     if (Digits < 1 || Digits > 9) return false;
   } else {
     // Not in older files: the values stand until Convert takes the default file's.
@@ -47,9 +49,9 @@ bool ArticleMarkSetting::ReadXml(const pugi::xml_node& root) {
   for (pugi::xml_node node : root.children("Rule")) {
     ArticleMarkRule rule;
     // Older files refer to the division by its name; Convert turns it into the code.
-    rule.DivisionCode = RequireString(node, version >= 5 ? "divisionCode" : "division");
-    rule.Prefix = ReadString(node, "prefix");
-    rule.StartNumber = ReadInt32(node, "startNumber", 1);
+    rule.DivisionCode = RequiredNonEmpty(node, version >= 5 ? "divisionCode" : "division");
+    rule.Prefix = OptionalText(node, "prefix");
+    rule.StartNumber = OptionalInt(node, "startNumber", 1);
     if (rule.StartNumber < 0) return false;
     Rules.push_back(std::move(rule));
   }
@@ -59,15 +61,15 @@ bool ArticleMarkSetting::ReadXml(const pugi::xml_node& root) {
 }
 
 void ArticleMarkSetting::WriteXml(pugi::xml_node& root) const {
-  WriteInt32(root, "version", CurrentVersion);
-  WriteDouble(root, "textHeight", TextHeight);
-  WriteString(root, "separator", Separator);
-  WriteInt32(root, "digits", Digits);
+  SetInt(root, "version", CurrentVersion);
+  SetDouble(root, "textHeight", TextHeight);
+  SetText(root, "separator", Separator);
+  SetInt(root, "digits", Digits);
   for (const ArticleMarkRule& rule : Rules) {
     pugi::xml_node node = root.append_child("Rule");
-    WriteString(node, "divisionCode", rule.DivisionCode);
-    WriteString(node, "prefix", rule.Prefix);
-    WriteInt32(node, "startNumber", rule.StartNumber);
+    SetText(node, "divisionCode", rule.DivisionCode);
+    SetText(node, "prefix", rule.Prefix);
+    SetInt(node, "startNumber", rule.StartNumber);
   }
 }
 

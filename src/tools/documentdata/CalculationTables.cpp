@@ -8,11 +8,11 @@
 #include "halvex/os/FileSystem.h"
 #include "halvex/tools/documentdata/LiftingHeightSettingList.h"
 #include "halvex/tools/documentdata/PressureLossCoefficientsSettingList.h"
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
 
 namespace {
 
@@ -35,11 +35,11 @@ TableMap ReadTables(const std::string& path) {
   TableMap tables;
   try {
     for (pugi::xml_node tableNode : root.children("Table")) {
-      std::string name = RequireString(tableNode, "name");
+      std::string name = RequiredNonEmpty(tableNode, "name");
       std::vector<CalculationTablePoint> points;
       for (pugi::xml_node pointNode : tableNode.children("Point")) {
         if (!pointNode.attribute("x") || !pointNode.attribute("y")) return {};
-        CalculationTablePoint point{ReadDouble(pointNode, "x", 0), ReadDouble(pointNode, "y", 0)};
+        CalculationTablePoint point{OptionalDouble(pointNode, "x", 0), OptionalDouble(pointNode, "y", 0)};
         // Interpolation searches by X, so the points must strictly ascend.
         if (!points.empty() && point.X <= points.back().X) return {};
         points.push_back(point);

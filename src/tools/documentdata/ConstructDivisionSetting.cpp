@@ -2,11 +2,13 @@
 
 #include <set>
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 std::optional<ConstructDivision> ConstructDivisionSetting::FindByName(std::string_view name) const {
   return FindBy(Divisions, [](const ConstructDivision& d) { return std::string_view(d.Name); }, name);
@@ -43,15 +45,15 @@ void ConstructDivisionSetting::Convert(const ConstructDivisionSetting& defaultSe
 
 bool ConstructDivisionSetting::ReadXml(const pugi::xml_node& root) {
   // The first files carried no version.
-  const int version = ReadInt32(root, "version", 1);
+  const int version = OptionalInt(root, "version", 1);
   if (version < 1) return false;
   Divisions.clear();
   for (pugi::xml_node node : root.children("Division")) {
     ConstructDivision division;
-    division.Name = RequireString(node, "name");
+    division.Name = RequiredNonEmpty(node, "name");
     if (version >= 2) {
-      division.Code = RequireString(node, "code");
-      division.PenColor = ReadInt16(node, "penColor", 0);
+      division.Code = RequiredNonEmpty(node, "code");
+      division.PenColor = OptionalInt16(node, "penColor", 0);
     }
     Divisions.push_back(std::move(division));
   }
@@ -62,12 +64,12 @@ bool ConstructDivisionSetting::ReadXml(const pugi::xml_node& root) {
 }
 
 void ConstructDivisionSetting::WriteXml(pugi::xml_node& root) const {
-  WriteInt32(root, "version", CurrentVersion);
+  SetInt(root, "version", CurrentVersion);
   for (const ConstructDivision& division : Divisions) {
     pugi::xml_node node = root.append_child("Division");
-    WriteString(node, "name", division.Name);
-    WriteString(node, "code", division.Code);
-    WriteInt32(node, "penColor", division.PenColor);
+    SetText(node, "name", division.Name);
+    SetText(node, "code", division.Code);
+    SetInt(node, "penColor", division.PenColor);
   }
 }
 

@@ -1,10 +1,12 @@
 #include "halvex/tools/documentdata/CustomPatterns.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 std::optional<CustomPattern> CustomPatterns::Find(std::string_view name) const {
   return FindBy(Patterns, [](const CustomPattern& p) { return std::string_view(p.Name); }, name);
@@ -14,16 +16,16 @@ bool CustomPatterns::ReadXml(const pugi::xml_node& root) {
   Patterns.clear();
   for (pugi::xml_node patternNode : root.children("Pattern")) {
     CustomPattern pattern;
-    pattern.Name = RequireString(patternNode, "name");
-    pattern.Description = ReadString(patternNode, "description");
+    pattern.Name = RequiredNonEmpty(patternNode, "name");
+    pattern.Description = OptionalText(patternNode, "description");
     for (pugi::xml_node node : patternNode.children("Line")) {
       PatternLine line;
-      line.Angle = ReadDouble(node, "angle", 0);
-      line.OriginX = ReadDouble(node, "originX", 0);
-      line.OriginY = ReadDouble(node, "originY", 0);
-      line.OffsetX = ReadDouble(node, "offsetX", 0);
-      line.OffsetY = ReadDouble(node, "offsetY", 1);
-      line.Dashes = ParseDoubles(ReadString(node, "dashes"));
+      line.Angle = OptionalDouble(node, "angle", 0);
+      line.OriginX = OptionalDouble(node, "originX", 0);
+      line.OriginY = OptionalDouble(node, "originY", 0);
+      line.OffsetX = OptionalDouble(node, "offsetX", 0);
+      line.OffsetY = OptionalDouble(node, "offsetY", 1);
+      line.Dashes = ParseDoubleList(OptionalText(node, "dashes"));
       // Lines 0 apart would fill an area with infinitely many lines.
       if (line.OffsetY == 0) return false;
       pattern.Lines.push_back(std::move(line));
@@ -38,16 +40,16 @@ bool CustomPatterns::ReadXml(const pugi::xml_node& root) {
 void CustomPatterns::WriteXml(pugi::xml_node& root) const {
   for (const CustomPattern& pattern : Patterns) {
     pugi::xml_node patternNode = root.append_child("Pattern");
-    WriteString(patternNode, "name", pattern.Name);
-    WriteString(patternNode, "description", pattern.Description);
+    SetText(patternNode, "name", pattern.Name);
+    SetText(patternNode, "description", pattern.Description);
     for (const PatternLine& line : pattern.Lines) {
       pugi::xml_node node = patternNode.append_child("Line");
-      WriteDouble(node, "angle", line.Angle);
-      WriteDouble(node, "originX", line.OriginX);
-      WriteDouble(node, "originY", line.OriginY);
-      WriteDouble(node, "offsetX", line.OffsetX);
-      WriteDouble(node, "offsetY", line.OffsetY);
-      WriteString(node, "dashes", FormatDoubles(line.Dashes));
+      SetDouble(node, "angle", line.Angle);
+      SetDouble(node, "originX", line.OriginX);
+      SetDouble(node, "originY", line.OriginY);
+      SetDouble(node, "offsetX", line.OffsetX);
+      SetDouble(node, "offsetY", line.OffsetY);
+      SetText(node, "dashes", FormatDoubleList(line.Dashes));
     }
   }
 }

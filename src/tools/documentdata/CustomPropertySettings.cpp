@@ -1,13 +1,14 @@
 #include "halvex/tools/documentdata/CustomPropertySettings.h"
 
-#include <charconv>
-#include <cmath>
+#include <cstdint>
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 namespace {
 constexpr std::pair<CustomPropertyType, const char*> typeNames[] = {
@@ -16,15 +17,6 @@ constexpr std::pair<CustomPropertyType, const char*> typeNames[] = {
     {CustomPropertyType::Integer, "Integer"},
     {CustomPropertyType::Boolean, "Boolean"},
 };
-
-template <class T>
-bool ParsesAs(std::string_view text) {
-  T value{};
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  if constexpr (std::is_floating_point_v<T>) return std::isfinite(value);
-  return true;
-}
 }  // namespace
 
 bool CustomPropertySettings::IsValidValue(CustomPropertyType type, std::string_view value) {
@@ -33,11 +25,11 @@ bool CustomPropertySettings::IsValidValue(CustomPropertyType type, std::string_v
     case CustomPropertyType::Text:
       return true;
     case CustomPropertyType::Number:
-      return ParsesAs<double>(value);
+      return TryParseDouble(value).has_value();
     case CustomPropertyType::Integer:
-      return ParsesAs<int64_t>(value);
+      return TryParseInteger(value, INT64_MIN, INT64_MAX).has_value();
     case CustomPropertyType::Boolean:
-      return value == "true" || value == "false";
+      return TryParseBoolean(value).has_value();
   }
   return false;
 }
@@ -50,10 +42,10 @@ bool CustomPropertySettings::ReadXml(const pugi::xml_node& root) {
   Properties.clear();
   for (pugi::xml_node node : root.children("Property")) {
     CustomProperty property;
-    property.Name = RequireString(node, "name");
-    property.Type = ReadEnum(node, "type", CustomPropertyType::Text, typeNames);
-    property.DefaultValue = ReadString(node, "default");
-    property.Visible = ReadBoolean(node, "visible", true);
+    property.Name = RequiredNonEmpty(node, "name");
+    property.Type = OptionalEnum(node, "type", CustomPropertyType::Text, typeNames);
+    property.DefaultValue = OptionalText(node, "default");
+    property.Visible = OptionalBool(node, "visible", true);
     if (!IsValidValue(property.Type, property.DefaultValue)) return false;
     Properties.push_back(std::move(property));
   }
@@ -64,10 +56,10 @@ bool CustomPropertySettings::ReadXml(const pugi::xml_node& root) {
 void CustomPropertySettings::WriteXml(pugi::xml_node& root) const {
   for (const CustomProperty& property : Properties) {
     pugi::xml_node node = root.append_child("Property");
-    WriteString(node, "name", property.Name);
-    WriteString(node, "type", EnumName(property.Type, typeNames));
-    WriteString(node, "default", property.DefaultValue);
-    WriteBoolean(node, "visible", property.Visible);
+    SetText(node, "name", property.Name);
+    SetText(node, "type", EnumName(property.Type, typeNames));
+    SetText(node, "default", property.DefaultValue);
+    SetBool(node, "visible", property.Visible);
   }
 }
 

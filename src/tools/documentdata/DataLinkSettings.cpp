@@ -1,10 +1,12 @@
 #include "halvex/tools/documentdata/DataLinkSettings.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 namespace {
 constexpr std::pair<DataLinkSourceKind, const char*> kindNames[] = {
@@ -21,13 +23,13 @@ bool DataLinkSettings::ReadXml(const pugi::xml_node& root) {
   Links.clear();
   for (pugi::xml_node node : root.children("Link")) {
     DataLink link;
-    link.Name = RequireString(node, "name");
-    link.Kind = ReadEnum(node, "kind", DataLinkSourceKind::Csv, kindNames);
-    link.Source = ReadString(node, "source");
-    link.Sheet = ReadString(node, "sheet");
-    link.KeyField = ReadString(node, "keyField");
-    link.KeyProperty = ReadString(node, "keyProperty");
-    link.Enabled = ReadBoolean(node, "enabled", true);
+    link.Name = RequiredNonEmpty(node, "name");
+    link.Kind = OptionalEnum(node, "kind", DataLinkSourceKind::Csv, kindNames);
+    link.Source = OptionalText(node, "source");
+    link.Sheet = OptionalText(node, "sheet");
+    link.KeyField = OptionalText(node, "keyField");
+    link.KeyProperty = OptionalText(node, "keyProperty");
+    link.Enabled = OptionalBool(node, "enabled", true);
     Links.push_back(std::move(link));
   }
   RequireUnique(Links, [](const DataLink& l) { return l.Name; }, "link name");
@@ -37,13 +39,13 @@ bool DataLinkSettings::ReadXml(const pugi::xml_node& root) {
 void DataLinkSettings::WriteXml(pugi::xml_node& root) const {
   for (const DataLink& link : Links) {
     pugi::xml_node node = root.append_child("Link");
-    WriteString(node, "name", link.Name);
-    WriteString(node, "kind", EnumName(link.Kind, kindNames));
-    WriteString(node, "source", link.Source);
-    WriteString(node, "sheet", link.Sheet);
-    WriteString(node, "keyField", link.KeyField);
-    WriteString(node, "keyProperty", link.KeyProperty);
-    WriteBoolean(node, "enabled", link.Enabled);
+    SetText(node, "name", link.Name);
+    SetText(node, "kind", EnumName(link.Kind, kindNames));
+    SetText(node, "source", link.Source);
+    SetText(node, "sheet", link.Sheet);
+    SetText(node, "keyField", link.KeyField);
+    SetText(node, "keyProperty", link.KeyProperty);
+    SetBool(node, "enabled", link.Enabled);
   }
 }
 

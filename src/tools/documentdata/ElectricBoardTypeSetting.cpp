@@ -1,10 +1,12 @@
 #include "halvex/tools/documentdata/ElectricBoardTypeSetting.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 std::optional<ElectricBoardType> ElectricBoardTypeSetting::Find(std::string_view name) const {
   return FindBy(Types, [](const ElectricBoardType& t) { return std::string_view(t.Name); }, name);
@@ -14,10 +16,10 @@ bool ElectricBoardTypeSetting::ReadXml(const pugi::xml_node& root) {
   Types.clear();
   for (pugi::xml_node node : root.children("BoardType")) {
     ElectricBoardType type;
-    type.Name = RequireString(node, "name");
-    type.Symbol = ReadString(node, "symbol");
-    type.Voltage = ReadInt32(node, "voltage", 200);
-    type.Phases = ReadInt32(node, "phases", 3);
+    type.Name = RequiredNonEmpty(node, "name");
+    type.Symbol = OptionalText(node, "symbol");
+    type.Voltage = OptionalInt(node, "voltage", 200);
+    type.Phases = OptionalInt(node, "phases", 3);
     if (type.Voltage <= 0 || (type.Phases != 1 && type.Phases != 3)) return false;
     Types.push_back(std::move(type));
   }
@@ -28,10 +30,10 @@ bool ElectricBoardTypeSetting::ReadXml(const pugi::xml_node& root) {
 void ElectricBoardTypeSetting::WriteXml(pugi::xml_node& root) const {
   for (const ElectricBoardType& type : Types) {
     pugi::xml_node node = root.append_child("BoardType");
-    WriteString(node, "name", type.Name);
-    WriteString(node, "symbol", type.Symbol);
-    WriteInt32(node, "voltage", type.Voltage);
-    WriteInt32(node, "phases", type.Phases);
+    SetText(node, "name", type.Name);
+    SetText(node, "symbol", type.Symbol);
+    SetInt(node, "voltage", type.Voltage);
+    SetInt(node, "phases", type.Phases);
   }
 }
 

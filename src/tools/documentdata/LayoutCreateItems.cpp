@@ -1,10 +1,12 @@
 #include "halvex/tools/documentdata/LayoutCreateItems.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 const LayoutCreateSet* LayoutCreateItems::SelectedSet() const {
   if (SelectedIndex < 0 || static_cast<size_t>(SelectedIndex) >= Sets.size()) return nullptr;
@@ -12,16 +14,16 @@ const LayoutCreateSet* LayoutCreateItems::SelectedSet() const {
 }
 
 bool LayoutCreateItems::ReadXml(const pugi::xml_node& root) {
-  SelectedIndex = ReadInt32(root, "selectedIndex", 0);
+  SelectedIndex = OptionalInt(root, "selectedIndex", 0);
   Sets.clear();
   for (pugi::xml_node setNode : root.children("Set")) {
     LayoutCreateSet set;
-    set.Name = RequireString(setNode, "name");
+    set.Name = RequiredNonEmpty(setNode, "name");
     for (pugi::xml_node node : setNode.children("Layout")) {
       LayoutCreateInfo layout;
-      layout.Name = RequireString(node, "name");
-      layout.PaperSize = ReadString(node, "paperSize", "A1");
-      layout.Scale = ReadDouble(node, "scale", 100);
+      layout.Name = RequiredNonEmpty(node, "name");
+      layout.PaperSize = OptionalText(node, "paperSize", "A1");
+      layout.Scale = OptionalDouble(node, "scale", 100);
       if (layout.Scale <= 0) return false;
       set.Layouts.push_back(std::move(layout));
     }
@@ -32,15 +34,15 @@ bool LayoutCreateItems::ReadXml(const pugi::xml_node& root) {
 }
 
 void LayoutCreateItems::WriteXml(pugi::xml_node& root) const {
-  WriteInt32(root, "selectedIndex", SelectedIndex);
+  SetInt(root, "selectedIndex", SelectedIndex);
   for (const LayoutCreateSet& set : Sets) {
     pugi::xml_node setNode = root.append_child("Set");
-    WriteString(setNode, "name", set.Name);
+    SetText(setNode, "name", set.Name);
     for (const LayoutCreateInfo& layout : set.Layouts) {
       pugi::xml_node node = setNode.append_child("Layout");
-      WriteString(node, "name", layout.Name);
-      WriteString(node, "paperSize", layout.PaperSize);
-      WriteDouble(node, "scale", layout.Scale);
+      SetText(node, "name", layout.Name);
+      SetText(node, "paperSize", layout.PaperSize);
+      SetDouble(node, "scale", layout.Scale);
     }
   }
 }

@@ -1,10 +1,12 @@
 #include "halvex/tools/documentdata/LinkedChartSettings.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 namespace {
 
@@ -34,11 +36,11 @@ bool LinkedChartSettings::ReadXml(const pugi::xml_node& root) {
   Charts.clear();
   for (pugi::xml_node node : root.children("Chart")) {
     LinkedChart chart;
-    chart.Name = RequireString(node, "name");
-    chart.SourceFile = ReadString(node, "sourceFile");
-    chart.SheetName = ReadString(node, "sheet");
-    chart.Range = ReadString(node, "range");
-    chart.UpdateOnOpen = ReadBoolean(node, "updateOnOpen", true);
+    chart.Name = RequiredNonEmpty(node, "name");
+    chart.SourceFile = OptionalText(node, "sourceFile");
+    chart.SheetName = OptionalText(node, "sheet");
+    chart.Range = OptionalText(node, "range");
+    chart.UpdateOnOpen = OptionalBool(node, "updateOnOpen", true);
     if (!chart.Range.empty() && !IsValidRange(chart.Range)) return false;
     Charts.push_back(std::move(chart));
   }
@@ -49,11 +51,11 @@ bool LinkedChartSettings::ReadXml(const pugi::xml_node& root) {
 void LinkedChartSettings::WriteXml(pugi::xml_node& root) const {
   for (const LinkedChart& chart : Charts) {
     pugi::xml_node node = root.append_child("Chart");
-    WriteString(node, "name", chart.Name);
-    WriteString(node, "sourceFile", chart.SourceFile);
-    WriteString(node, "sheet", chart.SheetName);
-    WriteString(node, "range", chart.Range);
-    WriteBoolean(node, "updateOnOpen", chart.UpdateOnOpen);
+    SetText(node, "name", chart.Name);
+    SetText(node, "sourceFile", chart.SourceFile);
+    SetText(node, "sheet", chart.SheetName);
+    SetText(node, "range", chart.Range);
+    SetBool(node, "updateOnOpen", chart.UpdateOnOpen);
   }
 }
 

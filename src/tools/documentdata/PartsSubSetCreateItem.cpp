@@ -1,10 +1,12 @@
 #include "halvex/tools/documentdata/PartsSubSetCreateItem.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 PartsSubSetCreateItem::PartsSubSetCreateItem(const PartsSubSetCreateItem& other)
     : Document<PartsSubSetCreateItem>(other),
@@ -41,9 +43,9 @@ bool PartsSubSetCreateItem::ReadXml(const pugi::xml_node& root) {
   SubSets.clear();
   for (pugi::xml_node node : root.children("SubSet")) {
     PartsSubSet subSet;
-    subSet.Name = RequireString(node, "name");
-    subSet.Purpose = ReadString(node, "purpose");
-    for (pugi::xml_node part : node.children("Part")) subSet.PartIds.push_back(RequireString(part, "id"));
+    subSet.Name = RequiredNonEmpty(node, "name");
+    subSet.Purpose = OptionalText(node, "purpose");
+    for (pugi::xml_node part : node.children("Part")) subSet.PartIds.push_back(RequiredNonEmpty(part, "id"));
     SubSets.push_back(std::move(subSet));
   }
   RequireUnique(SubSets, [](const PartsSubSet& s) { return s.Name; }, "sub-set name");
@@ -54,11 +56,11 @@ void PartsSubSetCreateItem::WriteXml(pugi::xml_node& root) const {
   // DifferentConnections has a file of its own and is deliberately not written here.
   for (const PartsSubSet& subSet : SubSets) {
     pugi::xml_node node = root.append_child("SubSet");
-    WriteString(node, "name", subSet.Name);
-    WriteString(node, "purpose", subSet.Purpose);
+    SetText(node, "name", subSet.Name);
+    SetText(node, "purpose", subSet.Purpose);
     for (const std::string& id : subSet.PartIds) {
       pugi::xml_node part = node.append_child("Part");
-      WriteString(part, "id", id);
+      SetText(part, "id", id);
     }
   }
 }

@@ -1,10 +1,12 @@
 #include "halvex/tools/documentdata/PressureLossCoefficientsSettingList.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 bool PressureLossCoefficientsSettingList::Load(const std::string& path, bool flag) {
   loadingInstallation_ = flag;
@@ -17,11 +19,11 @@ bool PressureLossCoefficientsSettingList::ReadXml(const pugi::xml_node& root) {
   std::vector<PressureLossCoefficientsSetting> entries;
   for (pugi::xml_node node : root.children("Setting")) {
     PressureLossCoefficientsSetting entry;
-    entry.Name = RequireString(node, "name");
+    entry.Name = RequiredNonEmpty(node, "name");
     for (pugi::xml_node coefficientNode : node.children("Coefficient")) {
       PressureLossCoefficient coefficient;
-      coefficient.Fitting = RequireString(coefficientNode, "fitting");
-      coefficient.Zeta = ReadDouble(coefficientNode, "zeta", -1);
+      coefficient.Fitting = RequiredNonEmpty(coefficientNode, "fitting");
+      coefficient.Zeta = OptionalDouble(coefficientNode, "zeta", -1);
       if (coefficient.Zeta < 0) return false;
       entry.Coefficients.push_back(std::move(coefficient));
     }
@@ -29,19 +31,19 @@ bool PressureLossCoefficientsSettingList::ReadXml(const pugi::xml_node& root) {
     entries.push_back(std::move(entry));
   }
   RequireUnique(entries, [](const PressureLossCoefficientsSetting& e) { return e.Name; }, "setting name");
-  Merge(std::move(entries), loadingInstallation_, ReadString(root, "current"));
+  Merge(std::move(entries), loadingInstallation_, OptionalText(root, "current"));
   return true;
 }
 
 void PressureLossCoefficientsSettingList::WriteXml(pugi::xml_node& root) const {
-  if (!CurrentName.empty()) WriteString(root, "current", CurrentName);
+  if (!CurrentName.empty()) SetText(root, "current", CurrentName);
   for (const PressureLossCoefficientsSetting* entry : UserEntries()) {
     pugi::xml_node node = root.append_child("Setting");
-    WriteString(node, "name", entry->Name);
+    SetText(node, "name", entry->Name);
     for (const PressureLossCoefficient& coefficient : entry->Coefficients) {
       pugi::xml_node coefficientNode = node.append_child("Coefficient");
-      WriteString(coefficientNode, "fitting", coefficient.Fitting);
-      WriteDouble(coefficientNode, "zeta", coefficient.Zeta);
+      SetText(coefficientNode, "fitting", coefficient.Fitting);
+      SetDouble(coefficientNode, "zeta", coefficient.Zeta);
     }
   }
 }

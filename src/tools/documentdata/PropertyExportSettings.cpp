@@ -1,11 +1,11 @@
 #include "halvex/tools/documentdata/PropertyExportSettings.h"
 
 #include "halvex/tools/reference/EntityInfos.h"
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
 
 bool PropertyExportSettings::Load(const std::string& path, const EntityInfos& entityInfos) {
   resolving_ = &entityInfos;
@@ -37,15 +37,15 @@ std::vector<PropertyExportColumn> PropertyExportSettings::AvailableColumns() con
 }
 
 bool PropertyExportSettings::ReadXml(const pugi::xml_node& root) {
-  Delimiter = ReadString(root, "delimiter", ",");
-  WriteHeaderRow = ReadBoolean(root, "writeHeaderRow", true);
+  Delimiter = OptionalText(root, "delimiter", ",");
+  WriteHeaderRow = OptionalBool(root, "writeHeaderRow", true);
   if (Delimiter.size() != 1) return false;
   Columns.clear();
   for (pugi::xml_node node : root.children("Column")) {
     PropertyExportColumn column;
-    column.EntityType = RequireString(node, "entityType");
-    column.PropertyName = RequireString(node, "property");
-    column.Header = ReadString(node, "header");
+    column.EntityType = RequiredNonEmpty(node, "entityType");
+    column.PropertyName = RequiredNonEmpty(node, "property");
+    column.Header = OptionalText(node, "header");
     column.DisplayHeader = column.Header.empty() ? column.PropertyName : column.Header;
     Columns.push_back(std::move(column));
   }
@@ -54,13 +54,13 @@ bool PropertyExportSettings::ReadXml(const pugi::xml_node& root) {
 }
 
 void PropertyExportSettings::WriteXml(pugi::xml_node& root) const {
-  WriteString(root, "delimiter", Delimiter);
-  WriteBoolean(root, "writeHeaderRow", WriteHeaderRow);
+  SetText(root, "delimiter", Delimiter);
+  SetBool(root, "writeHeaderRow", WriteHeaderRow);
   for (const PropertyExportColumn& column : Columns) {
     pugi::xml_node node = root.append_child("Column");
-    WriteString(node, "entityType", column.EntityType);
-    WriteString(node, "property", column.PropertyName);
-    WriteString(node, "header", column.Header);
+    SetText(node, "entityType", column.EntityType);
+    SetText(node, "property", column.PropertyName);
+    SetText(node, "header", column.Header);
   }
 }
 

@@ -1,10 +1,12 @@
 #include "halvex/tools/documentdata/PropertyImportSettings.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 std::optional<std::string> PropertyImportSettings::PropertyOfColumn(int32_t column) const {
   for (const PropertyImportColumn& entry : Columns)
@@ -13,17 +15,17 @@ std::optional<std::string> PropertyImportSettings::PropertyOfColumn(int32_t colu
 }
 
 bool PropertyImportSettings::ReadXml(const pugi::xml_node& root) {
-  Delimiter = ReadString(root, "delimiter", ",");
-  HeaderRows = ReadInt32(root, "headerRows", 1);
-  KeyColumn = ReadInt32(root, "keyColumn", 0);
-  KeyProperty = ReadString(root, "keyProperty", "Id");
-  OverwriteExisting = ReadBoolean(root, "overwriteExisting", true);
+  Delimiter = OptionalText(root, "delimiter", ",");
+  HeaderRows = OptionalInt(root, "headerRows", 1);
+  KeyColumn = OptionalInt(root, "keyColumn", 0);
+  KeyProperty = OptionalText(root, "keyProperty", "Id");
+  OverwriteExisting = OptionalBool(root, "overwriteExisting", true);
   if (Delimiter.size() != 1 || HeaderRows < 0 || KeyColumn < 0) return false;
   Columns.clear();
   for (pugi::xml_node node : root.children("Column")) {
     PropertyImportColumn column;
-    column.Column = ReadInt32(node, "index", -1);
-    column.PropertyName = RequireString(node, "property");
+    column.Column = OptionalInt(node, "index", -1);
+    column.PropertyName = RequiredNonEmpty(node, "property");
     if (column.Column < 0) return false;
     Columns.push_back(std::move(column));
   }
@@ -32,15 +34,15 @@ bool PropertyImportSettings::ReadXml(const pugi::xml_node& root) {
 }
 
 void PropertyImportSettings::WriteXml(pugi::xml_node& root) const {
-  WriteString(root, "delimiter", Delimiter);
-  WriteInt32(root, "headerRows", HeaderRows);
-  WriteInt32(root, "keyColumn", KeyColumn);
-  WriteString(root, "keyProperty", KeyProperty);
-  WriteBoolean(root, "overwriteExisting", OverwriteExisting);
+  SetText(root, "delimiter", Delimiter);
+  SetInt(root, "headerRows", HeaderRows);
+  SetInt(root, "keyColumn", KeyColumn);
+  SetText(root, "keyProperty", KeyProperty);
+  SetBool(root, "overwriteExisting", OverwriteExisting);
   for (const PropertyImportColumn& column : Columns) {
     pugi::xml_node node = root.append_child("Column");
-    WriteInt32(node, "index", column.Column);
-    WriteString(node, "property", column.PropertyName);
+    SetInt(node, "index", column.Column);
+    SetText(node, "property", column.PropertyName);
   }
 }
 

@@ -1,10 +1,12 @@
 #include "halvex/tools/documentdata/PurposeCreateItem.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 namespace {
 constexpr std::pair<PurposeCategory, const char*> categoryNames[] = {
@@ -22,11 +24,11 @@ bool PurposeCreateItem::ReadXml(const pugi::xml_node& root) {
   Purposes.clear();
   for (pugi::xml_node node : root.children("Purpose")) {
     PurposeCreateInfo purpose;
-    purpose.Name = RequireString(node, "name");
-    purpose.Abbreviation = ReadString(node, "abbreviation");
-    purpose.Category = ReadEnum(node, "category", PurposeCategory::Pipe, categoryNames);
-    purpose.PenColor = ReadInt16(node, "penColor", 0);
-    purpose.LineType = ReadString(node, "lineType", "Continuous");
+    purpose.Name = RequiredNonEmpty(node, "name");
+    purpose.Abbreviation = OptionalText(node, "abbreviation");
+    purpose.Category = OptionalEnum(node, "category", PurposeCategory::Pipe, categoryNames);
+    purpose.PenColor = OptionalInt16(node, "penColor", 0);
+    purpose.LineType = OptionalText(node, "lineType", "Continuous");
     Purposes.push_back(std::move(purpose));
   }
   RequireUnique(Purposes, [](const PurposeCreateInfo& p) { return p.Name; }, "purpose name");
@@ -36,11 +38,11 @@ bool PurposeCreateItem::ReadXml(const pugi::xml_node& root) {
 void PurposeCreateItem::WriteXml(pugi::xml_node& root) const {
   for (const PurposeCreateInfo& purpose : Purposes) {
     pugi::xml_node node = root.append_child("Purpose");
-    WriteString(node, "name", purpose.Name);
-    WriteString(node, "abbreviation", purpose.Abbreviation);
-    WriteString(node, "category", EnumName(purpose.Category, categoryNames));
-    WriteInt32(node, "penColor", purpose.PenColor);
-    WriteString(node, "lineType", purpose.LineType);
+    SetText(node, "name", purpose.Name);
+    SetText(node, "abbreviation", purpose.Abbreviation);
+    SetText(node, "category", EnumName(purpose.Category, categoryNames));
+    SetInt(node, "penColor", purpose.PenColor);
+    SetText(node, "lineType", purpose.LineType);
   }
 }
 

@@ -1,10 +1,10 @@
 #include "halvex/tools/documentdata/RefrigerantSizeSetting.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
 
 std::optional<RefrigerantSize> RefrigerantSizeSetting::SizeFor(double capacity) const {
   for (const RefrigerantSize& size : Sizes)
@@ -13,13 +13,13 @@ std::optional<RefrigerantSize> RefrigerantSizeSetting::SizeFor(double capacity) 
 }
 
 bool RefrigerantSizeSetting::ReadXml(const pugi::xml_node& root) {
-  Refrigerant = RequireString(root, "refrigerant");
+  Refrigerant = RequiredNonEmpty(root, "refrigerant");
   Sizes.clear();
   for (pugi::xml_node node : root.children("Size")) {
     RefrigerantSize size;
-    size.MaxCapacity = ReadDouble(node, "maxCapacity", -1);
-    size.GasPipe = RequireString(node, "gasPipe");
-    size.LiquidPipe = RequireString(node, "liquidPipe");
+    size.MaxCapacity = OptionalDouble(node, "maxCapacity", -1);
+    size.GasPipe = RequiredNonEmpty(node, "gasPipe");
+    size.LiquidPipe = RequiredNonEmpty(node, "liquidPipe");
     if (size.MaxCapacity < 0) return false;
     // The lookup takes the first row that fits, so rows out of order would give wrong sizes.
     if (!Sizes.empty() && size.MaxCapacity <= Sizes.back().MaxCapacity) return false;
@@ -29,12 +29,12 @@ bool RefrigerantSizeSetting::ReadXml(const pugi::xml_node& root) {
 }
 
 void RefrigerantSizeSetting::WriteXml(pugi::xml_node& root) const {
-  WriteString(root, "refrigerant", Refrigerant);
+  SetText(root, "refrigerant", Refrigerant);
   for (const RefrigerantSize& size : Sizes) {
     pugi::xml_node node = root.append_child("Size");
-    WriteDouble(node, "maxCapacity", size.MaxCapacity);
-    WriteString(node, "gasPipe", size.GasPipe);
-    WriteString(node, "liquidPipe", size.LiquidPipe);
+    SetDouble(node, "maxCapacity", size.MaxCapacity);
+    SetText(node, "gasPipe", size.GasPipe);
+    SetText(node, "liquidPipe", size.LiquidPipe);
   }
 }
 

@@ -1,22 +1,24 @@
 #include "halvex/tools/documentdata/RibbonInfo.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documentdata/ItemLists.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
+using namespace DocumentDataLists;
 
 bool RibbonInfo::ReadXml(const pugi::xml_node& root) {
-  Minimized = ReadBoolean(root, "minimized", false);
+  Minimized = OptionalBool(root, "minimized", false);
   Tabs.clear();
   for (pugi::xml_node tabNode : root.children("Tab")) {
     RibbonTab tab;
-    tab.Name = RequireString(tabNode, "name");
-    tab.Visible = ReadBoolean(tabNode, "visible", true);
+    tab.Name = RequiredNonEmpty(tabNode, "name");
+    tab.Visible = OptionalBool(tabNode, "visible", true);
     for (pugi::xml_node groupNode : tabNode.children("Group")) {
       RibbonGroup group;
-      group.Name = RequireString(groupNode, "name");
-      for (pugi::xml_node command : groupNode.children("Command")) group.Commands.push_back(RequireString(command, "id"));
+      group.Name = RequiredNonEmpty(groupNode, "name");
+      for (pugi::xml_node command : groupNode.children("Command")) group.Commands.push_back(RequiredNonEmpty(command, "id"));
       tab.Groups.push_back(std::move(group));
     }
     Tabs.push_back(std::move(tab));
@@ -26,17 +28,17 @@ bool RibbonInfo::ReadXml(const pugi::xml_node& root) {
 }
 
 void RibbonInfo::WriteXml(pugi::xml_node& root) const {
-  WriteBoolean(root, "minimized", Minimized);
+  SetBool(root, "minimized", Minimized);
   for (const RibbonTab& tab : Tabs) {
     pugi::xml_node tabNode = root.append_child("Tab");
-    WriteString(tabNode, "name", tab.Name);
-    WriteBoolean(tabNode, "visible", tab.Visible);
+    SetText(tabNode, "name", tab.Name);
+    SetBool(tabNode, "visible", tab.Visible);
     for (const RibbonGroup& group : tab.Groups) {
       pugi::xml_node groupNode = tabNode.append_child("Group");
-      WriteString(groupNode, "name", group.Name);
+      SetText(groupNode, "name", group.Name);
       for (const std::string& command : group.Commands) {
         pugi::xml_node node = groupNode.append_child("Command");
-        WriteString(node, "id", command);
+        SetText(node, "id", command);
       }
     }
   }

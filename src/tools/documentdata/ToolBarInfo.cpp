@@ -1,23 +1,23 @@
 #include "halvex/tools/documentdata/ToolBarInfo.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
 
 bool ToolBarInfo::ReadXml(const pugi::xml_node& root) {
-  ShowBelowRibbon = ReadBoolean(root, "showBelowRibbon", false);
+  ShowBelowRibbon = OptionalBool(root, "showBelowRibbon", false);
   Commands.clear();
-  for (pugi::xml_node command : root.children("Command")) Commands.push_back(RequireString(command, "id"));
+  for (pugi::xml_node command : root.children("Command")) Commands.push_back(RequiredNonEmpty(command, "id"));
   return true;
 }
 
 void ToolBarInfo::WriteXml(pugi::xml_node& root) const {
-  WriteBoolean(root, "showBelowRibbon", ShowBelowRibbon);
+  SetBool(root, "showBelowRibbon", ShowBelowRibbon);
   for (const std::string& command : Commands) {
     pugi::xml_node node = root.append_child("Command");
-    WriteString(node, "id", command);
+    SetText(node, "id", command);
   }
 }
 

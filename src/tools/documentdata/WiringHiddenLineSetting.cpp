@@ -1,10 +1,10 @@
 #include "halvex/tools/documentdata/WiringHiddenLineSetting.h"
 
-#include "tools/documentdata/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace DocumentDataXml;
+using namespace XmlValues;
 
 namespace {
 constexpr std::pair<WiringCrossingStyle, const char*> styleNames[] = {
@@ -15,18 +15,18 @@ constexpr std::pair<WiringCrossingStyle, const char*> styleNames[] = {
 }  // namespace
 
 bool WiringHiddenLineSetting::ReadXml(const pugi::xml_node& root) {
-  Enabled = ReadBoolean(root, "enabled", true);
-  Style = ReadEnum(root, "style", WiringCrossingStyle::Break, styleNames);
-  Gap = ReadDouble(root, "gap", 1.0);
-  HideBehindRoutes = ReadBoolean(root, "hideBehindRoutes", false);
+  Enabled = OptionalBool(root, "enabled", true);
+  Style = OptionalEnum(root, "style", WiringCrossingStyle::Break, styleNames);
+  Gap = OptionalDouble(root, "gap", 1.0);
+  HideBehindRoutes = OptionalBool(root, "hideBehindRoutes", false);
   return Gap >= 0;
 }
 
 void WiringHiddenLineSetting::WriteXml(pugi::xml_node& root) const {
-  WriteBoolean(root, "enabled", Enabled);
-  WriteString(root, "style", EnumName(Style, styleNames));
-  WriteDouble(root, "gap", Gap);
-  WriteBoolean(root, "hideBehindRoutes", HideBehindRoutes);
+  SetBool(root, "enabled", Enabled);
+  SetText(root, "style", EnumName(Style, styleNames));
+  SetDouble(root, "gap", Gap);
+  SetBool(root, "hideBehindRoutes", HideBehindRoutes);
 }
 
 }  // namespace Halvex::Tools
