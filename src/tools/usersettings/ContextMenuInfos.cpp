@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "tools/usersettings/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 const ContextMenuInfo* ContextMenuInfos::Find(std::string_view name) const {
   for (const ContextMenuInfo& menu : Menus)
@@ -45,19 +45,19 @@ bool ContextMenuInfos::ReadXml(const pugi::xml_node& root) {
   std::set<std::string, std::less<>> names;
   for (pugi::xml_node menuNode : root.children("Menu")) {
     ContextMenuInfo menu;
-    if (!ReadText(menuNode, "name", menu.Name, Presence::Required) ||
-        !ReadBool(menuNode, "system", menu.IsSystem, Presence::Optional) || menu.Name.empty() ||
+    if (!TryRead(menuNode, "name", menu.Name, Presence::Required) ||
+        !TryRead(menuNode, "system", menu.IsSystem, Presence::Optional) || menu.Name.empty() ||
         !names.insert(menu.Name).second)
       return false;
     for (pugi::xml_node itemNode = menuNode.first_child(); itemNode; itemNode = itemNode.next_sibling()) {
       const std::string_view kind = itemNode.name();
       ContextMenuItem item;
       if (kind == "Separator") {
-        if (!ReadBool(itemNode, "visible", item.Visible, Presence::Optional)) return false;
+        if (!TryRead(itemNode, "visible", item.Visible, Presence::Optional)) return false;
         menu.Items.push_back(item);
       } else if (kind == "Item") {
-        if (!ReadText(itemNode, "command", item.Command, Presence::Required) || item.Command.empty() ||
-            !ReadBool(itemNode, "visible", item.Visible, Presence::Optional))
+        if (!TryRead(itemNode, "command", item.Command, Presence::Required) || item.Command.empty() ||
+            !TryRead(itemNode, "visible", item.Visible, Presence::Optional))
           return false;
         menu.Items.push_back(std::move(item));
       }
@@ -71,17 +71,17 @@ bool ContextMenuInfos::ReadXml(const pugi::xml_node& root) {
 void ContextMenuInfos::WriteXml(pugi::xml_node& root) const {
   for (const ContextMenuInfo& menu : Menus) {
     pugi::xml_node menuNode = root.append_child("Menu");
-    WriteText(menuNode, "name", menu.Name);
-    WriteBool(menuNode, "system", menu.IsSystem);
+    SetText(menuNode, "name", menu.Name);
+    SetBool(menuNode, "system", menu.IsSystem);
     for (const ContextMenuItem& item : menu.Items) {
       if (item.IsSeparator()) {
         pugi::xml_node separator = menuNode.append_child("Separator");
-        if (!item.Visible) WriteBool(separator, "visible", false);
+        if (!item.Visible) SetBool(separator, "visible", false);
         continue;
       }
       pugi::xml_node itemNode = menuNode.append_child("Item");
-      WriteText(itemNode, "command", item.Command);
-      WriteBool(itemNode, "visible", item.Visible);
+      SetText(itemNode, "command", item.Command);
+      SetBool(itemNode, "visible", item.Visible);
     }
   }
 }

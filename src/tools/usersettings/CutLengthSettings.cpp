@@ -1,11 +1,11 @@
 #include "halvex/tools/usersettings/CutLengthSettings.h"
 
+#include "tools/documents/XmlValues.h"
 #include "tools/usersettings/LanguageFlagsXml.h"
-#include "tools/usersettings/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 double CutLengthSettings::LengthFor(std::string_view material, double nominalDiameter) const {
   for (const CutLength& entry : Entries)
@@ -15,14 +15,14 @@ double CutLengthSettings::LengthFor(std::string_view material, double nominalDia
 
 bool CutLengthSettings::ReadXml(const pugi::xml_node& root) {
   CutLengthSettings next;
-  if (!ReadLanguageFlags(root, next) || !ReadDouble(root, "defaultLength", next.DefaultLength, Presence::Optional) ||
-      !ReadDouble(root, "minimumLength", next.MinimumLength, Presence::Optional))
+  if (!ReadLanguageFlags(root, next) || !TryRead(root, "defaultLength", next.DefaultLength, Presence::Optional) ||
+      !TryRead(root, "minimumLength", next.MinimumLength, Presence::Optional))
     return false;
   for (pugi::xml_node node : root.children("Entry")) {
     CutLength entry;
-    if (!ReadText(node, "material", entry.Material, Presence::Required) ||
-        !ReadDouble(node, "diameter", entry.NominalDiameter, Presence::Required) ||
-        !ReadDouble(node, "length", entry.Length, Presence::Required))
+    if (!TryRead(node, "material", entry.Material, Presence::Required) ||
+        !TryRead(node, "diameter", entry.NominalDiameter, Presence::Required) ||
+        !TryRead(node, "length", entry.Length, Presence::Required))
       return false;
     next.Entries.push_back(std::move(entry));
   }
@@ -32,13 +32,13 @@ bool CutLengthSettings::ReadXml(const pugi::xml_node& root) {
 
 void CutLengthSettings::WriteXml(pugi::xml_node& root) const {
   WriteLanguageFlags(root, *this);
-  WriteDouble(root, "defaultLength", DefaultLength);
-  WriteDouble(root, "minimumLength", MinimumLength);
+  SetDouble(root, "defaultLength", DefaultLength);
+  SetDouble(root, "minimumLength", MinimumLength);
   for (const CutLength& entry : Entries) {
     pugi::xml_node node = root.append_child("Entry");
-    WriteText(node, "material", entry.Material);
-    WriteDouble(node, "diameter", entry.NominalDiameter);
-    WriteDouble(node, "length", entry.Length);
+    SetText(node, "material", entry.Material);
+    SetDouble(node, "diameter", entry.NominalDiameter);
+    SetDouble(node, "length", entry.Length);
   }
 }
 

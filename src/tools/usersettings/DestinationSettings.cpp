@@ -1,19 +1,19 @@
 #include "halvex/tools/usersettings/DestinationSettings.h"
 
-#include "tools/usersettings/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 bool DestinationSettings::ReadXml(const pugi::xml_node& root) {
   DestinationSettings next;
-  if (!ReadInt32(root, "selected", next.SelectedIndex, Presence::Optional)) return false;
+  if (!TryRead(root, "selected", next.SelectedIndex, Presence::Optional)) return false;
   for (pugi::xml_node node : root.children("Destination")) {
     Destination destination;
-    if (!ReadText(node, "name", destination.Name, Presence::Required) ||
-        !ReadText(node, "address", destination.Address, Presence::Optional) ||
-        !ReadText(node, "contact", destination.Contact, Presence::Optional))
+    if (!TryRead(node, "name", destination.Name, Presence::Required) ||
+        !TryRead(node, "address", destination.Address, Presence::Optional) ||
+        !TryRead(node, "contact", destination.Contact, Presence::Optional))
       return false;
     next.Destinations.push_back(std::move(destination));
   }
@@ -24,12 +24,12 @@ bool DestinationSettings::ReadXml(const pugi::xml_node& root) {
 }
 
 void DestinationSettings::WriteXml(pugi::xml_node& root) const {
-  WriteInt32(root, "selected", SelectedIndex);
+  SetInt(root, "selected", SelectedIndex);
   for (const Destination& destination : Destinations) {
     pugi::xml_node node = root.append_child("Destination");
-    WriteText(node, "name", destination.Name);
-    WriteText(node, "address", destination.Address);
-    WriteText(node, "contact", destination.Contact);
+    SetText(node, "name", destination.Name);
+    SetText(node, "address", destination.Address);
+    SetText(node, "contact", destination.Contact);
   }
 }
 

@@ -1,11 +1,11 @@
 #include "halvex/tools/usersettings/FablicateDBSettings.h"
 
+#include "tools/documents/XmlValues.h"
 #include "tools/usersettings/LanguageFlagsXml.h"
-#include "tools/usersettings/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 const FablicateDBEntry* FablicateDBSettings::Find(std::string_view material, double nominalDiameter) const {
   for (const FablicateDBEntry& entry : Entries)
@@ -15,13 +15,13 @@ const FablicateDBEntry* FablicateDBSettings::Find(std::string_view material, dou
 
 bool FablicateDBSettings::ReadXml(const pugi::xml_node& root) {
   FablicateDBSettings next;
-  if (!ReadLanguageFlags(root, next) || !ReadBool(root, "enabled", next.Enabled, Presence::Optional)) return false;
+  if (!ReadLanguageFlags(root, next) || !TryRead(root, "enabled", next.Enabled, Presence::Optional)) return false;
   for (pugi::xml_node node : root.children("Entry")) {
     FablicateDBEntry entry;
-    if (!ReadText(node, "material", entry.Material, Presence::Required) ||
-        !ReadDouble(node, "diameter", entry.NominalDiameter, Presence::Required) ||
-        !ReadText(node, "tool", entry.Tool, Presence::Optional) ||
-        !ReadDouble(node, "allowance", entry.Allowance, Presence::Optional))
+    if (!TryRead(node, "material", entry.Material, Presence::Required) ||
+        !TryRead(node, "diameter", entry.NominalDiameter, Presence::Required) ||
+        !TryRead(node, "tool", entry.Tool, Presence::Optional) ||
+        !TryRead(node, "allowance", entry.Allowance, Presence::Optional))
       return false;
     next.Entries.push_back(std::move(entry));
   }
@@ -31,13 +31,13 @@ bool FablicateDBSettings::ReadXml(const pugi::xml_node& root) {
 
 void FablicateDBSettings::WriteXml(pugi::xml_node& root) const {
   WriteLanguageFlags(root, *this);
-  WriteBool(root, "enabled", Enabled);
+  SetBool(root, "enabled", Enabled);
   for (const FablicateDBEntry& entry : Entries) {
     pugi::xml_node node = root.append_child("Entry");
-    WriteText(node, "material", entry.Material);
-    WriteDouble(node, "diameter", entry.NominalDiameter);
-    WriteText(node, "tool", entry.Tool);
-    WriteDouble(node, "allowance", entry.Allowance);
+    SetText(node, "material", entry.Material);
+    SetDouble(node, "diameter", entry.NominalDiameter);
+    SetText(node, "tool", entry.Tool);
+    SetDouble(node, "allowance", entry.Allowance);
   }
 }
 

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "tools/usersettings/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 namespace {
 
@@ -78,16 +78,16 @@ std::string FilenameFormatSetting::MakeFileName(
 
 bool FilenameFormatSetting::ReadXml(const pugi::xml_node& root) {
   FilenameFormatSetting next;
-  if (!ReadText(root, "pattern", next.Format, Presence::Optional) ||
-      !ReadText(root, "replacement", next.InvalidCharReplacement, Presence::Optional))
+  if (!TryRead(root, "pattern", next.Format, Presence::Optional) ||
+      !TryRead(root, "replacement", next.InvalidCharReplacement, Presence::Optional))
     return false;
   *this = std::move(next);
   return true;
 }
 
 void FilenameFormatSetting::WriteXml(pugi::xml_node& root) const {
-  WriteText(root, "pattern", Format);
-  WriteText(root, "replacement", InvalidCharReplacement);
+  SetText(root, "pattern", Format);
+  SetText(root, "replacement", InvalidCharReplacement);
 }
 
 }  // namespace Halvex::Tools

@@ -1,11 +1,11 @@
 #include "halvex/tools/usersettings/FloorHeightSetting.h"
 
 #include "halvex/testing/ResetRegistry.h"
-#include "tools/usersettings/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 namespace {
 
@@ -26,9 +26,9 @@ bool FloorHeightSetting::ReadXml(const pugi::xml_node& root) {
   FloorHeightSetting next;
   for (pugi::xml_node node : root.children("Floor")) {
     FloorHeight floor;
-    if (!ReadText(node, "name", floor.Name, Presence::Required) ||
-        !ReadDouble(node, "level", floor.Level, Presence::Required) ||
-        !ReadDouble(node, "ceilingHeight", floor.CeilingHeight, Presence::Optional))
+    if (!TryRead(node, "name", floor.Name, Presence::Required) ||
+        !TryRead(node, "level", floor.Level, Presence::Required) ||
+        !TryRead(node, "ceilingHeight", floor.CeilingHeight, Presence::Optional))
       return false;
     // FloorAt relies on ascending levels; two floors at one level cannot both be found.
     if (!next.Floors.empty() && floor.Level <= next.Floors.back().Level) return false;
@@ -41,9 +41,9 @@ bool FloorHeightSetting::ReadXml(const pugi::xml_node& root) {
 void FloorHeightSetting::WriteXml(pugi::xml_node& root) const {
   for (const FloorHeight& floor : Floors) {
     pugi::xml_node node = root.append_child("Floor");
-    WriteText(node, "name", floor.Name);
-    WriteDouble(node, "level", floor.Level);
-    WriteDouble(node, "ceilingHeight", floor.CeilingHeight);
+    SetText(node, "name", floor.Name);
+    SetDouble(node, "level", floor.Level);
+    SetDouble(node, "ceilingHeight", floor.CeilingHeight);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include "halvex/tools/usersettings/LanguageFlags.h"
 
-namespace Halvex::Tools::UserSettingsXml {
+namespace Halvex::Tools::XmlValues {
 
 // Missing attribute: no language. Present but malformed: false.
 inline bool ReadLanguageFlags(const pugi::xml_node& root, LanguageFlags& flags) {
@@ -18,4 +18,4 @@ inline void WriteLanguageFlags(pugi::xml_node& root, const LanguageFlags& flags)
   root.append_attribute("languages") = flags.LanguageFlagsText().c_str();
 }
 
-}  // namespace Halvex::Tools::UserSettingsXml
+}  // namespace Halvex::Tools::XmlValues

@@ -1,10 +1,10 @@
 #include "halvex/tools/usersettings/LightGaugeSteelSizeTable.h"
 
-#include "tools/usersettings/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 const LightGaugeSteelSize* LightGaugeSteelSizeTable::Find(std::string_view name) const {
   for (const LightGaugeSteelSize& size : Sizes)
@@ -16,13 +16,13 @@ bool LightGaugeSteelSizeTable::ReadXml(const pugi::xml_node& root) {
   LightGaugeSteelSizeTable next;
   for (pugi::xml_node node : root.children("Size")) {
     LightGaugeSteelSize size;
-    if (!ReadText(node, "type", size.Type, Presence::Required) ||
-        !ReadText(node, "name", size.Name, Presence::Required) ||
-        !ReadDouble(node, "height", size.Height, Presence::Required) ||
-        !ReadDouble(node, "width", size.Width, Presence::Required) ||
-        !ReadDouble(node, "lip", size.Lip, Presence::Optional) ||
-        !ReadDouble(node, "thickness", size.Thickness, Presence::Required) ||
-        !ReadDouble(node, "weight", size.WeightPerMeter, Presence::Optional))
+    if (!TryRead(node, "type", size.Type, Presence::Required) ||
+        !TryRead(node, "name", size.Name, Presence::Required) ||
+        !TryRead(node, "height", size.Height, Presence::Required) ||
+        !TryRead(node, "width", size.Width, Presence::Required) ||
+        !TryRead(node, "lip", size.Lip, Presence::Optional) ||
+        !TryRead(node, "thickness", size.Thickness, Presence::Required) ||
+        !TryRead(node, "weight", size.WeightPerMeter, Presence::Optional))
       return false;
     next.Sizes.push_back(std::move(size));
   }
@@ -33,13 +33,13 @@ bool LightGaugeSteelSizeTable::ReadXml(const pugi::xml_node& root) {
 void LightGaugeSteelSizeTable::WriteXml(pugi::xml_node& root) const {
   for (const LightGaugeSteelSize& size : Sizes) {
     pugi::xml_node node = root.append_child("Size");
-    WriteText(node, "type", size.Type);
-    WriteText(node, "name", size.Name);
-    WriteDouble(node, "height", size.Height);
-    WriteDouble(node, "width", size.Width);
-    WriteDouble(node, "lip", size.Lip);
-    WriteDouble(node, "thickness", size.Thickness);
-    WriteDouble(node, "weight", size.WeightPerMeter);
+    SetText(node, "type", size.Type);
+    SetText(node, "name", size.Name);
+    SetDouble(node, "height", size.Height);
+    SetDouble(node, "width", size.Width);
+    SetDouble(node, "lip", size.Lip);
+    SetDouble(node, "thickness", size.Thickness);
+    SetDouble(node, "weight", size.WeightPerMeter);
   }
 }
 

@@ -1,11 +1,11 @@
 #include "halvex/tools/usersettings/PipeInsertLengthSettings.h"
 
+#include "tools/documents/XmlValues.h"
 #include "tools/usersettings/LanguageFlagsXml.h"
-#include "tools/usersettings/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 std::optional<double> PipeInsertLengthSettings::Find(std::string_view material, std::string_view connection,
                                                      double nominalDiameter) const {
@@ -17,13 +17,13 @@ std::optional<double> PipeInsertLengthSettings::Find(std::string_view material, 
 
 bool PipeInsertLengthSettings::ReadXml(const pugi::xml_node& root) {
   PipeInsertLengthSettings next;
-  if (!ReadLanguageFlags(root, next) || !ReadBool(root, "enabled", next.Enabled, Presence::Optional)) return false;
+  if (!ReadLanguageFlags(root, next) || !TryRead(root, "enabled", next.Enabled, Presence::Optional)) return false;
   for (pugi::xml_node node : root.children("Entry")) {
     PipeInsertLength entry;
-    if (!ReadText(node, "material", entry.Material, Presence::Required) ||
-        !ReadText(node, "connection", entry.Connection, Presence::Required) ||
-        !ReadDouble(node, "diameter", entry.NominalDiameter, Presence::Required) ||
-        !ReadDouble(node, "length", entry.Length, Presence::Required))
+    if (!TryRead(node, "material", entry.Material, Presence::Required) ||
+        !TryRead(node, "connection", entry.Connection, Presence::Required) ||
+        !TryRead(node, "diameter", entry.NominalDiameter, Presence::Required) ||
+        !TryRead(node, "length", entry.Length, Presence::Required))
       return false;
     next.Entries.push_back(std::move(entry));
   }
@@ -33,13 +33,13 @@ bool PipeInsertLengthSettings::ReadXml(const pugi::xml_node& root) {
 
 void PipeInsertLengthSettings::WriteXml(pugi::xml_node& root) const {
   WriteLanguageFlags(root, *this);
-  WriteBool(root, "enabled", Enabled);
+  SetBool(root, "enabled", Enabled);
   for (const PipeInsertLength& entry : Entries) {
     pugi::xml_node node = root.append_child("Entry");
-    WriteText(node, "material", entry.Material);
-    WriteText(node, "connection", entry.Connection);
-    WriteDouble(node, "diameter", entry.NominalDiameter);
-    WriteDouble(node, "length", entry.Length);
+    SetText(node, "material", entry.Material);
+    SetText(node, "connection", entry.Connection);
+    SetDouble(node, "diameter", entry.NominalDiameter);
+    SetDouble(node, "length", entry.Length);
   }
 }
 

@@ -1,10 +1,10 @@
 #include "halvex/tools/usersettings/RouteInformationLocalSettings.h"
 
-#include "tools/usersettings/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 std::string RouteInformationLocalSettings::Format(
     const std::vector<std::pair<std::string, std::string>>& values) const {
@@ -25,15 +25,15 @@ std::string RouteInformationLocalSettings::Format(
 
 bool RouteInformationLocalSettings::ReadXml(const pugi::xml_node& root) {
   RouteInformationLocalSettings next;
-  if (!ReadText(root, "separator", next.Separator, Presence::Optional) ||
-      !ReadBool(root, "followRoute", next.FollowRoute, Presence::Optional))
+  if (!TryRead(root, "separator", next.Separator, Presence::Optional) ||
+      !TryRead(root, "followRoute", next.FollowRoute, Presence::Optional))
     return false;
   for (pugi::xml_node node : root.children("Item")) {
     RouteInformationItem item;
-    if (!ReadText(node, "name", item.Name, Presence::Required) ||
-        !ReadBool(node, "visible", item.Visible, Presence::Optional) ||
-        !ReadText(node, "prefix", item.Prefix, Presence::Optional) ||
-        !ReadText(node, "suffix", item.Suffix, Presence::Optional))
+    if (!TryRead(node, "name", item.Name, Presence::Required) ||
+        !TryRead(node, "visible", item.Visible, Presence::Optional) ||
+        !TryRead(node, "prefix", item.Prefix, Presence::Optional) ||
+        !TryRead(node, "suffix", item.Suffix, Presence::Optional))
       return false;
     next.Items.push_back(std::move(item));
   }
@@ -42,14 +42,14 @@ bool RouteInformationLocalSettings::ReadXml(const pugi::xml_node& root) {
 }
 
 void RouteInformationLocalSettings::WriteXml(pugi::xml_node& root) const {
-  WriteText(root, "separator", Separator);
-  WriteBool(root, "followRoute", FollowRoute);
+  SetText(root, "separator", Separator);
+  SetBool(root, "followRoute", FollowRoute);
   for (const RouteInformationItem& item : Items) {
     pugi::xml_node node = root.append_child("Item");
-    WriteText(node, "name", item.Name);
-    WriteBool(node, "visible", item.Visible);
-    WriteText(node, "prefix", item.Prefix);
-    WriteText(node, "suffix", item.Suffix);
+    SetText(node, "name", item.Name);
+    SetBool(node, "visible", item.Visible);
+    SetText(node, "prefix", item.Prefix);
+    SetText(node, "suffix", item.Suffix);
   }
 }
 

@@ -1,10 +1,10 @@
 #include "halvex/tools/usersettings/ShortcutKeys.h"
 
-#include "tools/usersettings/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 std::string ShortcutKeys::Item(const std::string& key) const {
   auto found = bindings_.find(key);
@@ -30,7 +30,7 @@ bool ShortcutKeys::ReadXml(const pugi::xml_node& root) {
   for (pugi::xml_node node : root.children("Key")) {
     std::string key;
     std::string command;
-    if (!ReadText(node, "name", key, Presence::Required) || !ReadText(node, "command", command, Presence::Required) ||
+    if (!TryRead(node, "name", key, Presence::Required) || !TryRead(node, "command", command, Presence::Required) ||
         key.empty())
       return false;
     // A key bound twice is ambiguous: which command would run depends on the reader.
@@ -45,8 +45,8 @@ bool ShortcutKeys::ReadXml(const pugi::xml_node& root) {
 void ShortcutKeys::WriteXml(pugi::xml_node& root) const {
   for (const auto& [key, command] : bindings_) {
     pugi::xml_node node = root.append_child("Key");
-    WriteText(node, "name", key);
-    WriteText(node, "command", command);
+    SetText(node, "name", key);
+    SetText(node, "command", command);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "halvex/tools/usersettings/SleeveOuterDiameterSettings.h"
 
+#include "tools/documents/XmlValues.h"
 #include "tools/usersettings/StoreValues.h"
-#include "tools/usersettings/XmlValues.h"
 
 namespace Halvex::Tools {
 
@@ -21,11 +21,13 @@ bool ParseDiameters(const std::string& text, std::vector<SleeveOuterDiameter>& d
     if (semicolon == std::string::npos) semicolon = text.size();
     const std::string_view pair = std::string_view(text).substr(position, semicolon - position);
     const size_t colon = pair.find(':');
+    if (colon == std::string_view::npos) return false;
+    const std::optional<double> nominal = XmlValues::TryParseDouble(pair.substr(0, colon));
+    const std::optional<double> outer = XmlValues::TryParseDouble(pair.substr(colon + 1));
+    if (!nominal || !outer) return false;
     SleeveOuterDiameter entry;
-    if (colon == std::string_view::npos ||
-        !UserSettingsXml::ParseDouble(pair.substr(0, colon), entry.NominalDiameter) ||
-        !UserSettingsXml::ParseDouble(pair.substr(colon + 1), entry.OuterDiameter))
-      return false;
+    entry.NominalDiameter = *nominal;
+    entry.OuterDiameter = *outer;
     parsed.push_back(entry);
     position = semicolon + 1;
     if (semicolon + 1 == text.size()) return false;  // trailing separator
@@ -53,8 +55,8 @@ void SleeveOuterDiameterSettings::Save(SettingsProvider& store) const {
   std::string text;
   for (const SleeveOuterDiameter& entry : Diameters) {
     if (!text.empty()) text += ';';
-    text += UserSettingsXml::FormatDouble(entry.NominalDiameter) + ':' +
-            UserSettingsXml::FormatDouble(entry.OuterDiameter);
+    text += XmlValues::FormatDouble(entry.NominalDiameter) + ':' +
+            XmlValues::FormatDouble(entry.OuterDiameter);
   }
   store.SetString(kDiameters, text);
 }

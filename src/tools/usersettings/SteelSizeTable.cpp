@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "halvex/tools/settings/SettingsProvider.h"
-#include "tools/usersettings/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 namespace {
 
@@ -69,13 +69,13 @@ bool SteelSizeTable::ReadXml(const pugi::xml_node& root) {
   std::vector<SteelSize> sizes;
   for (pugi::xml_node node : root.children("Size")) {
     SteelSize size;
-    if (!ReadText(node, "type", size.Type, Presence::Required) ||
-        !ReadText(node, "name", size.Name, Presence::Required) ||
-        !ReadDouble(node, "height", size.Height, Presence::Required) ||
-        !ReadDouble(node, "width", size.Width, Presence::Required) ||
-        !ReadDouble(node, "web", size.WebThickness, Presence::Optional) ||
-        !ReadDouble(node, "flange", size.FlangeThickness, Presence::Optional) ||
-        !ReadDouble(node, "weight", size.WeightPerMeter, Presence::Optional))
+    if (!TryRead(node, "type", size.Type, Presence::Required) ||
+        !TryRead(node, "name", size.Name, Presence::Required) ||
+        !TryRead(node, "height", size.Height, Presence::Required) ||
+        !TryRead(node, "width", size.Width, Presence::Required) ||
+        !TryRead(node, "web", size.WebThickness, Presence::Optional) ||
+        !TryRead(node, "flange", size.FlangeThickness, Presence::Optional) ||
+        !TryRead(node, "weight", size.WeightPerMeter, Presence::Optional))
       return false;
     sizes.push_back(std::move(size));
   }
@@ -86,13 +86,13 @@ bool SteelSizeTable::ReadXml(const pugi::xml_node& root) {
 void SteelSizeTable::WriteXml(pugi::xml_node& root) const {
   for (const SteelSize& size : Sizes) {
     pugi::xml_node node = root.append_child("Size");
-    WriteText(node, "type", size.Type);
-    WriteText(node, "name", size.Name);
-    WriteDouble(node, "height", size.Height);
-    WriteDouble(node, "width", size.Width);
-    WriteDouble(node, "web", size.WebThickness);
-    WriteDouble(node, "flange", size.FlangeThickness);
-    WriteDouble(node, "weight", size.WeightPerMeter);
+    SetText(node, "type", size.Type);
+    SetText(node, "name", size.Name);
+    SetDouble(node, "height", size.Height);
+    SetDouble(node, "width", size.Width);
+    SetDouble(node, "web", size.WebThickness);
+    SetDouble(node, "flange", size.FlangeThickness);
+    SetDouble(node, "weight", size.WeightPerMeter);
   }
 }
 

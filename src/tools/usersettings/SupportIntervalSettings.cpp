@@ -1,10 +1,10 @@
 #include "halvex/tools/usersettings/SupportIntervalSettings.h"
 
-#include "tools/usersettings/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 double SupportIntervalSettings::IntervalFor(std::string_view material, double nominalDiameter) const {
   for (const SupportInterval& entry : Entries)
@@ -14,14 +14,14 @@ double SupportIntervalSettings::IntervalFor(std::string_view material, double no
 
 bool SupportIntervalSettings::ReadXml(const pugi::xml_node& root) {
   SupportIntervalSettings next;
-  if (!ReadDouble(root, "defaultInterval", next.DefaultInterval, Presence::Optional) ||
-      !ReadBool(root, "supportAtFittings", next.SupportAtFittings, Presence::Optional))
+  if (!TryRead(root, "defaultInterval", next.DefaultInterval, Presence::Optional) ||
+      !TryRead(root, "supportAtFittings", next.SupportAtFittings, Presence::Optional))
     return false;
   for (pugi::xml_node node : root.children("Entry")) {
     SupportInterval entry;
-    if (!ReadText(node, "material", entry.Material, Presence::Required) ||
-        !ReadDouble(node, "diameter", entry.NominalDiameter, Presence::Required) ||
-        !ReadDouble(node, "interval", entry.Interval, Presence::Required))
+    if (!TryRead(node, "material", entry.Material, Presence::Required) ||
+        !TryRead(node, "diameter", entry.NominalDiameter, Presence::Required) ||
+        !TryRead(node, "interval", entry.Interval, Presence::Required))
       return false;
     next.Entries.push_back(std::move(entry));
   }
@@ -30,13 +30,13 @@ bool SupportIntervalSettings::ReadXml(const pugi::xml_node& root) {
 }
 
 void SupportIntervalSettings::WriteXml(pugi::xml_node& root) const {
-  WriteDouble(root, "defaultInterval", DefaultInterval);
-  WriteBool(root, "supportAtFittings", SupportAtFittings);
+  SetDouble(root, "defaultInterval", DefaultInterval);
+  SetBool(root, "supportAtFittings", SupportAtFittings);
   for (const SupportInterval& entry : Entries) {
     pugi::xml_node node = root.append_child("Entry");
-    WriteText(node, "material", entry.Material);
-    WriteDouble(node, "diameter", entry.NominalDiameter);
-    WriteDouble(node, "interval", entry.Interval);
+    SetText(node, "material", entry.Material);
+    SetDouble(node, "diameter", entry.NominalDiameter);
+    SetDouble(node, "interval", entry.Interval);
   }
 }
 

@@ -6,11 +6,11 @@
 #include <system_error>
 
 #include "halvex/os/FileSystem.h"
-#include "tools/usersettings/XmlValues.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 namespace {
 
@@ -88,13 +88,13 @@ const std::array<BuiltInColor, SystemColorNoCount> kBuiltIn = {{
 bool ApplyEntries(const pugi::xml_node& root, std::array<SystemColorItem, SystemColorNoCount>& items) {
   for (pugi::xml_node node : root.children("Color")) {
     std::string name;
-    if (!ReadText(node, "name", name, Presence::Required)) return false;
+    if (!TryRead(node, "name", name, Presence::Required)) return false;
     const std::optional<SystemColorNo> no = SystemColorNoFromName(name);
     if (!no) continue;
     SystemColorItem item = items[static_cast<size_t>(*no) - 1];
-    if (!ReadColor(node, "normal", item.NormalColor, Presence::Optional) ||
-        !ReadColor(node, "blackBack", item.BlackBackColor, Presence::Optional) ||
-        !ReadBool(node, "useBlackBack", item.UseBlackBack, Presence::Optional))
+    if (!TryRead(node, "normal", item.NormalColor, Presence::Optional) ||
+        !TryRead(node, "blackBack", item.BlackBackColor, Presence::Optional) ||
+        !TryRead(node, "useBlackBack", item.UseBlackBack, Presence::Optional))
       return false;
     items[static_cast<size_t>(*no) - 1] = item;
   }
@@ -176,10 +176,10 @@ void SystemColors::WriteXml(pugi::xml_node& root) const {
   for (size_t i = 0; i < items_.size(); ++i) {
     if (items_[i] == defaults_[i]) continue;
     pugi::xml_node node = root.append_child("Color");
-    WriteText(node, "name", kBuiltIn[i].Name);
-    WriteColor(node, "normal", items_[i].NormalColor);
-    WriteColor(node, "blackBack", items_[i].BlackBackColor);
-    WriteBool(node, "useBlackBack", items_[i].UseBlackBack);
+    SetText(node, "name", kBuiltIn[i].Name);
+    SetColor(node, "normal", items_[i].NormalColor, ColorText::Hash);
+    SetColor(node, "blackBack", items_[i].BlackBackColor, ColorText::Hash);
+    SetBool(node, "useBlackBack", items_[i].UseBlackBack);
   }
 }
 

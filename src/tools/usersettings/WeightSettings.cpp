@@ -1,11 +1,11 @@
 #include "halvex/tools/usersettings/WeightSettings.h"
 
+#include "tools/documents/XmlValues.h"
 #include "tools/usersettings/LanguageFlagsXml.h"
-#include "tools/usersettings/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 std::optional<double> WeightSettings::WeightPerMeter(std::string_view material, double nominalDiameter) const {
   for (const UnitWeight& entry : Entries)
@@ -15,14 +15,14 @@ std::optional<double> WeightSettings::WeightPerMeter(std::string_view material, 
 
 bool WeightSettings::ReadXml(const pugi::xml_node& root) {
   WeightSettings next;
-  if (!ReadLanguageFlags(root, next) || !ReadBool(root, "includeFluid", next.IncludeFluid, Presence::Optional) ||
-      !ReadDouble(root, "fluidDensity", next.FluidDensity, Presence::Optional))
+  if (!ReadLanguageFlags(root, next) || !TryRead(root, "includeFluid", next.IncludeFluid, Presence::Optional) ||
+      !TryRead(root, "fluidDensity", next.FluidDensity, Presence::Optional))
     return false;
   for (pugi::xml_node node : root.children("Entry")) {
     UnitWeight entry;
-    if (!ReadText(node, "material", entry.Material, Presence::Required) ||
-        !ReadDouble(node, "diameter", entry.NominalDiameter, Presence::Required) ||
-        !ReadDouble(node, "weight", entry.WeightPerMeter, Presence::Required))
+    if (!TryRead(node, "material", entry.Material, Presence::Required) ||
+        !TryRead(node, "diameter", entry.NominalDiameter, Presence::Required) ||
+        !TryRead(node, "weight", entry.WeightPerMeter, Presence::Required))
       return false;
     next.Entries.push_back(std::move(entry));
   }
@@ -32,13 +32,13 @@ bool WeightSettings::ReadXml(const pugi::xml_node& root) {
 
 void WeightSettings::WriteXml(pugi::xml_node& root) const {
   WriteLanguageFlags(root, *this);
-  WriteBool(root, "includeFluid", IncludeFluid);
-  WriteDouble(root, "fluidDensity", FluidDensity);
+  SetBool(root, "includeFluid", IncludeFluid);
+  SetDouble(root, "fluidDensity", FluidDensity);
   for (const UnitWeight& entry : Entries) {
     pugi::xml_node node = root.append_child("Entry");
-    WriteText(node, "material", entry.Material);
-    WriteDouble(node, "diameter", entry.NominalDiameter);
-    WriteDouble(node, "weight", entry.WeightPerMeter);
+    SetText(node, "material", entry.Material);
+    SetDouble(node, "diameter", entry.NominalDiameter);
+    SetDouble(node, "weight", entry.WeightPerMeter);
   }
 }
 

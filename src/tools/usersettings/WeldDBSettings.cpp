@@ -1,11 +1,11 @@
 #include "halvex/tools/usersettings/WeldDBSettings.h"
 
+#include "tools/documents/XmlValues.h"
 #include "tools/usersettings/LanguageFlagsXml.h"
-#include "tools/usersettings/XmlValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsXml;
+using namespace XmlValues;
 
 const WeldDBEntry* WeldDBSettings::Find(std::string_view material, double nominalDiameter) const {
   for (const WeldDBEntry& entry : Entries)
@@ -15,14 +15,14 @@ const WeldDBEntry* WeldDBSettings::Find(std::string_view material, double nomina
 
 bool WeldDBSettings::ReadXml(const pugi::xml_node& root) {
   WeldDBSettings next;
-  if (!ReadLanguageFlags(root, next) || !ReadBool(root, "enabled", next.Enabled, Presence::Optional)) return false;
+  if (!ReadLanguageFlags(root, next) || !TryRead(root, "enabled", next.Enabled, Presence::Optional)) return false;
   for (pugi::xml_node node : root.children("Entry")) {
     WeldDBEntry entry;
-    if (!ReadText(node, "material", entry.Material, Presence::Required) ||
-        !ReadDouble(node, "diameter", entry.NominalDiameter, Presence::Required) ||
-        !ReadDouble(node, "thickness", entry.WallThickness, Presence::Required) ||
-        !ReadText(node, "method", entry.Method, Presence::Optional) ||
-        !ReadInt32(node, "passes", entry.Passes, Presence::Optional) || entry.Passes < 1)
+    if (!TryRead(node, "material", entry.Material, Presence::Required) ||
+        !TryRead(node, "diameter", entry.NominalDiameter, Presence::Required) ||
+        !TryRead(node, "thickness", entry.WallThickness, Presence::Required) ||
+        !TryRead(node, "method", entry.Method, Presence::Optional) ||
+        !TryRead(node, "passes", entry.Passes, Presence::Optional) || entry.Passes < 1)
       return false;
     next.Entries.push_back(std::move(entry));
   }
@@ -32,14 +32,14 @@ bool WeldDBSettings::ReadXml(const pugi::xml_node& root) {
 
 void WeldDBSettings::WriteXml(pugi::xml_node& root) const {
   WriteLanguageFlags(root, *this);
-  WriteBool(root, "enabled", Enabled);
+  SetBool(root, "enabled", Enabled);
   for (const WeldDBEntry& entry : Entries) {
     pugi::xml_node node = root.append_child("Entry");
-    WriteText(node, "material", entry.Material);
-    WriteDouble(node, "diameter", entry.NominalDiameter);
-    WriteDouble(node, "thickness", entry.WallThickness);
-    WriteText(node, "method", entry.Method);
-    WriteInt32(node, "passes", entry.Passes);
+    SetText(node, "material", entry.Material);
+    SetDouble(node, "diameter", entry.NominalDiameter);
+    SetDouble(node, "thickness", entry.WallThickness);
+    SetText(node, "method", entry.Method);
+    SetInt(node, "passes", entry.Passes);
   }
 }
 
