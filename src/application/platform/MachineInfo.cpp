@@ -2,6 +2,7 @@
 
 #include <future>
 #include <optional>
+#include <system_error>
 
 #include "application/platform/AccountNameLookup.h"
 #include "halvex/application/files/Directories.h"
@@ -72,7 +73,12 @@ const bool registered = Testing::RegisterReset(Reset);
 void MachineInfo::BackgroundCreateAccountName() {
   if (createAccountNameTask.valid()) createAccountNameTask.wait();
   lookupDone = false;
-  createAccountNameTask = std::async(std::launch::async, Detail::LookUpAccountName);
+  try {
+    createAccountNameTask = std::async(std::launch::async, Detail::LookUpAccountName);
+  } catch (const std::system_error&) {
+    // No thread to be had: Initialize or Terminate will look the name up themselves.
+    createAccountNameTask = {};
+  }
 }
 
 void MachineInfo::Initialize(const std::string& cultureName, const Tools::Form* splashDialog) {

@@ -23,7 +23,7 @@ class MachineInfo {
   MachineInfo() = delete;
 
   // Starts the display-name lookup on a worker thread. A lookup still running is waited for
-  // first.
+  // first. When no thread can be started the lookup is left to Initialize and Terminate.
   static void BackgroundCreateAccountName();
   // Reads the computer and logon names, keeps culture, takes the display name from the cache
   // or (waiting for the lookup) from the directory, and measures the display scale of the
