@@ -26,6 +26,13 @@ function(halvex_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} halvex_test_support GTest::gtest GTest::gmock)
   halvex_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${name};${ARG_LABELS}")
+  # One target builds just the threaded tests, for the ThreadSanitizer run.
+  if("threads" IN_LIST ARG_LABELS)
+    if(NOT TARGET halvex_threads_tests)
+      add_custom_target(halvex_threads_tests)
+    endif()
+    add_dependencies(halvex_threads_tests ${name})
+  endif()
 endfunction()
 
 # Adds every immediate subfolder of the current source folder that has a CMakeLists.txt.
