@@ -18,7 +18,8 @@ bool RibbonInfo::ReadXml(const pugi::xml_node& root) {
     for (pugi::xml_node groupNode : tabNode.children("Group")) {
       RibbonGroup group;
       group.Name = RequiredNonEmpty(groupNode, "name");
-      for (pugi::xml_node command : groupNode.children("Command")) group.Commands.push_back(RequiredNonEmpty(command, "id"));
+      for (pugi::xml_node command : groupNode.children("Command"))
+        group.Commands.push_back(RequiredNonEmpty(command, "id"));
       tab.Groups.push_back(std::move(group));
     }
     Tabs.push_back(std::move(tab));

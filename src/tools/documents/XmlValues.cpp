@@ -194,7 +194,8 @@ bool TryReadWith(const pugi::xml_node& node, const char* name, T& value, Presenc
 }  // namespace
 
 bool TryRead(const pugi::xml_node& node, const char* name, std::string& value, Presence presence) {
-  return TryReadWith(node, name, value, presence, [](std::string_view text) { return std::optional(std::string(text)); });
+  return TryReadWith(node, name, value, presence,
+                     [](std::string_view text) { return std::optional(std::string(text)); });
 }
 
 bool TryRead(const pugi::xml_node& node, const char* name, double& value, Presence presence) {

@@ -8,6 +8,8 @@
 namespace Halvex::Tools {
 
 namespace X = XmlValues;
+// Reference files are installation files that people edit by hand.
+constexpr X::Reading tolerant = X::Reading::Tolerant;
 
 Colors::Colors(const Colors& other) : Document<Colors>(other) {
   items_.reserve(other.items_.size());
@@ -27,8 +29,9 @@ bool Colors::ReadXml(const pugi::xml_node& root) {
   // Replaces the table: a colour file always holds the whole table.
   Clear();
   for (pugi::xml_node node : root.children("Color")) {
-    const int32_t index = X::RequiredInt(node, "index", 1, INT16_MAX, X::Reading::Tolerant);
-    SetItem(index, X::ParseColor(X::Required(node, "argb"), X::ColorText::Bare, X::Reading::Tolerant), X::OptionalText(node, "name"));
+    const int32_t index = X::RequiredInt(node, "index", 1, INT16_MAX, tolerant);
+    const Color color = X::ParseColor(X::Required(node, "argb"), X::ColorText::Bare, tolerant);
+    SetItem(index, color, X::OptionalText(node, "name"));
   }
   return true;
 }

@@ -8,6 +8,8 @@
 namespace Halvex::Tools {
 
 namespace X = XmlValues;
+// Reference files are installation files that people edit by hand.
+constexpr X::Reading tolerant = X::Reading::Tolerant;
 
 PrintPenColors::PrintPenColors(const PrintPenColors& other) : Document<PrintPenColors>(other) {
   sets_.reserve(other.sets_.size());
@@ -27,9 +29,11 @@ bool PrintPenColors::ReadXml(const pugi::xml_node& root) {
   for (pugi::xml_node node : root.children("Set")) {
     auto set = std::make_shared<PrintPenColor>(std::string(X::Required(node, "name")));
     if (set->Name.empty()) throw std::invalid_argument("empty set name");
-    set->Monochrome = X::OptionalBool(node, "monochrome", false, X::Reading::Tolerant);
-    for (pugi::xml_node pen : node.children("Pen"))
-      set->SetColor(X::RequiredInt(pen, "number", 0, INT16_MAX, X::Reading::Tolerant), X::ParseColor(X::Required(pen, "argb"), X::ColorText::Bare, X::Reading::Tolerant));
+    set->Monochrome = X::OptionalBool(node, "monochrome", false, tolerant);
+    for (pugi::xml_node pen : node.children("Pen")) {
+      const int32_t number = X::RequiredInt(pen, "number", 0, INT16_MAX, tolerant);
+      set->SetColor(number, X::ParseColor(X::Required(pen, "argb"), X::ColorText::Bare, tolerant));
+    }
     Add(std::move(set));
   }
   return true;

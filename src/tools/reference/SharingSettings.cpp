@@ -89,9 +89,15 @@ void SharingSettings::Save(SettingsProvider& store) const {
   store.SetValue(partsDirectoryKey, partsDirectory_);
 }
 
-std::string SharingSettings::FullPathDocument() const { return ReferenceText::WithTrailingSeparator(documentDirectory_); }
-std::string SharingSettings::FullPathLibrary() const { return ReferenceText::WithTrailingSeparator(libraryDirectory_); }
-std::string SharingSettings::FullPathParts() const { return ReferenceText::WithTrailingSeparator(partsDirectory_); }
+std::string SharingSettings::FullPathDocument() const {
+  return ReferenceText::WithTrailingSeparator(documentDirectory_);
+}
+std::string SharingSettings::FullPathLibrary() const {
+  return ReferenceText::WithTrailingSeparator(libraryDirectory_);
+}
+std::string SharingSettings::FullPathParts() const {
+  return ReferenceText::WithTrailingSeparator(partsDirectory_);
+}
 
 std::string SharingSettings::LockIdentity() {
   std::string user;

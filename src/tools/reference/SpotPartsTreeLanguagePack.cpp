@@ -9,16 +9,18 @@
 namespace Halvex::Tools {
 
 namespace X = XmlValues;
+// Reference files are installation files that people edit by hand.
+constexpr X::Reading tolerant = X::Reading::Tolerant;
 
 bool SpotPartsTreeLanguagePack::ReadXml(const pugi::xml_node& root) {
-  Enabled = X::OptionalBool(root, "enabled", false, X::Reading::Tolerant);
+  Enabled = X::OptionalBool(root, "enabled", false, tolerant);
   items_.clear();
   for (pugi::xml_node node : root.children("Language")) {
     SpotPartsTreeLanguagePackItem item;
     const std::optional<SpotPartsTreeLanguage> language = ParseSpotPartsTreeLanguage(X::Required(node, "name"));
     if (!language) throw std::invalid_argument("unknown language");
     item.Language = *language;
-    item.Enabled = X::OptionalBool(node, "enabled", true, X::Reading::Tolerant);
+    item.Enabled = X::OptionalBool(node, "enabled", true, tolerant);
     item.Destination = X::OptionalText(node, "destination");
     for (pugi::xml_node file : node.children("TreeFile")) {
       const std::string name = file.text().get();
@@ -83,7 +85,8 @@ std::vector<std::string> SpotPartsTreeLanguagePack::GetSpotPartsTreeFilePathList
   const SpotPartsTreeLanguagePackItem* item = Item(language);
   if (item == nullptr || !item->Enabled) return paths;
   const std::string basics = ReferenceText::WithTrailingSeparator(item->Destination);
-  for (const std::string& file : item->TreeFiles) paths.push_back(ReferenceText::IsAbsolutePath(file) ? file : basics + file);
+  for (const std::string& file : item->TreeFiles)
+    paths.push_back(ReferenceText::IsAbsolutePath(file) ? file : basics + file);
   return paths;
 }
 

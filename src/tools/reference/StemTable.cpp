@@ -56,7 +56,8 @@ bool StemTable::LoadCSV(const std::string& folder) {
       if (fields.size() != 4 || fields[0].empty() || fields[1].empty()) return false;
       constexpr auto tolerant = XmlValues::Reading::Tolerant;
       rows.push_back(StemTableRow{std::string(fields[0]), std::string(fields[1]),
-                                  XmlValues::ParseDouble(fields[2], tolerant), XmlValues::ParseDouble(fields[3], tolerant)});
+                                  XmlValues::ParseDouble(fields[2], tolerant),
+                                  XmlValues::ParseDouble(fields[3], tolerant)});
     }
   } catch (const std::invalid_argument&) {
     return false;
