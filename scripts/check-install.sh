@@ -3,7 +3,7 @@
 # installed CMake package and the pkg-config file. Usage: check-install.sh <build-dir>
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build/release}
+build=$(cd "${1:-$root/build/release}" && pwd)
 work=$build/install-check
 rm -rf "$work"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
