@@ -38,6 +38,7 @@ class FacadeInstallation {
   void WriteCommandInfos(const std::string& xml) const;
 
   Halvex::Testing::TempDir& Root() { return root_; }
+  const Halvex::Testing::TempDir& Root() const { return root_; }
   Fakes::FakeSystem& System() { return *system_; }
 
  private:
