@@ -19,6 +19,7 @@
 #include "halvex/application/application/SpotPartsLanguage.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/settings/PartsOptionSettings.h"
+#include "halvex/application/spotparts/SpotPartsTrees.h"
 #include "halvex/tools/host/HostServices.h"
 
 namespace Halvex::Application {
@@ -324,9 +325,20 @@ TEST_F(LoadTest, ASecondLoadReplacesEveryObjectButKeepsTheLazyOnes) {
   };
   std::vector<std::shared_ptr<void>> first;
   for (const auto& accessor : accessors) first.push_back(accessor());
+  const auto tree = SpotPartsTreeUserLocal();
   Load();
   for (std::size_t i = 0; i < accessors.size(); ++i) EXPECT_NE(accessors[i](), first[i]) << "accessor " << i;
   EXPECT_EQ(CEQPurposeList(), ceq);
+  EXPECT_EQ(SpotPartsTreeUserLocal(), tree) << "the catalogue trees outlive a Load; only their locks are new";
+}
+
+TEST_F(LoadTest, TheModesComeFromTheLocalSettings) {
+  FacadeInstallation::Write(install.LocalDataFiles() + "Settings.xml",
+                            FacadeInstallation::SettingsXml({{"Application.ElectricMode", "True"}}));
+  Load();
+  EXPECT_TRUE(ElectricMode());
+  EXPECT_EQ(CommandInfos(), ElectricCommandInfos());
+  EXPECT_EQ(ToolTipInfos()->CommandInfos, NormalCommandInfos());
 }
 
 // A failing step ends Load: what came before is replaced, what comes after is untouched.
