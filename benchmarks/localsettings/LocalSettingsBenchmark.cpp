@@ -8,6 +8,8 @@
 //                                           the library replaces files: temporary file,
 //                                           flush to disk, rename)
 //   FromStaticSave <-> PugixmlSerialiseNoSync (plain writes, no flush to disk)
+// and, to tell the settings store's own share from this document's, StoreLoadOnly (the store
+// loading the two "Settings.xml" files) against the same parse baseline.
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
@@ -193,6 +195,18 @@ void FromStaticSave(benchmark::State& state) {
 }
 BENCHMARK(FromStaticSave)->Unit(benchmark::kMillisecond);
 
+// For reference: the settings store alone loading the two "Settings.xml" files, the bulk of
+// LoadToStatic's work.
+void StoreLoadOnly(benchmark::State& state) {
+  const Installation& in = Setup();
+  for (auto _ : state) {
+    Tools::SettingsProvider store(96);
+    benchmark::DoNotOptimize(store.Load(in.readXml[0]));
+    benchmark::DoNotOptimize(store.Load(in.readXml[1]));
+  }
+}
+BENCHMARK(StoreLoadOnly)->Unit(benchmark::kMillisecond);
+
 void PugixmlParse(benchmark::State& state) {
   const Installation& in = Setup();
   for (auto _ : state) {
@@ -270,6 +284,7 @@ int main(int argc, char** argv) {
               << b->second << " ms; target within 1.5)\n";
   };
   ratio("LoadToStatic", "PugixmlParse");
+  ratio("StoreLoadOnly", "PugixmlParse");
   ratio("FromStaticSave", "PugixmlSerialise");
   ratio("FromStaticSave", "PugixmlSerialiseNoSync");
   benchmark::Shutdown();
