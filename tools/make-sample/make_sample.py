@@ -1269,8 +1269,10 @@ def smoke_exhaust_workbook():
 
 
 def generate(out):
-    if os.path.isdir(out):
-        shutil.rmtree(out)
+    # Only the four roots are generated; anything else in the folder (its README) stays.
+    for folder in ("install", "user", "common", "temp"):
+        if os.path.isdir(os.path.join(out, folder)):
+            shutil.rmtree(os.path.join(out, folder))
     w = Writer(out)
 
     files = "install/Files/"
