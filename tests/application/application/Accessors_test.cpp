@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "fakes/FakeCursorHost.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/application/application/SpotPartsLanguage.h"
+#include "halvex/application/localsettings/LocalSettingsData.h"
 #include "halvex/tools/host/HostServices.h"
 
 namespace Halvex::Application {
@@ -193,6 +195,60 @@ TEST_F(ScriptParameters, AListEmptiedByTheHostEndsTheScriptToo) {
   Script::ScriptInfos->Clear();
   EXPECT_FALSE(Script::Start());
   EXPECT_EQ(Parameters(), user);
+}
+
+}  // namespace
+}  // namespace Halvex::Application
+
+namespace Halvex::Application {
+namespace {
+
+// The facade hands out the local settings document's own objects, each under its own name.
+struct OwnedCase {
+  std::string name;
+  std::function<std::shared_ptr<void>()> facade;
+  std::function<std::shared_ptr<void>()> owner;
+};
+
+std::ostream& operator<<(std::ostream& out, const OwnedCase& c) { return out << c.name; }
+
+#define HALVEX_OWNED(member) \
+  OwnedCase { #member, [] { return std::shared_ptr<void>(member()); }, [] { return std::shared_ptr<void>(LocalSettingsData::member()); } }
+
+const OwnedCase ownedCases[] = {
+    HALVEX_OWNED(Settings),           HALVEX_OWNED(ShortcutKeys),          HALVEX_OWNED(ContextMenuInfos),
+    HALVEX_OWNED(PipeInsertLengthSettings), HALVEX_OWNED(CutLengthSettings), HALVEX_OWNED(WeightSettings),
+    HALVEX_OWNED(SupportIntervalSettings),  HALVEX_OWNED(DestinationSettings), HALVEX_OWNED(SupportSelectionTable),
+    HALVEX_OWNED(SupportSelectionTableStream), HALVEX_OWNED(RouteInformationSettings),
+    HALVEX_OWNED(FilenameFormatSetting), HALVEX_OWNED(WeldDBSettings),     HALVEX_OWNED(FlareDBSettings),
+    HALVEX_OWNED(GroovingDBSettings),   HALVEX_OWNED(ExpansionDBSettings), HALVEX_OWNED(ClincherDBSettings),
+    HALVEX_OWNED(BurringDBSettings),    HALVEX_OWNED(BendDBSettings),
+};
+
+#undef HALVEX_OWNED
+
+class LocalSettingsObjects : public ::testing::TestWithParam<OwnedCase> {
+ protected:
+  Testing::FacadeInstallation install;
+};
+
+TEST_P(LocalSettingsObjects, AreTheDocumentsOwn) {
+  EXPECT_EQ(GetParam().facade(), nullptr) << "null before Load";
+  Load();
+  ASSERT_NE(GetParam().owner(), nullptr);
+  EXPECT_EQ(GetParam().facade(), GetParam().owner());
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, LocalSettingsObjects, ::testing::ValuesIn(ownedCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(LocalSettingsObjectsDiffer, TheFabricationDatabasesAreSeparateObjects) {
+  Testing::FacadeInstallation install;
+  Load();
+  const std::vector<std::shared_ptr<void>> databases{FlareDBSettings(), GroovingDBSettings(), ExpansionDBSettings(),
+                                                     ClincherDBSettings(), BurringDBSettings(), BendDBSettings()};
+  for (std::size_t i = 0; i < databases.size(); ++i)
+    for (std::size_t j = i + 1; j < databases.size(); ++j) EXPECT_NE(databases[i], databases[j]) << i << " " << j;
 }
 
 }  // namespace
