@@ -1,0 +1,14 @@
+#include "application/application/IconViewsSeam.h"
+
+#include "application/application/FacadeFields.h"
+
+namespace Halvex::Application::Detail {
+
+void CreateIconViews(FacadeFields& fields) {
+  // Views from an earlier Load must not outlive it, and there is no store to view yet.
+  fields.smallImages.reset();
+  fields.largeImages.reset();
+  fields.otherImages.reset();
+}
+
+}  // namespace Halvex::Application::Detail
