@@ -10,6 +10,7 @@
 #include "halvex/application/files/Directories.h"
 #include "halvex/math/GUID.h"
 #include "halvex/os/ExclusiveCreate.h"
+#include "halvex/os/PathSeparator.h"
 #include "halvex/os/TimeOfDay.h"
 
 namespace Halvex::Application {
@@ -90,10 +91,14 @@ std::string Temporary::CreateFolder() {
 }
 
 void Temporary::DeleteFolder(const std::string& folderName) {
+  // With a trailing separator the name resolves through a link, so a link at the name
+  // would be taken for the folder and its target emptied.
+  std::string name = folderName;
+  while (name.size() > 1 && OS::IsPathSeparator(name.back())) name.pop_back();
   std::error_code ec;
-  if (!fs::is_directory(fs::symlink_status(folderName, ec)) || ec) return;
-  MakeRemovable(folderName);
-  fs::remove_all(folderName, ec);
+  if (!fs::is_directory(fs::symlink_status(name, ec)) || ec) return;
+  MakeRemovable(name);
+  fs::remove_all(name, ec);
 }
 
 }  // namespace Halvex::Application

@@ -275,6 +275,26 @@ TEST_F(TemporaryTest, DeleteFolderOnALinkLeavesTheTargetAlone) {
   EXPECT_EQ(ReadFile(outside + "keep.txt"), "keep");
 }
 
+TEST_F(TemporaryTest, DeleteFolderWithTrailingSeparatorsNeverSeesThroughALink) {
+  // A caller may pass the folder with the separator it appends for file names; through a
+  // link the name would then resolve to the link's target.
+  for (const std::string suffix : {"/", "//"}) {
+    const std::string outside = root.Folder("outside");
+    root.Write("outside/keep.txt", "keep");
+    const std::string link = temporary + "TemporaryFolderLink";
+    fs::create_directory_symlink(outside, link);
+
+    Temporary::DeleteFolder(link + suffix);
+    EXPECT_EQ(ReadFile(outside + "keep.txt"), "keep") << "suffix '" << suffix << "'";
+    fs::remove(link);
+
+    const std::string folder = Temporary::CreateFolder();
+    std::ofstream(folder + "/inside.txt") << "x";
+    Temporary::DeleteFolder(folder + suffix);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder))) << "suffix '" << suffix << "'";
+  }
+}
+
 TEST_F(TemporaryTest, DeleteFolderIsQuietOnWhatIsNotThere) {
   EXPECT_NO_THROW(Temporary::DeleteFolder(temporary + "TemporaryFolderMissing"));
   EXPECT_NO_THROW(Temporary::DeleteFolder(""));
