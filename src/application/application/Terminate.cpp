@@ -18,7 +18,8 @@ namespace {
 
 void Step(int step, const std::string& source) { Detail::NotifyStep(Detail::Sequence::Terminate, step, source); }
 
-// Steps 1 to 4. They use the parameters store itself, never the copy a script reads.
+// Steps 1 to 4. The recent lists save through Application::Parameters() (the script's copy
+// while a script runs); the other steps use the parameters store itself.
 void SaveParameterSteps(Detail::FacadeData& d) {
   Step(1, std::string());
   RecentFiles::Save();
