@@ -160,6 +160,7 @@ class ScriptTest : public ::testing::Test {
     ASSERT_GT(Script::ScriptInfos->Count(), 0u);
     const auto first = Script::ScriptInfos->Item(0);
     EXPECT_EQ(first->CommandType, Tools::ScriptInfo::Type::Prepare);
+    EXPECT_EQ(static_cast<int32_t>(first->CommandType), 1) << "the step type the host expects by number";
     EXPECT_EQ(first->ParamID, "layoutcreate");
   }
   FacadeInstallation install;

@@ -149,6 +149,11 @@ bool ValueListNamed(const std::shared_ptr<Tools::ValueLists>& lists, const std::
   return lists->Item("Kind")->NameOfValue(std::string("1")) == name;
 }
 
+bool LiftingHeightNamed(const std::string& name) {
+  const auto tables = CalculationTables();
+  return tables && tables->CurrentLiftingHeightSetting() && tables->CurrentLiftingHeightSetting()->Name == name;
+}
+
 std::function<std::string(const FacadeInstallation&)> InFiles(const std::string& name) {
   return [name](const FacadeInstallation& i) { return i.Files() + name; };
 }
@@ -200,6 +205,13 @@ const ReadCase readCases[] = {
     {"CalculationTables", InFiles("CalculationTables.xml"),
      Document("CalculationTables", "<Table name=\"Water\"><Point x=\"0\" y=\"1\"/><Point x=\"10\" y=\"2\"/></Table>"),
      [] { return CalculationTables()->Interpolate("Water", 5.0) == 1.5; }},
+    {"CalculationTables installation settings", InFiles("LiftingHeightSetting_EN.dat"),
+     Document("LiftingHeightSettingList", "<Setting name=\"Shipped\"/>", "current=\"Shipped\""),
+     [] { return LiftingHeightNamed("Shipped"); }},
+    {"CalculationTables user settings",
+     [](const FacadeInstallation& i) { return i.LocalDataFiles() + "LiftingHeightSetting.dat"; },
+     Document("LiftingHeightSettingList", "<Setting name=\"Hotel\"/>", "current=\"Hotel\""),
+     [] { return LiftingHeightNamed("Hotel"); }},
     {"IfcEntityInfos 2x3", InFiles("IfcEntityInfos.xml"), Opaque("IfcEntityInfos", "i2x3"),
      [] { return HoldsMarker(IfcEntityInfosDic()->Item(Tools::IfcSchemaVersionInfo::Versions::IFC2x3), "i2x3"); }},
     {"IfcEntityInfos 4", InFiles("Ifc4.0EntityInfos.xml"), Opaque("IfcEntityInfos", "i4"),
@@ -261,6 +273,17 @@ TEST_F(LoadTest, PartsOptionsAndOpacityReadTheParametersJustLoaded) {
   EXPECT_TRUE(PartsOptionSettings::ShowPaintArea());
   EXPECT_TRUE(EntityTypeOpacitySetting()->Enabled);
   EXPECT_EQ(EntityTypeOpacitySetting()->Opacity("Pipe"), 40);
+}
+
+TEST_F(LoadTest, CustomSizeWeightsAreTheInstallationsEvenWhenTheUserHasOwnWeights) {
+  FacadeInstallation::Write(install.DefaultLocalDataFiles() + "WeightSettings.xml",
+                            Document("WeightSettings", "", "languages=\"\" fluidDensity=\"900\""));
+  FacadeInstallation::Write(install.LocalDataFiles() + "WeightSettings.xml",
+                            Document("WeightSettings", "", "languages=\"\" fluidDensity=\"800\""));
+  Load();
+  ASSERT_NE(CustomSizeDefaultWeightSettings(), nullptr);
+  EXPECT_EQ(CustomSizeDefaultWeightSettings()->FluidDensity, 900);
+  EXPECT_NE(CustomSizeDefaultWeightSettings(), WeightSettings()) << "the user's weights are a separate object";
 }
 
 TEST_F(LoadTest, DebugFlagsTakeTheUsersValuesOverTheDefaults) {

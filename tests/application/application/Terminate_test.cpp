@@ -131,6 +131,25 @@ TEST_F(TerminateTest, SavesTheSharingSettingsAndReleasesTheLocks) {
   EXPECT_TRUE(settings.GetBoolean("SharingSettings.SharingModeDocument", false));
 }
 
+TEST_F(TerminateTest, ReleasesTheLibraryAndPartsLocksToo) {
+  Load();
+  const std::string library = install.Root().Folder("SharedLibrary");
+  const std::string parts = install.Root().Folder("SharedParts");
+  SharingSettings()->SetSharingModeLibrary(true);
+  SharingSettings()->SetLibraryDirectory(library);
+  SharingSettings()->SetSharingModeParts(true);
+  SharingSettings()->SetPartsDirectory(parts);
+  ASSERT_TRUE(SharingSettings()->LockLibrary());
+  ASSERT_TRUE(SharingSettings()->LockParts());
+  ASSERT_TRUE(FileExists(library + Tools::SharingSettings::LibraryLockFileName));
+  ASSERT_TRUE(FileExists(parts + Tools::SharingSettings::PartsLockFileName));
+  Terminate();
+  EXPECT_FALSE(FileExists(library + Tools::SharingSettings::LibraryLockFileName));
+  EXPECT_FALSE(FileExists(parts + Tools::SharingSettings::PartsLockFileName));
+  EXPECT_FALSE(SharingSettings()->IsLockedLibrary());
+  EXPECT_FALSE(SharingSettings()->IsLockedParts());
+}
+
 TEST_F(TerminateTest, SavesTheParametersNotTheScriptCopy) {
   FacadeInstallation::Write(install.DefaultLocalDataFiles() + "Parameters.xml",
                             FacadeInstallation::SettingsXml({{"Default.Key", "1"}}));
