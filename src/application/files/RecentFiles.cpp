@@ -3,7 +3,7 @@
 #include "halvex/application/application/Application.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/common/CaseFold.h"
-#include "application/recent/RecentList.h"
+#include "application/files/RecentList.h"
 
 namespace Halvex::Application {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "halvex/application/application/Application.h"
 #include "halvex/testing/ResetRegistry.h"
-#include "application/recent/RecentList.h"
+#include "application/files/RecentList.h"
 
 namespace Halvex::Application {
 namespace {

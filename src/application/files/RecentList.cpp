@@ -1,4 +1,4 @@
-#include "application/recent/RecentList.h"
+#include "application/files/RecentList.h"
 
 #include <algorithm>
 
