@@ -120,6 +120,16 @@ TEST_F(TerminateTest, StoresALanguageTheHostSet) {
   EXPECT_EQ(settings.Item("Application.SpotPartsTreeLanguage"), "1");
 }
 
+TEST_F(TerminateTest, WritesTheModesTheHostSetBackIntoTheLocalSettings) {
+  Load();
+  SetPlanMode(true);
+  Terminate();
+  Tools::SettingsProvider settings;
+  ASSERT_TRUE(settings.Load(UserFile("Settings.xml")));
+  EXPECT_TRUE(settings.GetBoolean("Application.PlanMode", false));
+  EXPECT_FALSE(settings.GetBoolean("Application.ElectricMode", true));
+}
+
 TEST_F(TerminateTest, SavesTheSharingSettingsAndReleasesTheLocks) {
   Load();
   const std::string lock = LockSharedDocument();
