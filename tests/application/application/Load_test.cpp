@@ -522,6 +522,20 @@ TEST_F(LanguagePackTest, AMissingDestinationIsReportedSwitchedOffAndSaved) {
   EXPECT_EQ(SavedPack(PackPath()).Items().size(), 1u) << "the rest of the pack is kept";
 }
 
+TEST(LanguagePackInBatchMode, TheMessageIsShownInEveryRunMode) {
+  FacadeInstallation install(RunModeFlags::Batch);
+  auto messageBox = std::make_shared<Fakes::FakeMessageBoxHost>();
+  Tools::HostServices::SetMessageBox(messageBox);
+  FacadeInstallation::Write(install.LocalDataFiles() + "SpotPartsTreeLanguagePack.xml",
+                            Document("SpotPartsTreeLanguagePack",
+                                     "<Language name=\"Japanese\" enabled=\"true\" destination=\"" +
+                                         install.Root().Path() + "NoSuchFolder\"/>",
+                                     "enabled=\"true\""));
+  Load();
+  EXPECT_EQ(messageBox->calls.size(), 1u) << "the box bypasses the silenced batch wrappers";
+  EXPECT_FALSE(SpotPartsTreeLanguagePack()->Enabled);
+}
+
 TEST_F(LanguagePackTest, WithoutAMessageBoxServiceThePackIsStillSwitchedOff) {
   WritePack(install.Root().Path() + "NoSuchFolder");
   Load();
