@@ -324,6 +324,19 @@ TEST_F(LocalSettingsLoadTest, SaveWritesTheStoreAndEveryCompanionFileButNotKeysO
   EXPECT_EQ(saved.UInt32(kVersion), LocalSettingsData::CurrentVersion);
 }
 
+TEST_F(LocalSettingsLoadTest, AFileThatCannotBeWrittenDoesNotStopTheOthers) {
+  PutText(Defaults(), "SupportSelectionTable.xlsx", MakeWorkbook("default"));
+  LocalSettingsData::Load();
+  // A folder in place of the first and of a middle file: neither can be replaced.
+  std::filesystem::create_directories(User() + "Settings.xml");
+  std::filesystem::create_directories(User() + "WeldDBSettings.xml");
+  EXPECT_NO_THROW(LocalSettingsData::Save());
+  EXPECT_TRUE(std::filesystem::is_directory(User() + "Settings.xml"));
+  for (const char* name : {"SystemColors.xml", "FlareDBSettings.xml", "SupportSelectionTable.xlsx",
+                           "FilenameFormatSetting.dat"})
+    EXPECT_TRUE(FileExists(User() + name)) << name;
+}
+
 TEST_F(LocalSettingsLoadTest, LoadReplacesEveryObject) {
   LocalSettingsData::Load();
   const auto firstStore = LocalSettingsData::Settings();
