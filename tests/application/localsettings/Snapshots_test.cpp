@@ -386,7 +386,9 @@ TEST_P(SharingSaveTest, SharingItemsAreWrittenOnlyWhenAsked) {
   const std::string folder = c.sharingMode ? Shared() : User();
   EXPECT_EQ(FileExists(folder + "LayoutCreateInfos.dat"), c.sharingSave);
   EXPECT_EQ(FileExists(folder + "CustomPatterns.xml"), c.sharingSave);
-  if (c.sharingMode) EXPECT_FALSE(FileExists(User() + "LayoutCreateInfos.dat"));
+  if (c.sharingMode) {
+    EXPECT_FALSE(FileExists(User() + "LayoutCreateInfos.dat"));
+  }
   // Document-level files always go to the user's folder.
   EXPECT_TRUE(FileExists(User() + "ZoneSetting.dat"));
   EXPECT_FALSE(FileExists(Shared() + "ZoneSetting.dat"));
