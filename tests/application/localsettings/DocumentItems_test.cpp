@@ -211,7 +211,9 @@ TEST_F(DocumentItemsTest, GetDataAndNewDocumentDataReadEachItemByItsRule) {
       SCOPED_TRACE(std::string(c.file) + (userPresent ? " with user file" : " without user file"));
       const int expected = userPresent ? 2 : (c.read == Read::Fallback ? 1 : 0);
       EXPECT_EQ(c.markInSnapshot(*snapshot), expected);
-      if (c.markInNewDocument) EXPECT_EQ(c.markInNewDocument(*newDocument), expected);
+      if (c.markInNewDocument) {
+        EXPECT_EQ(c.markInNewDocument(*newDocument), expected);
+      }
     }
   }
 }

@@ -172,7 +172,9 @@ void ExpectMarks(const Tools::LocalSettingsData& data, bool marked) {
       EXPECT_EQ(db->LanguageFlag(language), marked);
     const std::string key = "SubSetSettings.Contains" + std::string(Tools::SpotPartsTreeLanguageName(language));
     EXPECT_EQ(data.LocalSettings->ContainsKey(key), marked) << key;
-    if (marked) EXPECT_TRUE(data.LocalSettings->GetBoolean(key, false)) << key;
+    if (marked) {
+      EXPECT_TRUE(data.LocalSettings->GetBoolean(key, false)) << key;
+    }
   }
 }
 
