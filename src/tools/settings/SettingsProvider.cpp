@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <system_error>
 
@@ -109,6 +110,98 @@ SettingsProvider::SettingsProvider() = default;
 
 SettingsProvider::SettingsProvider(int32_t dpi) : dpi_(dpi) {}
 
+SettingsProvider::SettingsProvider(const SettingsProvider& other) : dpi_(other.dpi_) {
+  // One block for all the texts, and entries and index taken over as they are.
+  entries_ = other.entries_;
+  slots_ = other.slots_;
+  Compact();
+}
+
+SettingsProvider& SettingsProvider::operator=(const SettingsProvider& other) {
+  if (&other != this) {
+    SettingsProvider copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+SettingsProvider::SettingsProvider(SettingsProvider&& other) noexcept
+    : dpi_(other.dpi_),
+      entries_(std::move(other.entries_)),
+      blocks_(std::move(other.blocks_)),
+      free_(std::exchange(other.free_, nullptr)),
+      freeSize_(std::exchange(other.freeSize_, 0)),
+      held_(std::exchange(other.held_, 0)),
+      live_(std::exchange(other.live_, 0)),
+      slots_(std::move(other.slots_)) {
+  other.Clear();
+}
+
+SettingsProvider& SettingsProvider::operator=(SettingsProvider&& other) noexcept {
+  if (&other != this) {
+    dpi_ = other.dpi_;
+    entries_ = std::move(other.entries_);
+    blocks_ = std::move(other.blocks_);
+    free_ = std::exchange(other.free_, nullptr);
+    freeSize_ = std::exchange(other.freeSize_, 0);
+    held_ = std::exchange(other.held_, 0);
+    live_ = std::exchange(other.live_, 0);
+    slots_ = std::move(other.slots_);
+    other.Clear();
+  }
+  return *this;
+}
+
+SettingsProvider::~SettingsProvider() = default;
+
+// ---- text storage ------------------------------------------------------------------------
+
+std::string_view SettingsProvider::Store(std::string_view text) {
+  if (text.empty()) return {};
+  if (text.size() > freeSize_) {
+    // Blocks grow with the store so that their number stays small.
+    const size_t size = std::max({text.size(), size_t{4096}, held_ / 4});
+    auto block = std::make_unique<std::string>();
+    block->resize(size);
+    free_ = block->data();
+    freeSize_ = size;
+    held_ += size;
+    blocks_.push_back(std::move(block));
+  }
+  std::memcpy(free_, text.data(), text.size());
+  const std::string_view stored(free_, text.size());
+  free_ += text.size();
+  freeSize_ -= text.size();
+  return stored;
+}
+
+void SettingsProvider::Compact() {
+  size_t live = 0;
+  for (const auto& [key, value] : entries_) live += key.size() + value.size();
+  std::vector<std::unique_ptr<std::string>> old = std::move(blocks_);
+  blocks_.clear();
+  free_ = nullptr;
+  freeSize_ = 0;
+  held_ = 0;
+  if (live != 0) {
+    auto block = std::make_unique<std::string>();
+    block->resize(live);
+    free_ = block->data();
+    freeSize_ = live;
+    held_ = live;
+    blocks_.push_back(std::move(block));
+  }
+  for (auto& [key, value] : entries_) {
+    key = Store(key);
+    value = Store(value);
+  }
+  live_ = live;
+}
+
+void SettingsProvider::CompactIfWasteful() {
+  if (held_ - live_ > live_ * 2 + 65536) Compact();
+}
+
 // ---- index -------------------------------------------------------------------------------
 
 size_t SettingsProvider::IndexOf(std::string_view key, size_t hash) const {
@@ -140,7 +233,7 @@ void SettingsProvider::Reindex(size_t expected) {
   for (size_t i = 0; i < entries_.size(); ++i) InsertIntoIndex(i, HashOf(entries_[i].first));
 }
 
-const std::string* SettingsProvider::Find(std::string_view key) const {
+const std::string_view* SettingsProvider::Find(std::string_view key) const {
   const size_t position = IndexOf(key, HashOf(key));
   return position == npos ? nullptr : &entries_[position].second;
 }
@@ -149,12 +242,27 @@ bool SettingsProvider::Put(std::string_view key, std::string_view text) {
   const size_t hash = HashOf(key);
   const size_t position = IndexOf(key, hash);
   if (position != npos) {
-    std::string& stored = entries_[position].second;
+    std::string_view& stored = entries_[position].second;
     if (stored == text) return false;
-    stored.assign(text);
+    if (text.size() <= stored.size()) {
+      // The old text's bytes belong to this entry alone: overwrite them. memmove, as the new
+      // text may be a part of the old.
+      char* at = const_cast<char*>(stored.data());
+      if (!text.empty()) std::memmove(at, text.data(), text.size());
+      live_ -= stored.size() - text.size();
+      stored = std::string_view(at, text.size());
+    } else {
+      live_ += text.size() - stored.size();
+      stored = Store(text);
+    }
+    CompactIfWasteful();
     return true;
   }
-  entries_.emplace_back(std::string(key), std::string(text));
+  // Stored before entries_ grows, as `key` or `text` may view an entry of this store.
+  const std::string_view storedKey = Store(key);
+  const std::string_view storedText = Store(text);
+  entries_.emplace_back(storedKey, storedText);
+  live_ += key.size() + text.size();
   if (entries_.size() * 2 > slots_.size())
     Reindex();
   else
@@ -162,16 +270,34 @@ bool SettingsProvider::Put(std::string_view key, std::string_view text) {
   return true;
 }
 
+void SettingsProvider::PutStored(std::string_view key, std::string_view text) {
+  const size_t hash = HashOf(key);
+  const size_t position = IndexOf(key, hash);
+  if (position != npos) {
+    std::string_view& stored = entries_[position].second;
+    live_ += text.size();
+    live_ -= stored.size();
+    stored = text;
+    return;
+  }
+  entries_.emplace_back(key, text);
+  live_ += key.size() + text.size();
+  if (entries_.size() * 2 > slots_.size())
+    Reindex();
+  else
+    InsertIntoIndex(entries_.size() - 1, hash);
+}
+
 // ---- files -------------------------------------------------------------------------------
 
 bool SettingsProvider::Load(const std::string& path) {
-  std::string contents;
+  auto contents = std::make_unique<std::string>();
   try {
-    contents = OS::ReadFileContents(path);
+    *contents = OS::ReadFileContents(path);
   } catch (const std::system_error&) {
     return false;
   }
-  return MergeBuffer(contents);
+  return MergeBuffer(std::move(contents));
 }
 
 bool SettingsProvider::Save(const std::string& path) const {
@@ -185,87 +311,97 @@ bool SettingsProvider::Save(const std::string& path) const {
 
 std::string SettingsProvider::ToXml() const {
   std::string xml;
-  size_t estimate = 128;
-  for (const auto& [key, value] : entries_) estimate += key.size() + value.size() + 32;
-  xml.reserve(estimate);
-  SettingsXml::WriteHeader(xml);
-  for (const auto& [key, value] : entries_) SettingsXml::WriteItem(xml, key, value);
-  SettingsXml::WriteFooter(xml);
+  xml.resize(SettingsXml::WrittenSize(entries_.data(), entries_.size()));
+  char* const end = SettingsXml::Write(xml.data(), entries_.data(), entries_.size());
+  xml.resize(static_cast<size_t>(end - xml.data()));
   return xml;
 }
 
-bool SettingsProvider::MergeXml(std::string_view xml) {
-  std::string buffer(xml);
-  return MergeBuffer(buffer);
-}
+bool SettingsProvider::MergeXml(std::string_view xml) { return MergeBuffer(std::make_unique<std::string>(xml)); }
 
-bool SettingsProvider::MergeBuffer(std::string& buffer) {
+bool SettingsProvider::MergeBuffer(std::unique_ptr<std::string> buffer) {
   // Everything is read and checked before the first key changes, so a bad file leaves the
   // store as it was.
   pugi::xml_document document;
-  std::vector<std::pair<const char*, const char*>> items;
-  if (!SettingsXml::Parse(buffer, document, items)) return false;
+  SettingsXml::Items items;
+  if (!SettingsXml::Parse(*buffer, document, items)) return false;
 
   // Room for every new key up front: no regrowth of either table while merging.
   if (entries_.size() + items.size() > entries_.capacity()) entries_.reserve(entries_.size() + items.size());
   if ((entries_.size() + items.size()) * 2 > slots_.size()) Reindex(entries_.size() + items.size());
-  for (const auto& [key, value] : items) Put(key, value);
+
+  const char* const begin = buffer->data();
+  const char* const end = begin + buffer->size();
+  const auto inBuffer = [&](std::string_view text) {
+    return text.empty() || (text.data() >= begin && text.data() + text.size() <= end);
+  };
+  if (std::all_of(items.begin(), items.end(),
+                  [&](const auto& item) { return inBuffer(item.first) && inBuffer(item.second); })) {
+    // The texts already lie in the buffer: keep it as a block and view them where they are.
+    held_ += buffer->size();
+    blocks_.push_back(std::move(buffer));
+    for (const auto& [key, value] : items) PutStored(key, value);
+  } else {
+    // pugixml converted the encoding into its own memory, which goes with the document.
+    for (const auto& [key, value] : items) Put(key, value);
+  }
+  CompactIfWasteful();
   return true;
 }
 
 // ---- typed reads -------------------------------------------------------------------------
 
 bool SettingsProvider::GetBoolean(const std::string& key, bool defaultValue) const {
-  const std::string* text = Find(key);
+  const std::string_view* text = Find(key);
   if (!text) return defaultValue;
   return ParseBoolean(*text).value_or(defaultValue);
 }
 
 int32_t SettingsProvider::GetInt32(const std::string& key, int32_t defaultValue) const {
-  const std::string* text = Find(key);
+  const std::string_view* text = Find(key);
   if (!text) return defaultValue;
   return ParseNumber<int32_t>(*text).value_or(defaultValue);
 }
 
 uint32_t SettingsProvider::GetUInt32(const std::string& key, uint32_t defaultValue) const {
-  const std::string* text = Find(key);
+  const std::string_view* text = Find(key);
   if (!text) return defaultValue;
   return ParseNumber<uint32_t>(*text).value_or(defaultValue);
 }
 
 float SettingsProvider::GetSingle(const std::string& key, float defaultValue) const {
-  const std::string* text = Find(key);
+  const std::string_view* text = Find(key);
   if (!text) return defaultValue;
   return ParseNumber<float>(*text).value_or(defaultValue);
 }
 
 double SettingsProvider::GetDouble(const std::string& key, double defaultValue) const {
-  const std::string* text = Find(key);
+  const std::string_view* text = Find(key);
   if (!text) return defaultValue;
   return ParseNumber<double>(*text).value_or(defaultValue);
 }
 
 std::string SettingsProvider::GetString(const std::string& key, const std::string& defaultValue) const {
-  const std::string* text = Find(key);
-  return text ? *text : defaultValue;
+  const std::string_view* text = Find(key);
+  return text ? std::string(*text) : defaultValue;
 }
 
 std::optional<int64_t> SettingsProvider::ReadInt64(const std::string& key) const {
-  const std::string* text = Find(key);
+  const std::string_view* text = Find(key);
   if (!text) return std::nullopt;
   return ParseNumber<int64_t>(*text);
 }
 
 std::optional<uint64_t> SettingsProvider::ReadUInt64(const std::string& key) const {
-  const std::string* text = Find(key);
+  const std::string_view* text = Find(key);
   if (!text) return std::nullopt;
   return ParseNumber<uint64_t>(*text);
 }
 
 std::optional<std::string> SettingsProvider::Item(const std::string& key) const {
-  const std::string* text = Find(key);
+  const std::string_view* text = Find(key);
   if (!text) return std::nullopt;
-  return *text;
+  return std::string(*text);
 }
 
 void SettingsProvider::SetItem(const std::string& key, const std::optional<std::string>& value) {
@@ -276,7 +412,7 @@ void SettingsProvider::SetItem(const std::string& key, const std::optional<std::
 }
 
 std::vector<int32_t> SettingsProvider::Int32Array(const std::string& key) const {
-  const std::string* text = Find(key);
+  const std::string_view* text = Find(key);
   if (!text) return {};
   return ParseIntegers(*text, 0).value_or(std::vector<int32_t>());
 }
@@ -329,28 +465,42 @@ bool SettingsProvider::ContainsKey(const std::string& key) const { return Find(k
 bool SettingsProvider::Remove(const std::string& key) {
   const size_t position = IndexOf(key, HashOf(key));
   if (position == npos) return false;
+  live_ -= entries_[position].first.size() + entries_[position].second.size();
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
   Reindex();
+  CompactIfWasteful();
   return true;
 }
 
 size_t SettingsProvider::RemoveStartsWith(std::string_view prefix) {
   const size_t before = entries_.size();
-  std::erase_if(entries_, [prefix](const auto& entry) { return entry.first.starts_with(prefix); });
+  std::erase_if(entries_, [this, prefix](const auto& entry) {
+    if (!entry.first.starts_with(prefix)) return false;
+    live_ -= entry.first.size() + entry.second.size();
+    return true;
+  });
   const size_t removed = before - entries_.size();
-  if (removed != 0) Reindex();
+  if (removed != 0) {
+    Reindex();
+    CompactIfWasteful();
+  }
   return removed;
 }
 
 void SettingsProvider::Clear() {
   entries_.clear();
   slots_.clear();
+  blocks_.clear();
+  free_ = nullptr;
+  freeSize_ = 0;
+  held_ = 0;
+  live_ = 0;
 }
 
 std::vector<std::string> SettingsProvider::Keys() const {
   std::vector<std::string> keys;
   keys.reserve(entries_.size());
-  for (const auto& entry : entries_) keys.push_back(entry.first);
+  for (const auto& entry : entries_) keys.emplace_back(entry.first);
   return keys;
 }
 
@@ -364,7 +514,7 @@ void SettingsProvider::Copy(const SettingsProvider& source) {
 // ---- window placement --------------------------------------------------------------------
 
 std::optional<Rectangle> SettingsProvider::GetWindowBounds(const std::string& key, int32_t dpi) const {
-  const std::string* text = Find(key);
+  const std::string_view* text = Find(key);
   if (!text) return std::nullopt;
   const std::optional<std::vector<int32_t>> values = ParseIntegers(*text, 4);
   if (!values) return std::nullopt;
@@ -389,7 +539,7 @@ void SettingsProvider::SetWindowBounds(const std::string& key, int32_t dpi, cons
 }
 
 std::optional<Tools::Size> SettingsProvider::GetWindowSize(const std::string& key, int32_t dpi) const {
-  const std::string* text = Find(key);
+  const std::string_view* text = Find(key);
   if (!text) return std::nullopt;
   const std::optional<std::vector<int32_t>> values = ParseIntegers(*text, 2);
   if (!values) return std::nullopt;

@@ -2,44 +2,198 @@
 
 #include <pugixml.hpp>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace Halvex::Tools::SettingsXml {
 namespace {
 
+constexpr std::string_view Header = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings format=\"1\">\n";
+constexpr std::string_view ItemStart = "  <Item key=\"";
+constexpr std::string_view ItemMiddle = "\" value=\"";
+constexpr std::string_view ItemEnd = "\" />\n";
+constexpr std::string_view Footer = "</Settings>\n";
+
+// ---- writing -----------------------------------------------------------------------------
+
 // Attribute text: markup characters become entities and control characters character
 // references, so that line breaks, tabs and leading or trailing blanks read back unchanged.
-void AppendEscaped(std::string& out, std::string_view text) {
-  size_t run = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const char* entity = nullptr;
-    char reference[8];
+// Length of each byte's written form; 1 for bytes written as they are.
+constexpr std::array<uint8_t, 256> EscapedLengths = [] {
+  std::array<uint8_t, 256> lengths{};
+  for (size_t c = 0; c < 256; ++c) lengths[c] = 1;
+  for (size_t c = 0; c < 0x20; ++c) lengths[c] = c < 10 ? 4 : 5;  // &#N; or &#NN;
+  lengths['&'] = 5;                                                 // &amp;
+  lengths['<'] = 4;                                                 // &lt;
+  lengths['>'] = 4;                                                 // &gt;
+  lengths['"'] = 6;                                                 // &quot;
+  return lengths;
+}();
+
+size_t EscapedSize(std::string_view text) {
+  size_t size = 0;
+  for (const char c : text) size += EscapedLengths[static_cast<unsigned char>(c)];
+  return size;
+}
+
+char* Append(char* out, std::string_view text) {
+  if (!text.empty()) std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+char* AppendEscaped(char* out, std::string_view text) {
+  const char* run = text.data();
+  const char* const end = text.data() + text.size();
+  for (const char* p = run; p != end; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (EscapedLengths[c] == 1) continue;
+    out = Append(out, std::string_view(run, static_cast<size_t>(p - run)));
+    run = p + 1;
     switch (c) {
-      case '&': entity = "&amp;"; break;
-      case '<': entity = "&lt;"; break;
-      case '>': entity = "&gt;"; break;
-      case '"': entity = "&quot;"; break;
+      case '&': out = Append(out, "&amp;"); break;
+      case '<': out = Append(out, "&lt;"); break;
+      case '>': out = Append(out, "&gt;"); break;
+      case '"': out = Append(out, "&quot;"); break;
       default:
-        if (c < 0x20) {
-          reference[0] = '&';
-          reference[1] = '#';
-          size_t n = 2;
-          if (c >= 10) reference[n++] = static_cast<char>('0' + c / 10);
-          reference[n++] = static_cast<char>('0' + c % 10);
-          reference[n++] = ';';
-          reference[n] = '\0';
-          entity = reference;
-        }
+        *out++ = '&';
+        *out++ = '#';
+        if (c >= 10) *out++ = static_cast<char>('0' + c / 10);
+        *out++ = static_cast<char>('0' + c % 10);
+        *out++ = ';';
         break;
     }
-    if (!entity) continue;
-    out.append(text.data() + run, i - run);
-    out.append(entity);
-    run = i + 1;
   }
-  out.append(text.data() + run, text.size() - run);
+  return Append(out, std::string_view(run, static_cast<size_t>(end - run)));
 }
+
+// ---- quick reading -----------------------------------------------------------------------
+
+constexpr uint64_t Ones = 0x0101010101010101ull;
+constexpr uint64_t Highs = 0x8080808080808080ull;
+
+constexpr uint64_t ZeroBytes(uint64_t v) { return (v - Ones) & ~v & Highs; }
+
+// The high bit of each of the 8 bytes that is one an attribute reader must stop at: the
+// closing quote, an entity, a '<' or a NUL. Bits above the lowest may be false alarms (a
+// borrow runs on), the lowest one is exact.
+inline uint64_t Stops(uint64_t v) {
+  return ZeroBytes(v) | ZeroBytes(v ^ (Ones * '"')) | ZeroBytes(v ^ (Ones * '&')) | ZeroBytes(v ^ (Ones * '<'));
+}
+
+bool StartsWith(const char* at, const char* end, std::string_view text) {
+  return static_cast<size_t>(end - at) >= text.size() && std::memcmp(at, text.data(), text.size()) == 0;
+}
+
+// The character the entity at `r` (on its '&') stands for, moving `r` past it; -1 for an
+// entity left to pugixml. Only the forms Write produces, &apos; and plain decimal references
+// to ASCII are read here.
+int EntityValue(const char*& r, const char* end) {
+  struct Named {
+    std::string_view text;
+    char value;
+  };
+  static constexpr Named named[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  for (const Named& entity : named)
+    if (StartsWith(r, end, entity.text)) {
+      r += entity.text.size();
+      return entity.value;
+    }
+  if (end - r < 4 || r[1] != '#') return -1;
+  const char* p = r + 2;
+  int value = 0;
+  int digits = 0;
+  while (p != end && *p >= '0' && *p <= '9' && digits < 3) {
+    value = value * 10 + (*p - '0');
+    ++p;
+    ++digits;
+  }
+  if (digits == 0 || p == end || *p != ';' || value == 0 || value > 127) return -1;
+  r = p + 1;
+  return value;
+}
+
+// Reads a quoted attribute text from `r` (just after the opening quote) up to the closing
+// quote, on which it leaves `r`. The text is checked but not decoded; `entities` tells
+// whether it holds any.
+bool ReadQuoted(const char*& r, const char* end, std::string_view& text, bool& entities) {
+  static_assert(std::endian::native == std::endian::little, "the byte scan reads words low byte first");
+  const char* p = r;
+  entities = false;
+  for (;;) {
+    // Eight bytes at a time to the next byte that needs a look.
+    for (;;) {
+      if (end - p < 8) {
+        while (p != end && *p != '"' && *p != '&' && *p != '<' && *p != '\0') ++p;
+        break;
+      }
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      if (const uint64_t stops = Stops(word)) {
+        p += std::countr_zero(stops) / 8;
+        break;
+      }
+      p += 8;
+    }
+    if (p == end) return false;
+    const char c = *p;
+    if (c == '"') {
+      text = std::string_view(r, static_cast<size_t>(p - r));
+      r = p;
+      return true;
+    }
+    if (c != '&' || EntityValue(p, end) < 0) return false;  // '<' or NUL: left to pugixml
+    entities = true;
+  }
+}
+
+// Decodes a text ReadQuoted accepted, in place (decoding only shrinks it).
+std::string_view Decode(std::string_view text) {
+  char* const start = const_cast<char*>(text.data());
+  const char* r = start;
+  const char* const end = start + text.size();
+  char* w = start;
+  while (r != end) {
+    if (*r == '&')
+      *w++ = static_cast<char>(EntityValue(r, end));
+    else
+      *w++ = *r++;
+  }
+  return std::string_view(start, static_cast<size_t>(w - start));
+}
+
+// The layout Write produces, read without a document tree. False, with the buffer unchanged
+// and `items` in any state, for anything else.
+bool ParseWritten(std::string& buffer, Items& items) {
+  const char* r = buffer.data();
+  const char* const end = r + buffer.size();
+  if (!StartsWith(r, end, Header)) return false;
+  r += Header.size();
+  // Every item takes at least this many bytes; reserving by it avoids regrowth.
+  items.reserve(static_cast<size_t>(end - r) / (ItemStart.size() + ItemMiddle.size() + ItemEnd.size()));
+  // Texts with entities are decoded only once the whole buffer is known to be readable, so
+  // that pugixml gets it unchanged otherwise.
+  std::vector<size_t> encoded;
+  while (StartsWith(r, end, ItemStart)) {
+    r += ItemStart.size();
+    std::string_view key, value;
+    bool keyEntities = false, valueEntities = false;
+    if (!ReadQuoted(r, end, key, keyEntities) || !StartsWith(r, end, ItemMiddle)) return false;
+    r += ItemMiddle.size();
+    if (!ReadQuoted(r, end, value, valueEntities) || !StartsWith(r, end, ItemEnd)) return false;
+    r += ItemEnd.size();
+    if (keyEntities || valueEntities) encoded.push_back(items.size());
+    items.emplace_back(key, value);
+  }
+  // The footer, with or without its line break, and nothing after it.
+  const size_t rest = static_cast<size_t>(end - r);
+  if ((rest != Footer.size() && rest != Footer.size() - 1) || std::memcmp(r, Footer.data(), rest) != 0) return false;
+  for (const size_t i : encoded) items[i] = {Decode(items[i].first), Decode(items[i].second)};
+  return true;
+}
+
+// ---- pugixml reading ---------------------------------------------------------------------
 
 // pugixml drops text outside the root element without complaint; a file that ends in text
 // was cut off or written over.
@@ -49,32 +203,7 @@ bool HasTextAfterLastTag(std::string_view buffer) {
   return buffer.find_first_not_of(std::string_view(" \t\r\n\0", 5), from) != std::string_view::npos;
 }
 
-}  // namespace
-
-void WriteHeader(std::string& out) {
-  out.append("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<");
-  out.append(RootName);
-  out.append(" format=\"1\">\n");
-}
-
-void WriteItem(std::string& out, std::string_view key, std::string_view value) {
-  out.append("  <");
-  out.append(ItemName);
-  out.append(" key=\"");
-  AppendEscaped(out, key);
-  out.append("\" value=\"");
-  AppendEscaped(out, value);
-  out.append("\" />\n");
-}
-
-void WriteFooter(std::string& out) {
-  out.append("</");
-  out.append(RootName);
-  out.append(">\n");
-}
-
-bool Parse(std::string& buffer, pugi::xml_document& document,
-           std::vector<std::pair<const char*, const char*>>& items) {
+bool ParseAny(std::string& buffer, pugi::xml_document& document, Items& items) {
   // No whitespace conversion in attributes: values keep their tabs and line breaks.
   const unsigned int options = pugi::parse_minimal | pugi::parse_escapes;
   if (HasTextAfterLastTag(buffer)) return false;
@@ -96,6 +225,32 @@ bool Parse(std::string& buffer, pugi::xml_document& document,
     items.emplace_back(key.value(), child.attribute("value").value());
   }
   return true;
+}
+
+}  // namespace
+
+size_t WrittenSize(const std::pair<std::string_view, std::string_view>* entries, size_t count) {
+  size_t size = Header.size() + Footer.size() + count * (ItemStart.size() + ItemMiddle.size() + ItemEnd.size());
+  for (size_t i = 0; i < count; ++i) size += EscapedSize(entries[i].first) + EscapedSize(entries[i].second);
+  return size;
+}
+
+char* Write(char* out, const std::pair<std::string_view, std::string_view>* entries, size_t count) {
+  out = Append(out, Header);
+  for (size_t i = 0; i < count; ++i) {
+    out = Append(out, ItemStart);
+    out = AppendEscaped(out, entries[i].first);
+    out = Append(out, ItemMiddle);
+    out = AppendEscaped(out, entries[i].second);
+    out = Append(out, ItemEnd);
+  }
+  return Append(out, Footer);
+}
+
+bool Parse(std::string& buffer, pugi::xml_document& document, Items& items) {
+  if (ParseWritten(buffer, items)) return true;
+  items.clear();
+  return ParseAny(buffer, document, items);
 }
 
 }  // namespace Halvex::Tools::SettingsXml

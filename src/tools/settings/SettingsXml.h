@@ -4,7 +4,9 @@
 //   <Settings format="1">
 //     <Item key="StaticSettings.UndoMaxCount" value="20" />
 //   </Settings>
-// Written by hand (one pass over the keys, no document tree) and read with pugixml.
+// Written by hand (one pass over the keys, no document tree) and read either by a quick
+// reader that knows only the exact layout written here or, for anything else (files edited
+// by hand, other encodings), with pugixml.
 
 #include <string>
 #include <string_view>
@@ -20,13 +22,18 @@ namespace Halvex::Tools::SettingsXml {
 inline constexpr std::string_view RootName = "Settings";
 inline constexpr std::string_view ItemName = "Item";
 
-void WriteHeader(std::string& out);
-void WriteItem(std::string& out, std::string_view key, std::string_view value);
-void WriteFooter(std::string& out);
+using Items = std::vector<std::pair<std::string_view, std::string_view>>;
 
-// Parses `buffer` in place (it must outlive `document` and the result) and lists the items'
-// key and value texts in file order. False for anything but a well-formed settings file.
-bool Parse(std::string& buffer, pugi::xml_document& document,
-           std::vector<std::pair<const char*, const char*>>& items);
+// Bytes Write will produce for these keys and values.
+size_t WrittenSize(const std::pair<std::string_view, std::string_view>* entries, size_t count);
+// Writes the whole file form to `out`, which must have room for WrittenSize bytes; returns
+// the end of what was written.
+char* Write(char* out, const std::pair<std::string_view, std::string_view>* entries, size_t count);
+
+// Parses `buffer` in place and lists the items' key and value texts in file order. The texts
+// lie in `buffer` unless pugixml had to convert the encoding, in which case they lie in
+// `document`; both must outlive the result. False for anything but a well-formed settings
+// file.
+bool Parse(std::string& buffer, pugi::xml_document& document, Items& items);
 
 }  // namespace Halvex::Tools::SettingsXml

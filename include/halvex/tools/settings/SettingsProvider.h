@@ -28,6 +28,12 @@ class SettingsProvider {
   // An empty store; a store made without a DPI scales window placements as if at 96 DPI.
   SettingsProvider();
   explicit SettingsProvider(int32_t dpi);
+  // Copies own their texts; a moved-from store is empty.
+  SettingsProvider(const SettingsProvider& other);
+  SettingsProvider& operator=(const SettingsProvider& other);
+  SettingsProvider(SettingsProvider&& other) noexcept;
+  SettingsProvider& operator=(SettingsProvider&& other) noexcept;
+  ~SettingsProvider();
 
   int32_t Dpi() const { return dpi_; }
 
@@ -146,13 +152,26 @@ class SettingsProvider {
   }
 
  private:
+  // A key and its value, both viewing text held in blocks_.
+  using Entry = std::pair<std::string_view, std::string_view>;
+
   std::optional<int64_t> ReadInt64(const std::string& key) const;
   std::optional<uint64_t> ReadUInt64(const std::string& key) const;
-  const std::string* Find(std::string_view key) const;
+  // The stored text of the key, or null.
+  const std::string_view* Find(std::string_view key) const;
   // Parses the text in place and merges it; false (nothing changed) when it is malformed.
-  bool MergeBuffer(std::string& buffer);
-  // Adds or overwrites one key; returns true when the stored text changed.
+  // On success the buffer is kept as text storage, so loaded keys and values are not copied.
+  bool MergeBuffer(std::unique_ptr<std::string> buffer);
+  // Adds or overwrites one key, copying the texts; returns true when the stored text changed.
   bool Put(std::string_view key, std::string_view text);
+  // Adds or overwrites one key whose texts already live in blocks_.
+  void PutStored(std::string_view key, std::string_view text);
+  // Copies text into the newest block (making one when it is full).
+  std::string_view Store(std::string_view text);
+  // Rewrites every text into one fresh block once more than about two thirds of the held
+  // bytes are no longer viewed by any entry.
+  void CompactIfWasteful();
+  void Compact();
   // Position of the key in entries_, or npos.
   size_t IndexOf(std::string_view key, size_t hash) const;
   void InsertIntoIndex(size_t position, size_t hash);
@@ -160,7 +179,15 @@ class SettingsProvider {
   void Reindex(size_t expected = 0);
 
   int32_t dpi_ = 96;
-  std::vector<std::pair<std::string, std::string>> entries_;  // stored order
+  std::vector<Entry> entries_;  // stored order
+  // Text storage. A block never moves or shrinks once made, so the views in entries_ stay
+  // valid however the vectors grow; texts that are overwritten or removed stay where they
+  // are (held_ - live_ bytes) until Compact.
+  std::vector<std::unique_ptr<std::string>> blocks_;
+  char* free_ = nullptr;  // unused tail of the newest block made by Store
+  size_t freeSize_ = 0;
+  size_t held_ = 0;    // bytes in blocks_
+  size_t live_ = 0;    // of those, bytes that entries view
   // Open-addressing hash table of positions in entries_: the low half of a slot is the
   // position + 1 (0 marks a free slot), the high half the key's hash bits, checked before
   // the key itself. Holding positions rather than keys costs no allocation per key and stays
