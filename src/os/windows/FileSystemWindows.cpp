@@ -1,0 +1,324 @@
+// Windows implementation of the file operations of halvex/os/FileSystem.h.
+
+#include "os/windows/Win32.h"
+#include <winioctl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "halvex/os/FileSystem.h"
+#include "os/windows/UniqueHandle.h"
+#include "os/windows/Utf16.h"
+#include "os/windows/WidePath.h"
+#include "os/windows/Win32Error.h"
+
+namespace Halvex::OS {
+namespace {
+
+using Windows::ThrowLastError;
+using Windows::ThrowWin32;
+using Windows::ToUtf8;
+using Windows::UniqueHandle;
+
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr int MaximumLinkDepth = 40;
+
+std::string Printable(const std::wstring& path) { return ToUtf8(Windows::WithoutLongPrefix(path)); }
+
+// The entry at the name itself, a link not followed.
+UniqueHandle OpenEntry(const std::wstring& path) {
+  return UniqueHandle(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+}
+
+bool IsSymbolicLink(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return false;
+  // Other reparse points (cloud placeholders, deduplicated files) are the file itself.
+  UniqueHandle entry = OpenEntry(path);
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  return entry.IsValid() && ::GetFileInformationByHandleEx(entry.Get(), FileAttributeTagInfo, &tag, sizeof tag) &&
+         tag.ReparseTag == IO_REPARSE_TAG_SYMLINK;
+}
+
+// The final path of an existing object behind any chain of links.
+std::optional<std::wstring> FinalPath(const std::wstring& path) {
+  UniqueHandle object(
+      ::CreateFileW(path.c_str(), 0, ShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!object.IsValid()) return std::nullopt;
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetFinalPathNameByHandleW(object.Get(), buffer.data(), static_cast<DWORD>(buffer.size()),
+                                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return std::nullopt;
+    if (length < buffer.size()) {
+      buffer.resize(length);
+      return buffer;
+    }
+    buffer.resize(length);  // the size needed, terminator included
+  }
+}
+
+// The text of a symbolic link as the file system stores it (its substitute name). The
+// reparse buffer is read field by field: its layout is fixed, its declaration lives in the
+// driver kit only.
+std::wstring ReadLinkText(const std::wstring& link, bool& relative) {
+  UniqueHandle entry(::CreateFileW(link.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!entry.IsValid()) ThrowLastError("Cannot read link", Printable(link));
+  std::vector<unsigned char> data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+  DWORD returned = 0;
+  if (!::DeviceIoControl(entry.Get(), FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(),
+                         static_cast<DWORD>(data.size()), &returned, nullptr))
+    ThrowLastError("Cannot read link", Printable(link));
+  auto field16 = [&](size_t offset) {
+    uint16_t value = 0;
+    if (offset + sizeof value <= returned) std::memcpy(&value, data.data() + offset, sizeof value);
+    return value;
+  };
+  uint32_t tag = 0;
+  uint32_t flags = 0;
+  constexpr size_t pathBuffer = 20;  // after tag, lengths, the four name fields and flags
+  if (returned < pathBuffer) ThrowWin32(ERROR_INVALID_REPARSE_DATA, "Cannot read link", Printable(link));
+  std::memcpy(&tag, data.data(), sizeof tag);
+  std::memcpy(&flags, data.data() + 16, sizeof flags);
+  if (tag != IO_REPARSE_TAG_SYMLINK) ThrowWin32(ERROR_NOT_A_REPARSE_POINT, "Not a symbolic link", Printable(link));
+  const size_t offset = field16(8);
+  const size_t length = field16(10);
+  if (pathBuffer + offset + length > returned || length % 2 != 0)
+    ThrowWin32(ERROR_INVALID_REPARSE_DATA, "Cannot read link", Printable(link));
+  std::wstring text(length / 2, L'\0');
+  std::memcpy(text.data(), data.data() + pathBuffer + offset, length);
+  relative = (flags & 1u) != 0;  // SYMLINK_FLAG_RELATIVE
+  // Absolute targets are NT paths ("\??\C:\..."); "\\?\" is their Win32 spelling.
+  if (!relative && text.rfind(L"\\??\\", 0) == 0) text[1] = L'\\';
+  return text;
+}
+
+// Follows symbolic links so that the file behind a link is replaced, not the link. A link
+// whose target is missing is followed by its text, so the target is created.
+std::wstring ResolveLinks(const std::wstring& path, const std::string& original) {
+  std::wstring current = path;
+  for (int depth = 0; depth < MaximumLinkDepth; ++depth) {
+    if (!IsSymbolicLink(current)) return current;
+    if (auto final = FinalPath(current)) return *final;
+    bool relative = false;
+    const std::wstring target = ReadLinkText(current, relative);
+    if (relative) {
+      const std::wstring folder = Windows::WithoutLongPrefix(Windows::DirectoryPart(current));
+      current = Windows::LongPathForm(Windows::FullPath(folder + L"\\" + target));
+    } else {
+      current = Windows::LongPathForm(target);
+    }
+  }
+  ThrowWin32(ERROR_CANT_RESOLVE_FILENAME, "Too many levels of links", original);
+}
+
+std::wstring RandomSuffix(std::wstring_view kind) {
+  static const wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::wstring suffix(kind);
+  for (int i = 0; i < 8; ++i) suffix += letters[random() % 36];
+  return suffix;
+}
+
+bool NameTooLong(DWORD error) { return error == ERROR_FILENAME_EXCED_RANGE || error == ERROR_INVALID_NAME; }
+
+// A new file beside the target that no other file has; it takes the folder's inherited
+// permissions, as any new file there would. Removed again unless committed.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::wstring& target) {
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::wstring suffix = RandomSuffix(L".tmp-");
+      error = Create(Windows::LongPathForm(target + suffix));
+      if (NameTooLong(error)) {
+        // The target's own name is close to the limit: use a short hidden name in its folder.
+        error = Create(Windows::LongPathForm(Windows::DirectoryPart(target) + L"\\.hx" + suffix));
+      }
+      if (error == ERROR_SUCCESS) return;
+      if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    }
+    committed_ = true;  // nothing of ours to remove
+    ThrowWin32(error, "Cannot create a temporary file beside", Printable(target));
+  }
+  ~TemporaryFile() {
+    handle_.Close();
+    if (!committed_) ::DeleteFileW(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  HANDLE Handle() const { return handle_.Get(); }
+  const std::wstring& Path() const { return path_; }
+  void Close() {
+    if (!handle_.Close()) ThrowLastError("Cannot close", Printable(path_));
+  }
+  void Commit() { committed_ = true; }
+
+ private:
+  // Creates the file at path; the Windows error, ERROR_SUCCESS when it now exists.
+  DWORD Create(std::wstring path) {
+    HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return ::GetLastError();
+    path_ = std::move(path);
+    handle_ = UniqueHandle(handle);
+    return ERROR_SUCCESS;
+  }
+
+  std::wstring path_;
+  UniqueHandle handle_;
+  bool committed_ = false;
+};
+
+void WriteAll(HANDLE file, std::string_view contents, const std::wstring& path) {
+  const char* p = contents.data();
+  size_t left = contents.size();
+  while (left > 0) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(left, 1u << 30));
+    DWORD written = 0;
+    if (!::WriteFile(file, p, chunk, &written, nullptr)) ThrowLastError("Cannot write", Printable(path));
+    if (written == 0) ThrowWin32(ERROR_WRITE_FAULT, "Cannot write", Printable(path));
+    p += written;
+    left -= written;
+  }
+}
+
+// A name beside the target that nothing has at the moment, for the old file while
+// ReplaceFileW swaps the new one in.
+std::wstring UnusedNameBeside(const std::wstring& target) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::wstring suffix = RandomSuffix(L".old-");
+    // Beside the target, or under a short name in its folder when the target's name is long.
+    for (const std::wstring& name : {Windows::LongPathForm(target + suffix),
+                                     Windows::LongPathForm(Windows::DirectoryPart(target) + L"\\.hx" + suffix)}) {
+      if (::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) break;  // taken: try another
+      const DWORD error = ::GetLastError();
+      if (error == ERROR_FILE_NOT_FOUND) return name;
+      if (!NameTooLong(error)) ThrowWin32(error, "Cannot choose a name beside", Printable(target));
+    }
+  }
+  ThrowWin32(ERROR_FILE_EXISTS, "Cannot choose a name beside", Printable(target));
+}
+
+// Swaps the new file in for an existing one. ReplaceFileW carries the old file's attributes,
+// access control list, creation time and alternate streams over to the new one. The old
+// file is moved to a backup name rather than deleted in place, so that whichever step fails,
+// the old file can still be found under its own name.
+void ReplaceExisting(const std::wstring& target, const std::wstring& replacement, DWORD attributes,
+                     const std::string& path) {
+  // A read-only file could not be replaced; it is read-only again afterwards.
+  const bool readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+  if (readOnly && !::SetFileAttributesW(target.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY))
+    ThrowLastError("Cannot replace", path);
+  const std::wstring backup = UnusedNameBeside(target);
+  if (!::ReplaceFileW(target.c_str(), replacement.c_str(), backup.c_str(), 0, nullptr, nullptr)) {
+    const DWORD error = ::GetLastError();
+    // The old file was renamed to the backup but the new one not moved in: bring it back.
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) ::MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    if (readOnly) ::SetFileAttributesW(target.c_str(), attributes);
+    ThrowWin32(error, "Cannot replace", path);
+  }
+  // The new contents are in place; neither step below can endanger them.
+  ::SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
+  ::DeleteFileW(backup.c_str());
+  if (readOnly) {
+    const DWORD now = ::GetFileAttributesW(target.c_str());
+    if (now != INVALID_FILE_ATTRIBUTES) ::SetFileAttributesW(target.c_str(), now | FILE_ATTRIBUTE_READONLY);
+  }
+}
+
+// The attributes of what the name leads to, links followed.
+DWORD FollowedAttributes(const std::wstring& path, const std::string& original) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) ThrowLastError("Cannot read attributes of", original);
+  if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return attributes;
+  UniqueHandle object(
+      ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!object.IsValid()) ThrowLastError("Cannot read attributes of", original);
+  FILE_BASIC_INFO info{};
+  if (!::GetFileInformationByHandleEx(object.Get(), FileBasicInfo, &info, sizeof info))
+    ThrowLastError("Cannot read attributes of", original);
+  return info.FileAttributes;
+}
+
+// The attributes SetFileAttributesW accepts; the others are states of the file system.
+constexpr DWORD SettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                     FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY |
+                                     FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+}  // namespace
+
+void ReplaceFileContents(const std::string& path, std::string_view contents) {
+  const std::wstring target = ResolveLinks(Windows::WidePath(path), path);
+
+  const DWORD existing = ::GetFileAttributesW(target.c_str());
+  const bool exists = existing != INVALID_FILE_ATTRIBUTES;
+  if (exists && (existing & FILE_ATTRIBUTE_DIRECTORY))
+    throw std::system_error(std::make_error_code(std::errc::is_a_directory), "Cannot replace '" + path + "'");
+
+  TemporaryFile temporary(target);
+  WriteAll(temporary.Handle(), contents, temporary.Path());
+  if (!::FlushFileBuffers(temporary.Handle())) ThrowLastError("Cannot flush", Printable(temporary.Path()));
+  temporary.Close();
+  if (exists) {
+    ReplaceExisting(target, temporary.Path(), existing, path);
+  } else if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ThrowLastError("Cannot replace", path);
+  }
+  temporary.Commit();
+}
+
+std::string ReadFileContents(const std::string& path) {
+  UniqueHandle file(::CreateFileW(Windows::WidePath(path).c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file.IsValid()) ThrowLastError("Cannot open", path);
+  // Sized from the file's length so a plain file is read straight into the result; devices
+  // and pipes that report no length grow as they are read.
+  LARGE_INTEGER size{};
+  const size_t capacity = ::GetFileSizeEx(file.Get(), &size) && size.QuadPart >= 0
+                              ? static_cast<size_t>(size.QuadPart) + 1
+                              : 65536;
+  std::string data;
+  size_t used = 0;
+  for (;;) {
+    if (used == data.size()) data.resize(std::max(capacity, data.size() * 2));
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size() - used, 1u << 30));
+    DWORD read = 0;
+    if (!::ReadFile(file.Get(), data.data() + used, chunk, &read, nullptr)) {
+      const DWORD error = ::GetLastError();
+      if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) break;  // the writer is done
+      ThrowWin32(error, "Cannot read", path);
+    }
+    if (read == 0) break;
+    used += read;
+  }
+  data.resize(used);
+  return data;
+}
+
+uint32_t GetAttributes(const std::string& path) {
+  DWORD attributes = FollowedAttributes(Windows::WidePath(path), path);
+  // FILE_ATTRIBUTE_NORMAL stands alone; a link's reparse bit belongs to the link.
+  attributes &= ~static_cast<DWORD>(FILE_ATTRIBUTE_REPARSE_POINT);
+  return attributes == 0 ? static_cast<uint32_t>(Normal) : static_cast<uint32_t>(attributes);
+}
+
+void SetAttributes(const std::string& path, uint32_t attributes) {
+  const std::wstring wide = Windows::WidePath(path);
+  FollowedAttributes(wide, path);  // the same error as reading when the name is missing
+  // SetFileAttributesW would change a link's own attributes; the object behind it is meant.
+  const std::wstring object = ResolveLinks(wide, path);
+  DWORD value = attributes & SettableAttributes;
+  if (value != FILE_ATTRIBUTE_NORMAL) value &= ~static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL);
+  if (value == 0) value = FILE_ATTRIBUTE_NORMAL;
+  if (!::SetFileAttributesW(object.c_str(), value)) ThrowLastError("Cannot set attributes of", path);
+}
+
+}  // namespace Halvex::OS
