@@ -113,6 +113,9 @@ void LocalSettingsData::Load() {
   LoadSupportSelectionTable(*s.supportSelectionTable, *s.supportSelectionTableStream);
   // The route information always starts from the installation's defaults.
   (void)s.routeInformationSettings->Load(defaults + F::RouteInformationSettings);
+  // Save always writes the filename format; reading it back keeps what the user set in an
+  // earlier run from being replaced by an empty format at the next shut-down.
+  LoadUser(*s.filenameFormatSetting, user + F::FilenameFormatSetting);
 
   // 4. Settings of older versions.
   Migrate(*s.settings, *s.shortcutKeys);

@@ -337,6 +337,18 @@ TEST_F(LocalSettingsLoadTest, AFileThatCannotBeWrittenDoesNotStopTheOthers) {
     EXPECT_TRUE(FileExists(User() + name)) << name;
 }
 
+TEST_F(LocalSettingsLoadTest, TheUsersFilenameFormatSurvivesTheNextRun) {
+  Tools::FilenameFormatSetting format;
+  format.Format = "{Layout}-{Drawing}";
+  ASSERT_TRUE(format.Save(User() + "FilenameFormatSetting.dat"));
+  LocalSettingsData::Load();
+  EXPECT_EQ(LocalSettingsData::FilenameFormatSetting()->Format, "{Layout}-{Drawing}");
+  LocalSettingsData::Save();
+  Tools::FilenameFormatSetting saved;
+  ASSERT_TRUE(saved.Load(User() + "FilenameFormatSetting.dat"));
+  EXPECT_EQ(saved.Format, "{Layout}-{Drawing}");
+}
+
 TEST_F(LocalSettingsLoadTest, LoadReplacesEveryObject) {
   LocalSettingsData::Load();
   const auto firstStore = LocalSettingsData::Settings();

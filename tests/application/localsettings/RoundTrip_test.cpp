@@ -185,8 +185,7 @@ TEST_F(RoundTripTest, EveryEditedObjectSurvivesApplySaveAndLoad) {
   EXPECT_TRUE(LocalSettingsData::SupportSelectionTable()->IsLoaded());
 
   // Written to the user's folder, but by design read back from elsewhere (or not at all):
-  // the route information from the defaults, the filename format not at start-up, the
-  // shortcut keys and menus never written.
+  // the route information from the defaults, the shortcut keys and menus never written.
   Tools::RouteInformationLocalSettings savedRoute;
   ASSERT_TRUE(savedRoute.Load(User() + "RouteInformationSettings.xml"));
   EXPECT_EQ(savedRoute.Separator, "#");
@@ -194,6 +193,7 @@ TEST_F(RoundTripTest, EveryEditedObjectSurvivesApplySaveAndLoad) {
   Tools::FilenameFormatSetting savedFormat;
   ASSERT_TRUE(savedFormat.Load(User() + "FilenameFormatSetting.dat"));
   EXPECT_EQ(savedFormat.Format, "{Layout}-{Drawing}");
+  EXPECT_EQ(*LocalSettingsData::FilenameFormatSetting(), *data->FilenameFormatSetting);
   EXPECT_EQ(LocalSettingsData::ShortcutKeys()->Item("Ctrl+K"), "");
   EXPECT_EQ(LocalSettingsData::ShortcutKeys()->Item("F5"), "Cmd.Refresh");
 
