@@ -19,7 +19,32 @@ namespace {
 constexpr size_t npos = static_cast<size_t>(-1);
 constexpr int32_t LogicalDpi = 96;
 
-size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+// A word-at-a-time hash: keys are short, and both halves of the result are used (the low
+// bits pick the slot, the high ones are the tag), so every input bit is mixed into both.
+size_t HashOf(std::string_view key) {
+  constexpr uint64_t multiplier = 0x9E3779B97F4A7C15ull;
+  const char* p = key.data();
+  size_t n = key.size();
+  uint64_t h = multiplier ^ n;
+  for (; n >= 8; n -= 8, p += 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    h = (h ^ word) * multiplier;
+    h ^= h >> 29;
+  }
+  if (n != 0) {
+    uint64_t word = 0;
+    std::memcpy(&word, p, n);
+    h = (h ^ word) * multiplier;
+  }
+  // The splitmix64 finaliser.
+  h ^= h >> 30;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 27;
+  h *= 0x94D049BB133111EBull;
+  h ^= h >> 31;
+  return static_cast<size_t>(h);
+}
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view blanks = " \t\r\n";
@@ -225,12 +250,13 @@ void SettingsProvider::InsertIntoIndex(size_t position, size_t hash) {
   slots_[slot] = (static_cast<uint64_t>(hash >> 32) << 32) | static_cast<uint64_t>(position + 1);
 }
 
-void SettingsProvider::Reindex(size_t expected) {
+void SettingsProvider::Reindex(size_t expected, size_t indexed) {
+  indexed = std::min(indexed, entries_.size());
   // Keep the table at most half full so that probe runs stay short.
   size_t size = 16;
-  while (size < std::max(entries_.size(), expected) * 2) size *= 2;
+  while (size < std::max(indexed, expected) * 2) size *= 2;
   slots_.assign(size, 0);
-  for (size_t i = 0; i < entries_.size(); ++i) InsertIntoIndex(i, HashOf(entries_[i].first));
+  for (size_t i = 0; i < indexed; ++i) InsertIntoIndex(i, HashOf(entries_[i].first));
 }
 
 const std::string_view* SettingsProvider::Find(std::string_view key) const {
@@ -270,24 +296,6 @@ bool SettingsProvider::Put(std::string_view key, std::string_view text) {
   return true;
 }
 
-void SettingsProvider::PutStored(std::string_view key, std::string_view text) {
-  const size_t hash = HashOf(key);
-  const size_t position = IndexOf(key, hash);
-  if (position != npos) {
-    std::string_view& stored = entries_[position].second;
-    live_ += text.size();
-    live_ -= stored.size();
-    stored = text;
-    return;
-  }
-  entries_.emplace_back(key, text);
-  live_ += key.size() + text.size();
-  if (entries_.size() * 2 > slots_.size())
-    Reindex();
-  else
-    InsertIntoIndex(entries_.size() - 1, hash);
-}
-
 // ---- files -------------------------------------------------------------------------------
 
 bool SettingsProvider::Load(const std::string& path) {
@@ -321,30 +329,58 @@ bool SettingsProvider::MergeXml(std::string_view xml) { return MergeBuffer(std::
 
 bool SettingsProvider::MergeBuffer(std::unique_ptr<std::string> buffer) {
   // Everything is read and checked before the first key changes, so a bad file leaves the
-  // store as it was.
+  // store as it was. The file's items are read straight onto the end of entries_ and then
+  // merged down over the present keys.
+  const size_t before = entries_.size();
   pugi::xml_document document;
-  SettingsXml::Items items;
-  if (!SettingsXml::Parse(*buffer, document, items)) return false;
-
-  // Room for every new key up front: no regrowth of either table while merging.
-  if (entries_.size() + items.size() > entries_.capacity()) entries_.reserve(entries_.size() + items.size());
-  if ((entries_.size() + items.size()) * 2 > slots_.size()) Reindex(entries_.size() + items.size());
+  if (!SettingsXml::Parse(*buffer, document, entries_)) {
+    entries_.resize(before);
+    return false;
+  }
+  const size_t after = entries_.size();
 
   const char* const begin = buffer->data();
   const char* const end = begin + buffer->size();
   const auto inBuffer = [&](std::string_view text) {
     return text.empty() || (text.data() >= begin && text.data() + text.size() <= end);
   };
-  if (std::all_of(items.begin(), items.end(),
-                  [&](const auto& item) { return inBuffer(item.first) && inBuffer(item.second); })) {
-    // The texts already lie in the buffer: keep it as a block and view them where they are.
-    held_ += buffer->size();
-    blocks_.push_back(std::move(buffer));
-    for (const auto& [key, value] : items) PutStored(key, value);
-  } else {
-    // pugixml converted the encoding into its own memory, which goes with the document.
+  const bool viewed = std::all_of(entries_.begin() + static_cast<std::ptrdiff_t>(before), entries_.end(),
+                                  [&](const Entry& item) { return inBuffer(item.first) && inBuffer(item.second); });
+  if (!viewed) {
+    // pugixml converted the encoding into its own memory, which goes with the document:
+    // copy the texts.
+    const std::vector<Entry> items(entries_.begin() + static_cast<std::ptrdiff_t>(before), entries_.end());
+    entries_.resize(before);
+    if ((before + items.size()) * 2 > slots_.size()) Reindex(before + items.size());
     for (const auto& [key, value] : items) Put(key, value);
+    return true;
   }
+
+  // The texts already lie in the buffer: keep it as a block and view them where they are.
+  held_ += buffer->size();
+  blocks_.push_back(std::move(buffer));
+  // Room for every new key up front: no regrowth of the index while merging.
+  if (after * 2 > slots_.size()) Reindex(after, before);
+  size_t kept = before;
+  for (size_t i = before; i < after; ++i) {
+    const Entry item = entries_[i];
+    const size_t hash = HashOf(item.first);
+    const size_t position = IndexOf(item.first, hash);
+    if (position != npos) {
+      // A key already present, or repeated in the file: the last value wins, in the first
+      // one's place.
+      std::string_view& stored = entries_[position].second;
+      live_ += item.second.size();
+      live_ -= stored.size();
+      stored = item.second;
+    } else {
+      entries_[kept] = item;
+      InsertIntoIndex(kept, hash);
+      live_ += item.first.size() + item.second.size();
+      ++kept;
+    }
+  }
+  entries_.resize(kept);
   CompactIfWasteful();
   return true;
 }

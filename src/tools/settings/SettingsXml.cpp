@@ -170,8 +170,8 @@ bool ParseWritten(std::string& buffer, Items& items) {
   const char* const end = r + buffer.size();
   if (!StartsWith(r, end, Header)) return false;
   r += Header.size();
-  // Every item takes at least this many bytes; reserving by it avoids regrowth.
-  items.reserve(static_cast<size_t>(end - r) / (ItemStart.size() + ItemMiddle.size() + ItemEnd.size()));
+  const size_t first = items.size();
+  const char* const itemsStart = r;
   // Texts with entities are decoded only once the whole buffer is known to be readable, so
   // that pugixml gets it unchanged otherwise.
   std::vector<size_t> encoded;
@@ -185,6 +185,12 @@ bool ParseWritten(std::string& buffer, Items& items) {
     r += ItemEnd.size();
     if (keyEntities || valueEntities) encoded.push_back(items.size());
     items.emplace_back(key, value);
+    if (items.size() - first == 32) {
+      // Room for the rest at the first items' length, and some to spare.
+      const size_t perItem = static_cast<size_t>(r - itemsStart) / 32;
+      const size_t rest = static_cast<size_t>(end - r) / perItem;
+      items.reserve(items.size() + rest + rest / 8 + 16);
+    }
   }
   // The footer, with or without its line break, and nothing after it.
   const size_t rest = static_cast<size_t>(end - r);
@@ -248,8 +254,9 @@ char* Write(char* out, const std::pair<std::string_view, std::string_view>* entr
 }
 
 bool Parse(std::string& buffer, pugi::xml_document& document, Items& items) {
+  const size_t first = items.size();
   if (ParseWritten(buffer, items)) return true;
-  items.clear();
+  items.resize(first);
   return ParseAny(buffer, document, items);
 }
 

@@ -30,7 +30,8 @@ size_t WrittenSize(const std::pair<std::string_view, std::string_view>* entries,
 // the end of what was written.
 char* Write(char* out, const std::pair<std::string_view, std::string_view>* entries, size_t count);
 
-// Parses `buffer` in place and lists the items' key and value texts in file order. The texts
+// Parses `buffer` in place and appends the items' key and value texts to `items` in file
+// order (on failure `items` may hold extra entries past its old size). The texts
 // lie in `buffer` unless pugixml had to convert the encoding, in which case they lie in
 // `document`; both must outlive the result. False for anything but a well-formed settings
 // file.

@@ -164,8 +164,6 @@ class SettingsProvider {
   bool MergeBuffer(std::unique_ptr<std::string> buffer);
   // Adds or overwrites one key, copying the texts; returns true when the stored text changed.
   bool Put(std::string_view key, std::string_view text);
-  // Adds or overwrites one key whose texts already live in blocks_.
-  void PutStored(std::string_view key, std::string_view text);
   // Copies text into the newest block (making one when it is full).
   std::string_view Store(std::string_view text);
   // Rewrites every text into one fresh block once more than about two thirds of the held
@@ -175,8 +173,9 @@ class SettingsProvider {
   // Position of the key in entries_, or npos.
   size_t IndexOf(std::string_view key, size_t hash) const;
   void InsertIntoIndex(size_t position, size_t hash);
-  // Rebuilds the index with room for at least `expected` keys.
-  void Reindex(size_t expected = 0);
+  // Rebuilds the index of the first `indexed` entries (all by default) with room for at
+  // least `expected` keys.
+  void Reindex(size_t expected = 0, size_t indexed = static_cast<size_t>(-1));
 
   int32_t dpi_ = 96;
   std::vector<Entry> entries_;  // stored order
