@@ -151,13 +151,18 @@ enum class SharedKind { User, Maker, DesignSymbol };
 TreePtr BuildSharedTree(const char* fileName, SharedKind kind) {
   const auto sharing = Application::SharingSettings();
   if (!sharing) return nullptr;
-  std::string folder;
   {
     std::lock_guard<std::mutex> guard(SharingCallMutex());
     if (!sharing->ReadStartParts()) return nullptr;
+  }
+  // Taken as soon as the read has begun, so that nothing after it (the folder's text
+  // included) can leave the read open.
+  SharedPartsRead read(*sharing);
+  std::string folder;
+  {
+    std::lock_guard<std::mutex> guard(SharingCallMutex());
     folder = sharing->FullPathParts();
   }
-  SharedPartsRead read(*sharing);
   auto tree = std::make_shared<SpotPartsTree>();
   std::string path = folder + fileName;
   if (kind == SharedKind::Maker && !IsExistingFile(path)) path = Directories::Parts::ProgramDefault() + fileName;
