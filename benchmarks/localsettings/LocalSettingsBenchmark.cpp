@@ -28,7 +28,7 @@
 
 #include "application/application/FacadeState.h"
 #include "halvex/application/files/Directories.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "application/application/FacadeState.h"
-#include "application/spotparts/SpotPartsLocks.h"
+#include "application/application/SpotPartsLocks.h"
 #include "halvex/application/files/Directories.h"
-#include "halvex/application/spotparts/SpotPartsTrees.h"
+#include "halvex/application/application/SpotPartsTrees.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "halvex/application/application/LocalSettingsObjects.h"
 
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 
 namespace Halvex::Application {
 

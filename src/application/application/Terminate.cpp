@@ -10,7 +10,7 @@
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/files/RecentCommands.h"
 #include "halvex/application/files/RecentFiles.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/settings/PartsOptionSettings.h"
 
 namespace Halvex::Application {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "halvex/application/images/ColorSettings.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/os/SystemColorsOs.h"
 
 namespace Halvex::Application {

@@ -12,7 +12,7 @@
 #include "fakes/FakeCursorHost.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/application/application/SpotPartsLanguage.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/tools/host/HostServices.h"
 
 namespace Halvex::Application {

@@ -19,7 +19,7 @@
 #include "halvex/application/application/SpotPartsLanguage.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/settings/PartsOptionSettings.h"
-#include "halvex/application/spotparts/SpotPartsTrees.h"
+#include "halvex/application/application/SpotPartsTrees.h"
 #include "halvex/tools/host/HostServices.h"
 
 namespace Halvex::Application {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "application/localsettings/LocalSettingsState.h"
+#include "application/settings/LocalSettingsState.h"
 #include "halvex/application/images/ColorSettings.h"
 #include "halvex/application/images/SystemColors.h"
 #include "halvex/math/View.h"

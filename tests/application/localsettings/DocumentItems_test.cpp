@@ -14,7 +14,7 @@
 
 #include "LocalSettingsFixture.h"
 #include "application/application/FacadeState.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/tools/documents/DataDocument.h"
 #include "support/TempDir.h"
 

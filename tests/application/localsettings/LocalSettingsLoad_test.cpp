@@ -12,8 +12,8 @@
 #include <filesystem>
 
 #include "LocalSettingsFixture.h"
-#include "application/localsettings/UnreadableFiles.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "application/settings/UnreadableFiles.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 #include "support/TempDir.h"
 

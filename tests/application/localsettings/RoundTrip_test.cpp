@@ -7,7 +7,7 @@
 #include <string>
 
 #include "LocalSettingsFixture.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "support/TempDir.h"
 

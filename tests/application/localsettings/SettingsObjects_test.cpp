@@ -11,7 +11,7 @@
 
 #include "LocalSettingsFixture.h"
 #include "halvex/application/application/ReferenceData.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 
 namespace Halvex::Application::Testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "LocalSettingsFixture.h"
 #include "application/application/FacadeState.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "support/TempDir.h"
 

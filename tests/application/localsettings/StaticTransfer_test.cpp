@@ -9,7 +9,7 @@
 #include "LocalSettingsFixture.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "halvex/application/application/ReferenceData.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/settings/StaticSettings.h"
 #include "halvex/math/Calc.h"
 #include "halvex/tools/usersettings/FloorHeightSetting.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "application/application/FacadeState.h"
-#include "application/spotparts/SpotPartsLoadObserver.h"
-#include "application/spotparts/SpotPartsLocks.h"
+#include "application/application/SpotPartsLoadObserver.h"
+#include "application/application/SpotPartsLocks.h"
 #include "fakes/FakeSystem.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/System.h"

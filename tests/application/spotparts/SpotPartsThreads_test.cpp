@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "SpotPartsFixture.h"
-#include "halvex/application/spotparts/SpotPartsTrees.h"
+#include "halvex/application/application/SpotPartsTrees.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "halvex/application/spotparts/SpotPartsTrees.h"
+#include "halvex/application/application/SpotPartsTrees.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

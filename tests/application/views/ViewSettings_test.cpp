@@ -1,4 +1,4 @@
-#include "halvex/application/views/ViewSettings.h"
+#include "halvex/application/application/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

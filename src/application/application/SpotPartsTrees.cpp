@@ -1,4 +1,4 @@
-#include "halvex/application/spotparts/SpotPartsTrees.h"
+#include "halvex/application/application/SpotPartsTrees.h"
 
 #include <array>
 #include <cstddef>
@@ -10,9 +10,9 @@
 #include <system_error>
 #include <vector>
 
-#include "application/spotparts/PublishedPointer.h"
-#include "application/spotparts/SpotPartsLoadObserver.h"
-#include "application/spotparts/SpotPartsLocks.h"
+#include "application/application/PublishedPointer.h"
+#include "application/application/SpotPartsLoadObserver.h"
+#include "application/application/SpotPartsLocks.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/application/application/ReferenceData.h"
 #include "halvex/application/files/Directories.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "application/localsettings/UnreadableFiles.h"
+#include "application/settings/UnreadableFiles.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/tools/documents/DataDocument.h"
 

@@ -1,4 +1,4 @@
-#include "application/localsettings/UnreadableFiles.h"
+#include "application/settings/UnreadableFiles.h"
 
 #include <ctime>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 
 namespace Halvex::Application::Detail {
 

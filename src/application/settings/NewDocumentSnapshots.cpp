@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "application/localsettings/DocumentItems.h"
-#include "application/localsettings/FileNames.h"
-#include "application/localsettings/SharingItems.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "application/settings/DocumentItems.h"
+#include "application/settings/FileNames.h"
+#include "application/settings/SharingItems.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 
 namespace Halvex::Application {
 

@@ -1,8 +1,8 @@
-#include "application/localsettings/WorkbookTransfer.h"
+#include "application/settings/WorkbookTransfer.h"
 
 #include <string>
 
-#include "application/localsettings/FileNames.h"
+#include "application/settings/FileNames.h"
 #include "halvex/application/files/Temporary.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/tools/io/SectionFileReader.h"

@@ -1,4 +1,4 @@
-#include "application/localsettings/LanguageMarks.h"
+#include "application/settings/LanguageMarks.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "application/localsettings/SharingItems.h"
+#include "application/settings/SharingItems.h"
 
 #include <utility>
 
-#include "application/localsettings/FileNames.h"
-#include "application/localsettings/LoadRules.h"
+#include "application/settings/FileNames.h"
+#include "application/settings/LoadRules.h"
 #include "halvex/application/application/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/tools/io/LongPathUtils.h"

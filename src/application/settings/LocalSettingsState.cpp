@@ -1,6 +1,6 @@
-#include "application/localsettings/LocalSettingsState.h"
+#include "application/settings/LocalSettingsState.h"
 
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "application/localsettings/UnreadableFiles.h"
+#include "application/settings/UnreadableFiles.h"
 #include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {

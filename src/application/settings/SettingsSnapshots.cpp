@@ -3,17 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "application/localsettings/DocumentItems.h"
-#include "application/localsettings/FileNames.h"
-#include "application/localsettings/LanguageMarks.h"
-#include "application/localsettings/LoadRules.h"
-#include "application/localsettings/LocalSettingsState.h"
-#include "application/localsettings/SharingItems.h"
-#include "application/localsettings/WorkbookTransfer.h"
+#include "application/settings/DocumentItems.h"
+#include "application/settings/FileNames.h"
+#include "application/settings/LanguageMarks.h"
+#include "application/settings/LoadRules.h"
+#include "application/settings/LocalSettingsState.h"
+#include "application/settings/SharingItems.h"
+#include "application/settings/WorkbookTransfer.h"
 #include "halvex/application/application/PrintPens.h"
 #include "halvex/application/application/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/tools/io/SectionFileWriter.h"
 
 namespace Halvex::Application {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "application/localsettings/FileNames.h"
-#include "application/localsettings/LoadRules.h"
-#include "application/localsettings/LocalSettingsState.h"
+#include "application/settings/FileNames.h"
+#include "application/settings/LoadRules.h"
+#include "application/settings/LocalSettingsState.h"
 #include "halvex/application/files/Directories.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/tools/io/SectionFileReader.h"
 #include "halvex/tools/io/SectionFileWriter.h"

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "application/localsettings/FileNames.h"
-#include "application/localsettings/LoadRules.h"
+#include "application/settings/FileNames.h"
+#include "application/settings/LoadRules.h"
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/tools/documentdata/ArticleMarkSetting.h"
 #include "halvex/tools/documentdata/ConstructDivisionSetting.h"

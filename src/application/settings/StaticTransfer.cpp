@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "application/localsettings/FileNames.h"
-#include "application/localsettings/LocalSettingsState.h"
+#include "application/settings/FileNames.h"
+#include "application/settings/LocalSettingsState.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "halvex/application/application/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/images/ColorSettings.h"
-#include "halvex/application/localsettings/LocalSettingsData.h"
+#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/settings/DrawingSettings.h"
 #include "halvex/application/settings/SelectEntitySettings.h"
 #include "halvex/application/settings/SelectPointSettings.h"
