@@ -129,6 +129,19 @@ std::wstring RandomSuffix(std::wstring_view kind) {
 
 bool NameTooLong(DWORD error) { return error == ERROR_FILENAME_EXCED_RANGE || error == ERROR_INVALID_NAME; }
 
+// File systems allow 255 characters in one name.
+bool LastNameFits(const std::wstring& path) {
+  const auto separator = path.find_last_of(L"\\/");
+  return path.size() - (separator == std::wstring::npos ? 0 : separator + 1) <= 255;
+}
+
+// The target's name with the suffix, or a short hidden name with it in the same folder when
+// the target's own name is close to the limit.
+std::wstring NameBeside(const std::wstring& target, const std::wstring& suffix, bool shortForm) {
+  if (!shortForm && LastNameFits(target + suffix)) return Windows::LongPathForm(target + suffix);
+  return Windows::LongPathForm(Windows::DirectoryPart(target) + L"\\.hx" + suffix);
+}
+
 // A new file beside the target that no other file has; it takes the folder's inherited
 // permissions, as any new file there would. Removed again unless committed.
 class TemporaryFile {
@@ -137,11 +150,9 @@ class TemporaryFile {
     DWORD error = ERROR_SUCCESS;
     for (int attempt = 0; attempt < 100; ++attempt) {
       const std::wstring suffix = RandomSuffix(L".tmp-");
-      error = Create(Windows::LongPathForm(target + suffix));
-      if (NameTooLong(error)) {
-        // The target's own name is close to the limit: use a short hidden name in its folder.
-        error = Create(Windows::LongPathForm(Windows::DirectoryPart(target) + L"\\.hx" + suffix));
-      }
+      error = Create(NameBeside(target, suffix, false));
+      // Some file systems allow shorter names than the usual limit.
+      if (NameTooLong(error)) error = Create(NameBeside(target, suffix, true));
       if (error == ERROR_SUCCESS) return;
       if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
     }
@@ -195,9 +206,7 @@ void WriteAll(HANDLE file, std::string_view contents, const std::wstring& path) 
 std::wstring UnusedNameBeside(const std::wstring& target) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::wstring suffix = RandomSuffix(L".old-");
-    // Beside the target, or under a short name in its folder when the target's name is long.
-    for (const std::wstring& name : {Windows::LongPathForm(target + suffix),
-                                     Windows::LongPathForm(Windows::DirectoryPart(target) + L"\\.hx" + suffix)}) {
+    for (const std::wstring& name : {NameBeside(target, suffix, false), NameBeside(target, suffix, true)}) {
       if (::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) break;  // taken: try another
       const DWORD error = ::GetLastError();
       if (error == ERROR_FILE_NOT_FOUND) return name;
