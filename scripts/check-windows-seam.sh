@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Compile-checks the Windows side of the OS seam (src/os/windows/ and the shared src/os/
-# files) with the MinGW-w64 cross compiler. Syntax and types only: nothing is linked or run,
-# so this cannot show that the Windows code behaves as it should.
+# Compile-checks the Windows side of the OS seam (src/os/windows/, the shared src/os/ files
+# and the random source in src/math/random/windows/) with the MinGW-w64 cross compiler.
+# Syntax and types only: nothing is linked or run, so this cannot show that the Windows code
+# behaves as it should.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ flags=(-std=c++20 -fsyntax-only -Iinclude -Isrc -Wall -Wextra -Wpedantic -Wno-mi
        -Werror -D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00)
 
 shopt -s nullglob
-sources=(src/os/*.cpp src/os/windows/*.cpp)
+sources=(src/os/*.cpp src/os/windows/*.cpp src/math/random/windows/*.cpp)
 if [ ${#sources[@]} -eq 0 ]; then
   echo "check-windows-seam.sh: no sources found" >&2
   exit 1
