@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "tools/documents/XmlValues.h"
+#include "tools/reference/NamedSets.h"
 
 namespace Halvex::Tools {
 
@@ -53,27 +54,12 @@ void PrintPenColors::WriteXml(pugi::xml_node& root) const {
 }
 
 std::shared_ptr<PrintPenColor> PrintPenColors::Item(const std::string& name) const {
-  for (const auto& set : sets_)
-    if (set->Name == name) return set;
-  return nullptr;
+  return Detail::FindNamedSet(sets_, name);
 }
 
-void PrintPenColors::Add(std::shared_ptr<PrintPenColor> set) {
-  if (!set) return;
-  for (auto& existing : sets_)
-    if (existing->Name == set->Name) {
-      existing = std::move(set);
-      return;
-    }
-  sets_.push_back(std::move(set));
-}
+void PrintPenColors::Add(std::shared_ptr<PrintPenColor> set) { Detail::AddNamedSet(sets_, std::move(set)); }
 
-bool PrintPenColors::Remove(const std::string& name) {
-  const auto at = std::find_if(sets_.begin(), sets_.end(), [&](const auto& s) { return s->Name == name; });
-  if (at == sets_.end()) return false;
-  sets_.erase(at);
-  return true;
-}
+bool PrintPenColors::Remove(const std::string& name) { return Detail::RemoveNamedSet(sets_, name); }
 
 void PrintPenColors::Clear() { sets_.clear(); }
 

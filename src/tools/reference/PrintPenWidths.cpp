@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "tools/documents/XmlValues.h"
+#include "tools/reference/NamedSets.h"
 #include "halvex/tools/reference/Widths.h"
 
 namespace Halvex::Tools {
@@ -68,27 +69,12 @@ void PrintPenWidths::Reset(const Widths& widths) {
 bool PrintPenWidths::ContainsSetName(const std::string& name) const { return Item(name) != nullptr; }
 
 std::shared_ptr<PrintPenWidth> PrintPenWidths::Item(const std::string& name) const {
-  for (const auto& set : sets_)
-    if (set->Name == name) return set;
-  return nullptr;
+  return Detail::FindNamedSet(sets_, name);
 }
 
-void PrintPenWidths::Add(std::shared_ptr<PrintPenWidth> set) {
-  if (!set) return;
-  for (auto& existing : sets_)
-    if (existing->Name == set->Name) {
-      existing = std::move(set);
-      return;
-    }
-  sets_.push_back(std::move(set));
-}
+void PrintPenWidths::Add(std::shared_ptr<PrintPenWidth> set) { Detail::AddNamedSet(sets_, std::move(set)); }
 
-bool PrintPenWidths::Remove(const std::string& name) {
-  const auto at = std::find_if(sets_.begin(), sets_.end(), [&](const auto& s) { return s->Name == name; });
-  if (at == sets_.end()) return false;
-  sets_.erase(at);
-  return true;
-}
+bool PrintPenWidths::Remove(const std::string& name) { return Detail::RemoveNamedSet(sets_, name); }
 
 void PrintPenWidths::Clear() { sets_.clear(); }
 
