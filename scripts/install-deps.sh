@@ -8,7 +8,7 @@ packages=(
   libpugixml-dev libarchive-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
   libutf8proc-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xdg-utils g++-mingw-w64-x86-64-posix
+  xdg-utils g++-mingw-w64-x86-64-posix python3
 )
 
 if [ "$(id -u)" -eq 0 ]; then
