@@ -28,20 +28,6 @@ void FixMode(int fd, mode_t mode, const std::string& path) {
 
 }  // namespace
 
-ExclusiveFile::~ExclusiveFile() { Close(); }
-
-ExclusiveFile::ExclusiveFile(ExclusiveFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_)) {}
-
-ExclusiveFile& ExclusiveFile::operator=(ExclusiveFile&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = std::exchange(other.handle_, -1);
-    path_ = std::move(other.path_);
-  }
-  return *this;
-}
-
 size_t ExclusiveFile::Read(void* buffer, size_t count) {
   if (!IsOpen()) ThrowErrno(EBADF, "Cannot read closed file", path_);
   for (;;) {

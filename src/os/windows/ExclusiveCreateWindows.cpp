@@ -124,20 +124,6 @@ size_t RootLength(std::string_view path) {
 
 }  // namespace
 
-ExclusiveFile::~ExclusiveFile() { Close(); }
-
-ExclusiveFile::ExclusiveFile(ExclusiveFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_)) {}
-
-ExclusiveFile& ExclusiveFile::operator=(ExclusiveFile&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = std::exchange(other.handle_, -1);
-    path_ = std::move(other.path_);
-  }
-  return *this;
-}
-
 size_t ExclusiveFile::Read(void* buffer, size_t count) {
   if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot read closed file", path_);
   const DWORD chunk = static_cast<DWORD>(std::min<size_t>(count, 1u << 30));
