@@ -60,10 +60,17 @@ std::string DataDocument::ToXml() const {
 }
 
 bool DataDocument::Save(const std::string& path) const {
+  std::string error;
+  return Save(path, error);
+}
+
+bool DataDocument::Save(const std::string& path, std::string& error) const {
+  error.clear();
   try {
     OS::ReplaceFileContents(path, ToXml());
     return true;
-  } catch (const std::system_error&) {
+  } catch (const std::system_error& failure) {
+    error = failure.what();
     return false;
   }
 }

@@ -46,12 +46,19 @@ bool InternetInfos::Reload() {
 }
 
 bool InternetInfos::Save() const {
+  std::string error;
+  return Save(error);
+}
+
+bool InternetInfos::Save(std::string& error) const {
+  error.clear();
   std::string text;
   for (const auto& [key, value] : items_) text += key + "=" + value + "\n";
   try {
     OS::ReplaceFileContents(path_, text);
     return true;
-  } catch (const std::system_error&) {
+  } catch (const std::system_error& failure) {
+    error = failure.what();
     return false;
   }
 }

@@ -32,14 +32,20 @@ bool NotifyUpdateInfo::LoadSetting() {
 }
 
 bool NotifyUpdateInfo::SaveSetting() const {
-  std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(folder_), error);
+  std::string error;
+  return SaveSetting(error);
+}
+
+bool NotifyUpdateInfo::SaveSetting(std::string& error) const {
+  // A folder that cannot be made shows in the save's own error, which names the file.
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(folder_), ignored);
   SettingsProvider store;
   store.SetValue(enabledKey, Enabled);
   store.SetValue(intervalKey, IntervalDays);
   store.SetValue(lastCheckKey, LastCheck);
   store.SetValue(latestVersionKey, LatestVersion);
-  return store.Save(SettingFilePath());
+  return store.Save(SettingFilePath(), error);
 }
 
 }  // namespace Halvex::Tools

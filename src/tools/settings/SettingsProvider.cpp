@@ -309,10 +309,17 @@ bool SettingsProvider::Load(const std::string& path) {
 }
 
 bool SettingsProvider::Save(const std::string& path) const {
+  std::string error;
+  return Save(path, error);
+}
+
+bool SettingsProvider::Save(const std::string& path, std::string& error) const {
+  error.clear();
   try {
     OS::ReplaceFileContents(path, ToXml());
     return true;
-  } catch (const std::system_error&) {
+  } catch (const std::system_error& failure) {
+    error = failure.what();
     return false;
   }
 }

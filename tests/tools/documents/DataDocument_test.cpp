@@ -118,6 +118,22 @@ TEST(DataDocumentSave, WritesWhatALoadReadsBack) {
   EXPECT_FALSE(list.Save(temp.Path() + "missing/list.xml"));
 }
 
+TEST(DataDocumentSave, AFailedSaveSaysWhyAndNamesThePath) {
+  TempDir temp;
+  const std::string file = temp.Write("plain.txt", "not a folder");
+  const NameList list = ListOf({"one"});
+  for (const std::string& folder : {temp.Path() + "missing", file}) {
+    SCOPED_TRACE(folder);
+    std::string error = "stale";
+    EXPECT_FALSE(list.Save(folder + "/list.xml", error));
+    EXPECT_NE(error.find(folder), std::string::npos) << error;
+    EXPECT_GT(error.size(), folder.size() + 10) << "the reason is missing: " << error;
+  }
+  std::string error = "stale";
+  EXPECT_TRUE(list.Save(temp.File("list.xml"), error));
+  EXPECT_EQ(error, "");
+}
+
 TEST(DataDocumentCopies, CloneAndCopyAreIndependent) {
   NameList original = ListOf({"a", "b"});
   const std::shared_ptr<NameList> clone = original.Clone();

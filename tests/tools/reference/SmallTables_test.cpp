@@ -170,6 +170,23 @@ TEST(UpdateNotification, SettingFileInItsFolder) {
   EXPECT_EQ(reloaded.SettingFilePath(), dir.Path() + "UpdateInfo/NotifyUpdateSetting.xml");
 }
 
+TEST(SmallFileSaves, AFailedSaveSaysWhyAndNamesThePath) {
+  TempDir dir;
+  const std::string file = dir.Write("plain.txt", "not a folder");
+  InternetInfos infos(dir.Path() + "missing/InternetInfos.txt");
+  std::string error = "stale";
+  EXPECT_FALSE(infos.Save(error));
+  EXPECT_NE(error.find(dir.Path() + "missing"), std::string::npos) << error;
+  // The folder cannot be made under a plain file, so the file cannot be written either.
+  const NotifyUpdateInfo update(file + "/UpdateInfo");
+  error = "stale";
+  EXPECT_FALSE(update.SaveSetting(error));
+  EXPECT_NE(error.find(file), std::string::npos) << error;
+  const NotifyUpdateInfo writable(dir.Path() + "UpdateInfo");
+  EXPECT_TRUE(writable.SaveSetting(error));
+  EXPECT_EQ(error, "");
+}
+
 TEST(AggregationFiles, KindsTheProgramNoLongerOffersAreDropped) {
   TempDir dir;
   const std::string path = dir.Write("AggregateFiles.dat", R"(<AggregateFiles format="1">

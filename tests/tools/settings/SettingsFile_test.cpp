@@ -189,6 +189,21 @@ TEST_F(SettingsFileTest, SaveReportsAFolderThatDoesNotExist) {
   SettingsProvider store;
   store.SetValue("a", "1");
   EXPECT_FALSE(store.Save(temp.Path() + "no such folder/Settings.xml"));
+  std::string error = "stale";
+  EXPECT_FALSE(store.Save(temp.Path() + "no such folder/Settings.xml", error));
+  EXPECT_NE(error.find(temp.Path() + "no such folder"), std::string::npos) << error;
+  EXPECT_TRUE(store.Save(temp.File("Settings.xml"), error));
+  EXPECT_EQ(error, "");
+}
+
+TEST_F(SettingsFileTest, SaveSaysWhyAFolderThatIsAFileCannotHoldTheFile) {
+  const std::string file = temp.Write("plain.txt", "not a folder");
+  SettingsProvider store;
+  store.SetValue("a", "1");
+  std::string error;
+  EXPECT_FALSE(store.Save(file + "/Settings.xml", error));
+  EXPECT_NE(error.find(file), std::string::npos) << error;
+  EXPECT_GT(error.size(), file.size() + 10) << "the reason is missing: " << error;
 }
 
 TEST_F(SettingsFileTest, AnEmptyStoreSavesAndLoads) {

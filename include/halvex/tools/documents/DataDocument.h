@@ -37,6 +37,9 @@ class DataDocument {
   // Writes the document atomically (temporary file beside it, flushed, renamed over it).
   // Returns false when it could not be written; the previous file then stays whole.
   bool Save(const std::string& path) const;
+  // The same, with the reason on failure (the OS's message, naming the path) in error;
+  // error is cleared on success.
+  bool Save(const std::string& path, std::string& error) const;
   bool Save(std::ostream& stream) const;
   std::string ToXml() const;
 

@@ -20,6 +20,9 @@ class InternetInfos {
   bool Reload();
   // Writes every entry to the file, atomically; false when it could not be written.
   bool Save() const;
+  // The same, with the reason on failure (the OS's message, naming the path) in error;
+  // error is cleared on success.
+  bool Save(std::string& error) const;
 
   std::optional<std::string> Item(const std::string& key) const;
   // A key with "=", a line break or surrounding blanks is rejected (returns false).

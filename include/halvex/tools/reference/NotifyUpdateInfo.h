@@ -23,6 +23,9 @@ class NotifyUpdateInfo {
   bool LoadSetting();
   // Writes the setting file atomically, creating the folder when needed.
   bool SaveSetting() const;
+  // The same, with the reason on failure (the OS's message, naming the path) in error;
+  // error is cleared on success.
+  bool SaveSetting(std::string& error) const;
 
   bool Enabled = true;
   int32_t IntervalDays = 7;

@@ -43,6 +43,9 @@ class SettingsProvider {
   // Writes every key, atomically: the previous file stays whole if the write fails.
   // Returns false when the file could not be written.
   bool Save(const std::string& path) const;
+  // The same, with the reason on failure (the OS's message, naming the path) in error;
+  // error is cleared on success.
+  bool Save(const std::string& path, std::string& error) const;
 
   // Typed reads with a default for a missing or unconvertible value.
   bool GetBoolean(const std::string& key, bool defaultValue) const;
