@@ -17,6 +17,31 @@ namespace Halvex::OS {
 // std::system_error is thrown.
 void ReplaceFileContents(const std::string& path, std::string_view contents);
 
+// Copies the bytes of `source` to `destination` through the same temporary-then-rename path as
+// ReplaceFileContents, so the destination appears complete or not at all. The new file takes
+// the source's permissions. With `overwrite` false the copy fails (std::errc::file_exists)
+// when the destination exists, also when it appeared while the copy was being written.
+// Links at the destination are followed as ReplaceFileContents does. Throws
+// std::system_error on failure; nothing is left behind.
+void CopyFileContents(const std::string& source, const std::string& destination, bool overwrite);
+
+// The temporary files ReplaceFileContents writes are named "<target>.tmp-" plus eight
+// letters or digits (".hx.tmp-" plus eight when the target's name is too long). A writer
+// that is killed leaves its temporary behind. These remove such leftovers: only names of that
+// form, only plain files, and only those no live writer holds (POSIX: the writer holds an
+// exclusive advisory lock on its temporary from creation until after the rename, and a
+// leftover is removed only when that lock can be taken at once; Windows: the writer opens it
+// without sharing, and a leftover is removed only when it is not open and was last written
+// over a minute ago). Errors are swallowed: sweeping is housekeeping.
+//
+// ReplaceFileContents and CopyFileContents sweep the leftovers of their own target first.
+// RemoveStaleTemporaries sweeps a whole folder, and its subfolders when `recursive` (links to
+// folders are not followed).
+void RemoveStaleTemporaries(const std::string& folder, bool recursive);
+
+// True for a name (without folder) of the temporary form above.
+bool IsTemporaryName(std::string_view name);
+
 // Reads the whole file. Throws std::system_error when it cannot be opened or read.
 std::string ReadFileContents(const std::string& path);
 

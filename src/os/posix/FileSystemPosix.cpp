@@ -1,6 +1,8 @@
 // POSIX implementation of the file operations of halvex/os/FileSystem.h.
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "halvex/os/FileSystem.h"
 
@@ -75,6 +78,15 @@ void WriteAll(int fd, std::string_view contents, const std::string& path) {
   }
 }
 
+// The writer's lock on its temporary file: held from just after creation until after the
+// rename, so a sweeper that can take it knows the writer is gone.
+bool LockWithoutWaiting(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
+
+void LockForWriting(int fd) {
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
 // A name beside the target that no other file has. The file is created with O_EXCL and mode
 // 0666 so that the kernel applies the umask, as for an ordinary new file; reading the umask
 // instead would mean changing it, which races with other threads.
@@ -93,26 +105,31 @@ class TemporaryFile {
         path_ = DirectoryOf(target) + "/.hx" + suffix;
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       }
-      if (fd_ >= 0) return;
+      if (fd_ >= 0) {
+        LockForWriting(fd_);
+        // A sweeper may have taken the lock between the open and ours and removed the name:
+        // then this file is nobody's, and another name is needed.
+        struct stat st {};
+        if (::fstat(fd_, &st) == 0 && st.st_nlink > 0) return;
+        ::close(fd_);
+        fd_ = -1;
+        continue;
+      }
       if (errno != EEXIST) break;
     }
     committed_ = true;  // nothing of ours to remove
     ThrowErrno("Cannot create a temporary file beside", target);
   }
   ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
+    // Unlinked before the descriptor (and with it the lock) goes, so no sweeper races it.
     if (!committed_) ::unlink(path_.c_str());
+    if (fd_ >= 0) ::close(fd_);
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   int fd() const { return fd_; }
   const std::string& path() const { return path_; }
-  void Close() {
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) ThrowErrno("Cannot close", path_);
-  }
   void Commit() { committed_ = true; }
 
  private:
@@ -121,17 +138,89 @@ class TemporaryFile {
   bool committed_ = false;
 };
 
-}  // namespace
+// Removes one leftover when no writer holds it: a plain file (never through a link) whose
+// lock can be taken at once, and that is still the same file under that name.
+void RemoveIfStale(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened {};
+  struct stat named {};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockWithoutWaiting(fd) &&
+      ::lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
+    ::unlink(path.c_str());
+  ::close(fd);
+}
 
-void ReplaceFileContents(const std::string& path, std::string_view contents) {
-  const std::string target = ResolveLinks(path);
+std::string NameOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Visits the entries of a folder; `visit` gets the entry's name and whether it is a folder
+// (links are not folders here, so a sweep never leaves the tree it was given).
+template <class Visit>
+void ForEachEntry(const std::string& folder, Visit visit) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool isFolder = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      const std::string full = folder + "/" + entry->d_name;
+      isFolder = ::lstat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    visit(std::string(name), isFolder);
+  }
+  ::closedir(dir);
+}
+
+// The leftovers of one target: its own temporaries and the short-form ones of its folder.
+void RemoveStaleTemporariesOf(const std::string& target) {
+  const std::string folder = DirectoryOf(target);
+  const std::string own = NameOf(target) + ".tmp-";
+  ForEachEntry(folder, [&](const std::string& name, bool isFolder) {
+    if (isFolder || !IsTemporaryName(name)) return;
+    if (name.compare(0, own.size(), own) == 0 && name.size() == own.size() + 8)
+      RemoveIfStale(folder + "/" + name);
+    else if (name.compare(0, 8, ".hx.tmp-") == 0 && name.size() == 16)
+      RemoveIfStale(folder + "/" + name);
+  });
+}
+
+void SweepFolder(const std::string& folder, bool recursive, int depth) {
+  std::vector<std::string> subfolders;
+  ForEachEntry(folder, [&](const std::string& name, bool isFolder) {
+    if (isFolder) {
+      if (recursive) subfolders.push_back(folder + "/" + name);
+    } else if (IsTemporaryName(name)) {
+      RemoveIfStale(folder + "/" + name);
+    }
+  });
+  // Deep enough for any real data folder; a pathological tree ends the walk, not the process.
+  if (depth >= 64) return;
+  for (const std::string& subfolder : subfolders) SweepFolder(subfolder, recursive, depth + 1);
+}
+
+// Writes `contents` into a new temporary beside `target` with the given permission bits (or,
+// without them, those of the file it replaces) and moves it into place: renamed over the
+// target, or, when the target must not exist, linked to the target's name, which fails
+// atomically when the name is taken.
+void WriteBeside(const std::string& target, std::string_view contents, const struct stat* permissionsFrom,
+                 bool overwrite) {
+  RemoveStaleTemporariesOf(target);
 
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (!overwrite && exists) {
+    errno = EEXIST;
+    ThrowErrno("Cannot create", target);
+  }
 
   TemporaryFile temporary(target);
   WriteAll(temporary.fd(), contents, temporary.path());
-  if (exists) {
+  if (exists && !permissionsFrom) {
     // Keep the owner where the process may (root, or a group it belongs to); a plain user
     // cannot give files away, and the replacement then belongs to that user.
     if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
@@ -140,12 +229,18 @@ void ReplaceFileContents(const std::string& path, std::string_view contents) {
         // Not permitted: the replacement keeps this process's owner and group.
       }
     }
-    if (::fchmod(temporary.fd(), existing.st_mode & 07777) != 0)
-      ThrowErrno("Cannot set permissions of", temporary.path());
+    permissionsFrom = &existing;
   }
+  if (permissionsFrom && ::fchmod(temporary.fd(), permissionsFrom->st_mode & 07777) != 0)
+    ThrowErrno("Cannot set permissions of", temporary.path());
   if (::fsync(temporary.fd()) != 0) ThrowErrno("Cannot flush", temporary.path());
-  temporary.Close();
-  if (::rename(temporary.path().c_str(), target.c_str()) != 0) ThrowErrno("Cannot replace", target);
+  // The descriptor, and with it the lock, stays until the temporary's name is gone.
+  if (overwrite) {
+    if (::rename(temporary.path().c_str(), target.c_str()) != 0) ThrowErrno("Cannot replace", target);
+  } else {
+    if (::link(temporary.path().c_str(), target.c_str()) != 0) ThrowErrno("Cannot create", target);
+    ::unlink(temporary.path().c_str());
+  }
   temporary.Commit();
 
   // Make the rename itself durable; a failure here no longer endangers either version.
@@ -154,6 +249,29 @@ void ReplaceFileContents(const std::string& path, std::string_view contents) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+}  // namespace
+
+void ReplaceFileContents(const std::string& path, std::string_view contents) {
+  WriteBeside(ResolveLinks(path), contents, nullptr, true);
+}
+
+void CopyFileContents(const std::string& source, const std::string& destination, bool overwrite) {
+  struct stat sourceStat {};
+  if (::stat(source.c_str(), &sourceStat) != 0) ThrowErrno("Cannot open", source);
+  if (!S_ISREG(sourceStat.st_mode)) {
+    errno = S_ISDIR(sourceStat.st_mode) ? EISDIR : EINVAL;
+    ThrowErrno("Cannot copy", source);
+  }
+  const std::string contents = ReadFileContents(source);
+  WriteBeside(ResolveLinks(destination), contents, &sourceStat, overwrite);
+}
+
+void RemoveStaleTemporaries(const std::string& folder, bool recursive) {
+  std::string start = folder;
+  while (start.size() > 1 && start.back() == '/') start.pop_back();
+  SweepFolder(start.empty() ? "." : start, recursive, 0);
 }
 
 std::string ReadFileContents(const std::string& path) {

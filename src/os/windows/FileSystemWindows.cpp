@@ -262,6 +262,66 @@ constexpr DWORD SettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HI
                                      FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY |
                                      FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
+// A leftover is another writer's while that writer has it open (it shares nothing, so the
+// deletion fails) and for the moment between closing it and moving it into place, which the
+// minute's age covers: a writer's last write comes just before it closes the file.
+void RemoveIfStale(const std::wstring& path, const WIN32_FIND_DATAW& found) {
+  if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) return;
+  FILETIME nowTime{};
+  ::GetSystemTimeAsFileTime(&nowTime);
+  auto ticks = [](const FILETIME& time) {
+    return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  };
+  constexpr uint64_t minute = 60ull * 10'000'000ull;
+  const uint64_t written = ticks(found.ftLastWriteTime);
+  if (ticks(nowTime) < written || ticks(nowTime) - written < minute) return;
+  if (found.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return;  // not one of ours
+  ::DeleteFileW(path.c_str());
+}
+
+template <class Visit>
+void ForEachEntry(const std::wstring& folder, Visit visit) {
+  WIN32_FIND_DATAW found{};
+  HANDLE search = ::FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                     nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    visit(name, found);
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+}
+
+bool IsTemporaryWideName(const std::wstring& name) { return IsTemporaryName(ToUtf8(name)); }
+
+void RemoveStaleTemporariesOf(const std::wstring& target) {
+  const std::wstring folder = Windows::DirectoryPart(target);
+  const auto separator = target.find_last_of(L"\\/");
+  const std::wstring own = target.substr(separator == std::wstring::npos ? 0 : separator + 1) + L".tmp-";
+  ForEachEntry(folder, [&](const std::wstring& name, const WIN32_FIND_DATAW& found) {
+    if (!IsTemporaryWideName(name)) return;
+    const bool mine = name.size() == own.size() + 8 && _wcsnicmp(name.c_str(), own.c_str(), own.size()) == 0;
+    const bool shortForm = name.size() == 16 && name.compare(0, 8, L".hx.tmp-") == 0;
+    if (mine || shortForm) RemoveIfStale(folder + L"\\" + name, found);
+  });
+}
+
+void SweepFolder(const std::wstring& folder, bool recursive, int depth) {
+  std::vector<std::wstring> subfolders;
+  ForEachEntry(folder, [&](const std::wstring& name, const WIN32_FIND_DATAW& found) {
+    const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                          !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    if (isFolder) {
+      if (recursive) subfolders.push_back(folder + L"\\" + name);
+    } else if (IsTemporaryWideName(name)) {
+      RemoveIfStale(folder + L"\\" + name, found);
+    }
+  });
+  if (depth >= 64) return;
+  for (const std::wstring& subfolder : subfolders) SweepFolder(subfolder, recursive, depth + 1);
+}
+
 }  // namespace
 
 void ReplaceFileContents(const std::string& path, std::string_view contents) {
@@ -272,6 +332,7 @@ void ReplaceFileContents(const std::string& path, std::string_view contents) {
   if (exists && (existing & FILE_ATTRIBUTE_DIRECTORY))
     throw std::system_error(std::make_error_code(std::errc::is_a_directory), "Cannot replace '" + path + "'");
 
+  RemoveStaleTemporariesOf(target);
   TemporaryFile temporary(target);
   WriteAll(temporary.Handle(), contents, temporary.Path());
   if (!::FlushFileBuffers(temporary.Handle())) ThrowLastError("Cannot flush", Printable(temporary.Path()));
@@ -282,6 +343,45 @@ void ReplaceFileContents(const std::string& path, std::string_view contents) {
     ThrowLastError("Cannot replace", path);
   }
   temporary.Commit();
+}
+
+void CopyFileContents(const std::string& source, const std::string& destination, bool overwrite) {
+  const std::wstring from = Windows::WidePath(source);
+  const DWORD sourceAttributes = FollowedAttributes(from, source);
+  if (sourceAttributes & FILE_ATTRIBUTE_DIRECTORY)
+    throw std::system_error(std::make_error_code(std::errc::is_a_directory), "Cannot copy '" + source + "'");
+  const std::string contents = ReadFileContents(source);
+
+  const std::wstring target = ResolveLinks(Windows::WidePath(destination), destination);
+  const DWORD existing = ::GetFileAttributesW(target.c_str());
+  if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY))
+    throw std::system_error(std::make_error_code(std::errc::is_a_directory), "Cannot replace '" + destination + "'");
+  if (!overwrite && existing != INVALID_FILE_ATTRIBUTES)
+    throw std::system_error(std::make_error_code(std::errc::file_exists), "Cannot create '" + destination + "'");
+
+  RemoveStaleTemporariesOf(target);
+  TemporaryFile temporary(target);
+  WriteAll(temporary.Handle(), contents, temporary.Path());
+  if (!::FlushFileBuffers(temporary.Handle())) ThrowLastError("Cannot flush", Printable(temporary.Path()));
+  temporary.Close();
+  // Without MOVEFILE_REPLACE_EXISTING the move fails when the name was taken meanwhile.
+  const DWORD flags = MOVEFILE_WRITE_THROUGH | (overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
+  if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(), flags)) {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+      throw std::system_error(std::make_error_code(std::errc::file_exists), "Cannot create '" + destination + "'");
+    ThrowWin32(error, "Cannot replace", destination);
+  }
+  temporary.Commit();
+  // The copy takes the source's attributes, as a Windows copy does.
+  const DWORD settable = sourceAttributes & SettableAttributes;
+  ::SetFileAttributesW(target.c_str(), settable == 0 ? FILE_ATTRIBUTE_NORMAL : settable);
+}
+
+void RemoveStaleTemporaries(const std::string& folder, bool recursive) {
+  std::wstring start = Windows::WidePath(folder);
+  while (start.size() > 1 && (start.back() == L'\\' || start.back() == L'/')) start.pop_back();
+  SweepFolder(start, recursive, 0);
 }
 
 std::string ReadFileContents(const std::string& path) {

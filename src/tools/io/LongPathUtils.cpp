@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "halvex/math/GUID.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/PathSeparator.h"
 #include "tools/io/WildcardMatch.h"
@@ -147,31 +146,13 @@ void LongPathUtils::File::Copy(const std::string& source, const std::string& des
     }
   }
 
-  // The copy goes to a fresh name beside the destination and is then moved into place, so
-  // nobody ever sees a half-written destination.
-  const fs::path target(destination);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const fs::path temporary = folder / (".~" + Math::GUID::NewID() + ".tmp");
-  fs::copy_file(source, temporary, fs::copy_options::none);
+  // Written beside the destination, flushed and moved into place, so nobody ever sees a
+  // half-written destination; without `overwrite` a name taken meanwhile is refused.
   try {
-    if (overwrite) {
-      fs::rename(temporary, target);
-    } else {
-      // A hard link fails atomically when the name was taken meanwhile.
-      std::error_code linkError;
-      fs::create_hard_link(temporary, target, linkError);
-      if (linkError == std::errc::file_exists) {
-        Fail(operation, source, destination, std::errc::file_exists);
-      } else if (linkError) {
-        // File systems without hard links: best effort without the race protection.
-        if (fs::exists(target, ec)) Fail(operation, source, destination, std::errc::file_exists);
-        fs::rename(temporary, target);
-      }
-      fs::remove(temporary, ec);
-    }
-  } catch (...) {
-    fs::remove(temporary, ec);
-    throw;
+    OS::CopyFileContents(source, destination, overwrite);
+  } catch (const std::system_error& error) {
+    if (error.code() == std::errc::file_exists) Fail(operation, source, destination, std::errc::file_exists);
+    throw fs::filesystem_error(operation, fs::path(source), fs::path(destination), error.code());
   }
 }
 
