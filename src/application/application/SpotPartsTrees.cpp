@@ -231,7 +231,8 @@ namespace Detail {
 void CreateSpotPartsLocks() {
   auto& data = Data();
   data.CreateLocks();
-  // Load runs while no accessor does, so objects that resets unpublished can be freed now.
+  // Resets free what they drop at once unless a reader was copying it at that moment; Load
+  // runs while no accessor does, so whatever such a reader kept back can go now.
   for (auto& tree : data.trees) tree.ReleaseRetired();
   for (auto& items : data.items) items.ReleaseRetired();
 }

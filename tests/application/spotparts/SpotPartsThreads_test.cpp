@@ -152,4 +152,62 @@ TEST_F(SpotPartsThreadsTest, ReadersOnlySeeWholeTreesWhileResetsRun) {
   EXPECT_EQ(sharing_->ReadingParts(), 0);
 }
 
+// Every reset that drops a tree, so that together they drop all nine trees and indexes.
+void ResetAll() {
+  App::ResetSpotPartsSystem();
+  App::ResetSpotPartsUserLocal();
+  App::ResetSpotPartsMakerLocal();
+  App::ResetSpotPartsSharing();
+  App::ResetSpotPartsUserDesignSymbolLocal();
+}
+
+TEST_F(SpotPartsThreadsTest, TreesDroppedWhileReadersRunAreFreedOnceNoReaderHoldsThem) {
+  WriteAllFiles();
+  std::atomic<bool> stop{false};
+  std::atomic<int> wrongContent{0};
+  std::barrier start(static_cast<std::ptrdiff_t>(ThreadCount + 1));
+  // A sample of what each reader was handed, kept only as weak references.
+  std::vector<std::vector<std::weak_ptr<SpotPartsTree>>> treesSeen(ThreadCount);
+  std::vector<std::vector<std::weak_ptr<SpotPartsTreeItems>>> itemsSeen(ThreadCount);
+
+  std::vector<std::thread> readers;
+  for (size_t t = 0; t < ThreadCount; ++t) {
+    readers.emplace_back([&, t] {
+      start.arrive_and_wait();
+      for (size_t k = t; !stop.load(); ++k) {
+        const Pair& pair = AllPairs()[k % AllPairs().size()];
+        const auto items = pair.items();
+        const auto tree = pair.tree();
+        if (!items || !tree || tree->Count() != pair.expectedChildren) ++wrongContent;
+        if (k % 7 == 0 && treesSeen[t].size() < 2000) {
+          treesSeen[t].push_back(tree);
+          itemsSeen[t].push_back(items);
+        }
+      }
+    });
+  }
+
+  start.arrive_and_wait();
+  for (int round = 0; round < 100; ++round) {
+    ResetAll();
+    App::ResetSpotPartsTreeItems();
+  }
+  stop = true;
+  for (auto& thread : readers) thread.join();
+  // With no reader left, one more round drops whatever a reader still named during the last.
+  ResetAll();
+
+  EXPECT_EQ(wrongContent.load(), 0);
+  size_t seen = 0;
+  size_t alive = 0;
+  for (size_t t = 0; t < ThreadCount; ++t) {
+    seen += treesSeen[t].size() + itemsSeen[t].size();
+    for (const auto& weak : treesSeen[t]) alive += weak.expired() ? 0 : 1;
+    for (const auto& weak : itemsSeen[t]) alive += weak.expired() ? 0 : 1;
+  }
+  EXPECT_GT(seen, 0u);
+  EXPECT_EQ(alive, 0u) << "of " << seen << " trees and indexes handed out";
+  EXPECT_EQ(sharing_->ReadingParts(), 0);
+}
+
 }  // namespace

@@ -351,6 +351,37 @@ TEST_P(SpotPartsResetTest, ClearsItsObjectsAndBuildsOnlyItsIndexAtOnce) {
   EXPECT_EQ(sharing_->ReadingParts(), 0);
 }
 
+bool Contains(const std::vector<Slot>& slots, size_t slot) {
+  return std::find(slots.begin(), slots.end(), slot) != slots.end();
+}
+
+TEST_P(SpotPartsResetTest, FreesWhatItDropsAsSoonAsNoCallerHoldsIt) {
+  const ResetCase& c = GetParam();
+  WriteAllFiles();
+  // What the accessors returned before each reset; the results themselves are dropped at once.
+  std::vector<std::vector<std::weak_ptr<SpotPartsTree>>> trees(AllPairs().size());
+  std::vector<std::vector<std::weak_ptr<SpotPartsTreeItems>>> items(AllPairs().size());
+  constexpr int Rounds = 200;
+  for (int round = 0; round < Rounds; ++round) {
+    for (size_t slot = 0; slot < AllPairs().size(); ++slot) {
+      items[slot].push_back(AllPairs()[slot].items());
+      trees[slot].push_back(AllPairs()[slot].tree());
+    }
+    c.reset();
+  }
+
+  for (size_t slot = 0; slot < AllPairs().size(); ++slot) {
+    const bool treeDropped = Contains(c.treesCleared, slot);
+    const bool itemsDropped = Contains(c.itemsCleared, slot);
+    const auto alive = [](const auto& weaks) {
+      return std::count_if(weaks.begin(), weaks.end(), [](const auto& weak) { return !weak.expired(); });
+    };
+    // A slot the reset leaves alone keeps its one cached object through every round.
+    EXPECT_EQ(alive(trees[slot]), treeDropped ? 0 : Rounds) << "trees of slot " << slot;
+    EXPECT_EQ(alive(items[slot]), itemsDropped ? 0 : Rounds) << "indexes of slot " << slot;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AllResets, SpotPartsResetTest,
     ::testing::Values(
@@ -368,6 +399,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {Source::UserShared, Source::MakerShared, Source::SymbolShared}},
         ResetCase{"TreeItems", App::ResetSpotPartsTreeItems, {}, {UserL, UserS}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpotPartsTreesTest, AHeldTreeAndIndexStayWholeWhileResetsFreeTheOthers) {
+  WriteAllFiles();
+  const auto heldItems = App::SpotPartsTreeItemsUserLocal();
+  const auto heldTree = App::SpotPartsTreeUserLocal();
+  Write(LocalFile("SpotPartsTreeUser.xml"), {"Changed", "Added"});
+
+  std::weak_ptr<SpotPartsTree> between;
+  for (int round = 0; round < 100; ++round) {
+    App::ResetSpotPartsUserLocal();
+    if (round == 50) between = App::SpotPartsTreeUserLocal();
+  }
+
+  EXPECT_TRUE(between.expired());
+  EXPECT_THAT(ChildNames(*heldTree), ElementsAre("UserLocal"));
+  EXPECT_EQ(heldItems->Tree(), heldTree);
+  EXPECT_EQ(heldItems->Count(), 1u);
+  EXPECT_THAT(ChildNames(*App::SpotPartsTreeUserLocal()), ElementsAre("Changed", "Added"));
+}
 
 TEST_F(SpotPartsTreesTest, SystemResetReadsJapaneseAndChineseOnlyOnTheirNextUse) {
   WriteAllFiles();
@@ -434,7 +484,7 @@ TEST_F(SpotPartsTreesTest, AReturnedTreeOutlivesTheResetThatDropsIt) {
   WriteAllFiles();
   const auto tree = App::SpotPartsTreeUserLocal();
   App::ResetSpotPartsUserLocal();
-  Halvex::Application::Detail::CreateSpotPartsLocks();  // frees what the reset retired
+  Halvex::Application::Detail::CreateSpotPartsLocks();  // what Load does: it must not free a held tree either
   EXPECT_THAT(ChildNames(*tree), ElementsAre("UserLocal"));
 }
 
