@@ -195,6 +195,7 @@
 #include "halvex/application/application/SpotPartsTrees.h"
 #include "halvex/application/application/UserInformation.h"
 #include "halvex/application/application/ViewSettings.h"
+#include "halvex/application/core/UserFileReports.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/files/RecentCommands.h"
 #include "halvex/application/files/RecentFiles.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "application/application/DeviceDpi.h"
+#include "application/core/UserFiles.h"
 #include "application/application/FacadeState.h"
 #include "application/application/IconViewsSeam.h"
 #include "application/application/StepObserver.h"
@@ -62,14 +63,17 @@ constexpr const char* packMessage =
 // the next start does not ask again. The box goes straight to the host's message box service
 // (every run mode); without one installed, only the switching off happens.
 std::shared_ptr<Tools::SpotPartsTreeLanguagePack> LanguagePackFrom(int step, const std::string& path) {
-  auto pack = LoadedFrom<Tools::SpotPartsTreeLanguagePack>(step, path);
+  Step(step, path);
+  auto pack = std::make_shared<Tools::SpotPartsTreeLanguagePack>();
+  // The user's own file, saved back below: a damaged one is set aside before that.
+  Detail::LoadGuarded(path, [&] { return pack->Load(path); });
   if (!pack->CreateItems()) {
     if (const auto messageBox = Tools::HostServices::MessageBox())
       messageBox->Show(nullptr, packMessage, Info::ProductShortName().value_or(std::string()),
                        Tools::MessageBoxButtons::OK, Tools::MessageBoxIcon::Error,
                        Tools::MessageBoxDefaultButton::Button1, Tools::MessageBoxOptions::None);
     pack->Enabled = false;
-    pack->Save(path);
+    Detail::SaveUserFile(*pack, path);
   }
   return pack;
 }
@@ -127,8 +131,10 @@ void Load() {
     auto parameters = std::make_shared<Tools::SettingsProvider>(Detail::DeviceDpi());
     Step(27, defaultLocalDataFiles + "Parameters.xml");
     parameters->Load(defaultLocalDataFiles + "Parameters.xml");
-    Step(27, localDataFiles + "Parameters.xml");
-    parameters->Load(localDataFiles + "Parameters.xml");
+    const std::string user = localDataFiles + "Parameters.xml";
+    Step(27, user);
+    // Written back at shut-down: a damaged file is set aside first, never replaced.
+    Detail::LoadGuarded(user, [&] { return parameters->Load(user); });
     d.parameters = std::move(parameters);
   }
   Step(28, "Parameters");
@@ -160,8 +166,9 @@ void Load() {
     auto debugFlags = std::make_shared<Tools::DebugFlags>();
     Step(34, defaultLocalDataFiles + "DebugFlags.xml");
     debugFlags->Load(defaultLocalDataFiles + "DebugFlags.xml");
-    Step(34, localDataFiles + "DebugFlags.xml");
-    debugFlags->Load(localDataFiles + "DebugFlags.xml");
+    const std::string user = localDataFiles + "DebugFlags.xml";
+    Step(34, user);
+    Detail::LoadGuarded(user, [&] { return debugFlags->Load(user); });
     d.debugFlags = std::move(debugFlags);
   }
   // The installation's weights only; the user's copy belongs to the local settings.

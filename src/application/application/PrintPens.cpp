@@ -1,5 +1,6 @@
 #include "halvex/application/application/PrintPens.h"
 
+#include "application/core/UserFiles.h"
 #include "halvex/application/application/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
 
@@ -7,15 +8,18 @@ namespace Halvex::Application {
 
 void CreatePrintPenSetings(std::shared_ptr<Tools::PrintPenWidths>& printPenWidths,
                            std::shared_ptr<Tools::PrintPenColors>& printPenColors) {
+  // The user's files are written back by SavePrintPenSetings: damaged ones are set aside.
+  const std::string userWidths = Directories::LocalDataFiles() + "PrintPenWidths.dat";
+  const std::string userColors = Directories::LocalDataFiles() + "PrintPenColors.dat";
   auto widths = std::make_shared<Tools::PrintPenWidths>();
-  if (!widths->Load(Directories::LocalDataFiles() + "PrintPenWidths.dat") &&
+  if (!Detail::LoadGuarded(userWidths, [&] { return widths->Load(userWidths); }) &&
       !widths->Load(Directories::DefaultLocalDataFiles() + "PrintPenWidths.dat")) {
     // Before Load there are no line widths: the standard set then starts empty.
     const auto lineWidths = Widths();
     widths->Reset(lineWidths ? *lineWidths : Tools::Widths());
   }
   auto colors = std::make_shared<Tools::PrintPenColors>();
-  if (!colors->Load(Directories::LocalDataFiles() + "PrintPenColors.dat")) colors->Clear();
+  if (!Detail::LoadGuarded(userColors, [&] { return colors->Load(userColors); })) colors->Clear();
   printPenWidths = std::move(widths);
   printPenColors = std::move(colors);
 }
@@ -33,8 +37,8 @@ void CreatePrintPenSeting(std::shared_ptr<Tools::PrintPenWidth>& printPenWidth,
 
 void SavePrintPenSetings(const std::shared_ptr<Tools::PrintPenWidths>& printPenWidths,
                          const std::shared_ptr<Tools::PrintPenColors>& printPenColors) {
-  if (printPenWidths) printPenWidths->Save(Directories::LocalDataFiles() + "PrintPenWidths.dat");
-  if (printPenColors) printPenColors->Save(Directories::LocalDataFiles() + "PrintPenColors.dat");
+  if (printPenWidths) Detail::SaveUserFile(*printPenWidths, Directories::LocalDataFiles() + "PrintPenWidths.dat");
+  if (printPenColors) Detail::SaveUserFile(*printPenColors, Directories::LocalDataFiles() + "PrintPenColors.dat");
 }
 
 }  // namespace Halvex::Application

@@ -1,10 +1,12 @@
 // Application::Terminate and Application::SaveParameters: the user's data written back, in
-// the normal run mode only. Nothing here catches: the first failing step ends the sequence.
+// the normal run mode only. A file that cannot be written is recorded (Application::FailedSaves)
+// and the other files are still written.
 
 #include <string>
 
 #include "application/application/FacadeState.h"
 #include "application/application/StepObserver.h"
+#include "application/core/UserFiles.h"
 #include "halvex/application/application/Info.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "halvex/application/files/Directories.h"
@@ -33,7 +35,7 @@ void SaveParameterSteps(Detail::FacadeData& d) {
   if (d.entityTypeOpacitySetting) d.entityTypeOpacitySetting->Save(*d.parameters);
   const std::string path = Directories::LocalDataFiles() + "Parameters.xml";
   Step(4, path);
-  d.parameters->Save(path);
+  Detail::SaveUserFile(*d.parameters, path);
 }
 
 bool ShortcutBarHasUnsavedEdits(Detail::FacadeData& d) {
@@ -81,7 +83,7 @@ void Terminate() {
   if (d.debugFlags) {
     const std::string path = Directories::LocalDataFiles() + "DebugFlags.xml";
     Step(10, path);
-    d.debugFlags->Save(path);
+    Detail::SaveUserFile(*d.debugFlags, path);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "application/core/UserFiles.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/System.h"
@@ -27,19 +28,21 @@ std::shared_ptr<Tools::UserInfo> GetUserInfo() {
   auto userInfo = std::make_shared<Tools::UserInfo>();
   std::error_code error;
   if (std::filesystem::exists(path, error)) {
-    userInfo->Load(path);
-    return userInfo;
+    // A damaged file is set aside (SetUserInfo writes this path), and the parameters'
+    // copy of the keys, if any, fills the object instead.
+    if (Detail::LoadGuarded(path, [&] { return userInfo->Load(path); })) return userInfo;
+    if (!Detail::MayOverwrite(path)) return userInfo;
   }
   const auto parameters = Parameters();
   if (!parameters) return userInfo;
   userInfo->Load(*parameters);
   // The keys leave the parameters only once the file holds them.
-  if (userInfo->Save(path)) Tools::UserInfo::RemoveParameters(*parameters);
+  if (Detail::SaveUserFile(*userInfo, path)) Tools::UserInfo::RemoveParameters(*parameters);
   return userInfo;
 }
 
 void SetUserInfo(const std::shared_ptr<Tools::UserInfo>& userInfo) {
-  if (userInfo) userInfo->Save(UserInfoPath());
+  if (userInfo) Detail::SaveUserFile(*userInfo, UserInfoPath());
 }
 
 }  // namespace Halvex::Application

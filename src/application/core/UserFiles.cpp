@@ -1,74 +1,78 @@
-#include "application/settings/UnreadableFiles.h"
+#include "application/core/UserFiles.h"
 
-#include <ctime>
 #include <filesystem>
 #include <set>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "halvex/os/TimeOfDay.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/io/LongPathUtils.h"
 
-namespace Halvex::Application::Detail {
+namespace Halvex::Application {
 
 namespace {
 
-// Files left in place because they could not be renamed; never written in this process.
-std::set<std::string>& Protected() {
-  static std::set<std::string> paths;
-  return paths;
+struct Reports {
+  std::vector<UnreadableSettingsFile> unreadable;
+  std::vector<FailedSave> failed;
+  // Files left in place because they could not be renamed; never written in this process.
+  std::set<std::string> protectedPaths;
+  Detail::RenameFunction rename;
+};
+
+Reports& State() {
+  static Reports reports;
+  return reports;
 }
 
-RenameFunction& RenameOverride() {
-  static RenameFunction rename;
-  return rename;
-}
-
-const bool registered = Testing::RegisterReset([] {
-  Protected().clear();
-  RenameOverride() = nullptr;
-});
+const bool registered = Testing::RegisterReset([] { State() = Reports{}; });
 
 bool Rename(const std::string& from, const std::string& to) {
-  if (RenameOverride()) return RenameOverride()(from, to);
+  if (State().rename) return State().rename(from, to);
   std::error_code ec;
   std::filesystem::rename(from, to, ec);
   return !ec;
 }
 
 std::string LocalTimestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  if (std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local) == 0) return "00000000-000000";
-  return text;
+  const OS::LocalDateTime now = OS::LocalNow();
+  return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year, now.Month, now.Day, now.Hour, now.Minute,
+                     now.Second);
 }
 
 bool NameTaken(const std::string& path) {
   std::error_code ec;
   // A dangling link still holds the name; a name that cannot be checked counts as taken.
   const std::filesystem::file_type type = std::filesystem::symlink_status(path, ec).type();
-  if (type == std::filesystem::file_type::not_found) return false;
-  return true;
+  return type != std::filesystem::file_type::not_found;
 }
 
 void SetAside(const std::string& path) {
   const std::string stamp = LocalTimestamp();
   for (int attempt = 1; attempt <= 1000; ++attempt) {
-    const std::string target = UnreadableName(path, stamp, attempt);
+    const std::string target = Detail::UnreadableName(path, stamp, attempt);
     if (NameTaken(target)) continue;
     if (Rename(path, target)) {
-      ReportUnreadableSettingsFile({path, target});
+      State().unreadable.push_back({path, target});
       return;
     }
     break;
   }
-  Protected().insert(path);
-  ReportUnreadableSettingsFile({path, std::string()});
+  State().protectedPaths.insert(path);
+  State().unreadable.push_back({path, std::string()});
 }
 
 }  // namespace
+
+std::vector<UnreadableSettingsFile> UnreadableFiles() { return State().unreadable; }
+
+std::vector<FailedSave> FailedSaves() { return State().failed; }
+
+namespace Detail {
 
 std::string UnreadableName(const std::string& path, const std::string& timestamp, int attempt) {
   std::string name = path + ".unreadable-" + timestamp;
@@ -78,12 +82,30 @@ std::string UnreadableName(const std::string& path, const std::string& timestamp
 
 bool LoadGuarded(const std::string& path, const std::function<bool()>& load) {
   if (load()) return true;
-  if (Tools::LongPathUtils::File::Exists(path) && !Protected().count(path)) SetAside(path);
+  if (Tools::LongPathUtils::File::Exists(path) && !State().protectedPaths.count(path)) SetAside(path);
   return false;
 }
 
-bool MayOverwrite(const std::string& path) { return Protected().count(path) == 0; }
+bool MayOverwrite(const std::string& path) { return State().protectedPaths.count(path) == 0; }
 
-void SetRenameForTesting(RenameFunction rename) { RenameOverride() = std::move(rename); }
+bool SaveGuarded(const std::string& path, const std::function<bool(std::string& reason)>& save) {
+  if (!MayOverwrite(path)) return false;
+  std::string reason;
+  bool written = false;
+  try {
+    written = save(reason);
+  } catch (const std::exception& error) {
+    reason = error.what();
+  }
+  if (written) return true;
+  ReportFailedSave(path, reason.empty() ? "Cannot write '" + path + "'" : reason);
+  return false;
+}
 
-}  // namespace Halvex::Application::Detail
+void ReportFailedSave(const std::string& path, const std::string& reason) { State().failed.push_back({path, reason}); }
+
+void SetRenameForTesting(RenameFunction rename) { State().rename = std::move(rename); }
+
+}  // namespace Detail
+
+}  // namespace Halvex::Application

@@ -1,11 +1,14 @@
 #pragma once
-// Guards the user's files against being replaced after a failed read: a file that exists
-// but cannot be loaded is moved aside before any save can write over it.
+// The one rule for every file of the user's that the library reads and later writes back:
+// a file that exists but cannot be read is moved aside before any save can write over it,
+// and a save that fails is kept with its path and reason while the other files are still
+// written. Both are reported through halvex/application/core/UserFileReports.h.
 
 #include <functional>
 #include <string>
+#include <utility>
 
-#include "halvex/application/settings/LocalSettingsData.h"
+#include "halvex/application/core/UserFileReports.h"
 
 namespace Halvex::Application::Detail {
 
@@ -19,6 +22,29 @@ bool LoadGuarded(const std::string& path, const std::function<bool()>& load);
 // False for a file that could be neither read nor moved aside.
 bool MayOverwrite(const std::string& path);
 
+// Writes a user file through `save` (which answers false and fills in the reason when it
+// fails) unless MayOverwrite forbids it. A failure is recorded; the answer is whether the
+// file was written.
+bool SaveGuarded(const std::string& path, const std::function<bool(std::string& reason)>& save);
+
+// SaveGuarded for an object with Save(path, reason); objects without it get a reason that
+// only says the file could not be written.
+template <class T>
+bool SaveUserFile(const T& object, const std::string& path) {
+  return SaveGuarded(path, [&](std::string& reason) {
+    if constexpr (requires { { object.Save(path, reason) } -> std::convertible_to<bool>; }) {
+      return object.Save(path, reason);
+    } else {
+      if (object.Save(path)) return true;
+      reason = "Cannot write '" + path + "'";
+      return false;
+    }
+  });
+}
+
+// Records a save that failed outside SaveGuarded.
+void ReportFailedSave(const std::string& path, const std::string& reason);
+
 // The name a file is moved to; `attempt` 1 gives the plain name, 2 and up the suffixed ones.
 std::string UnreadableName(const std::string& path, const std::string& timestamp, int attempt);
 
@@ -26,10 +52,5 @@ std::string UnreadableName(const std::string& path, const std::string& timestamp
 // file system's. Answers whether the file was moved.
 using RenameFunction = std::function<bool(const std::string& from, const std::string& to)>;
 void SetRenameForTesting(RenameFunction rename);
-
-// The one place that tells about a file set aside. There is no message service yet, so the
-// notice is kept in the list LocalSettingsData::UnreadableFiles hands out; once messages
-// exist this is where the warning goes out.
-void ReportUnreadableSettingsFile(const UnreadableSettingsFile& file);
 
 }  // namespace Halvex::Application::Detail

@@ -1,3 +1,4 @@
+#include "application/core/UserFiles.h"
 #include "halvex/application/files/Directories.h"
 
 #include "application/files/PathJoin.h"
@@ -72,9 +73,11 @@ void Directories::Initialize(const std::string& warkingDirectory,
   s.partsCommonDir_EN = s.commonData + Rel("PartsCommon_EN/");
   s.partsLocalDir = s.localData + Rel("PartsLocal/");
 
-  // A missing or unreadable file leaves the store empty: the first start has none.
+  // A missing file leaves the store empty: the first start has none. The file is written
+  // back later, so a damaged one is set aside rather than replaced.
   Tools::SettingsProvider information;
-  information.Load(InformationFilePath());
+  const std::string informationPath = InformationFilePath();
+  Detail::LoadGuarded(informationPath, [&] { return information.Load(informationPath); });
   s.autoBackup = information.Item(kAutoBackupKey).value_or(std::string());
   if (s.autoBackup.empty()) s.autoBackup = DocumentsFolder();
 }
@@ -85,10 +88,10 @@ void Directories::SetAutoBackupDirectory(const std::string& autoBackupDirectory)
   // Loaded first so that the file's other keys survive the save.
   Tools::SettingsProvider information;
   const std::string path = InformationFilePath();
-  information.Load(path);
+  Detail::LoadGuarded(path, [&] { return information.Load(path); });
   information.SetString(kAutoBackupKey, autoBackupDirectory);
-  // A failed save is not reported; the new root holds for this run.
-  information.Save(path);
+  // The new root holds for this run even when it cannot be kept (the failure is recorded).
+  Detail::SaveUserFile(information, path);
 
   if (autoBackupDirectory.empty()) State().autoBackup = DocumentsFolder();
 }

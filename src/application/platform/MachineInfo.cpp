@@ -1,3 +1,4 @@
+#include "application/core/UserFiles.h"
 #include "halvex/application/platform/MachineInfo.h"
 
 #include <future>
@@ -114,9 +115,9 @@ void MachineInfo::Terminate() {
   // Loaded first so that the file's other keys survive the save.
   Tools::SettingsProvider information;
   const std::string path = InformationPath();
-  information.Load(path);
+  Detail::LoadGuarded(path, [&] { return information.Load(path); });
   information.SetString(kAccountNameKey, createAccountName);
-  information.Save(path);
+  Detail::SaveUserFile(information, path);
 }
 
 std::string MachineInfo::MachineName() { return machineName; }

@@ -1,12 +1,12 @@
 #pragma once
 // The reading and writing rules shared by the document's load and the snapshots: a user
 // file (guarded against being replaced after a failed read), a user file with the default
-// directory's file as fallback, a default file, and a save that leaves a protected file alone.
+// directory's file as fallback, a default file, and a save that leaves a protected file alone and records a failure.
 
 #include <string>
 #include <type_traits>
 
-#include "application/settings/UnreadableFiles.h"
+#include "application/core/UserFiles.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/tools/documents/DataDocument.h"
 
@@ -43,11 +43,12 @@ void LoadDefault(T& object, const std::string& name) {
   (void)LoadFile(object, Directories::DefaultLocalDataFiles() + name);
 }
 
-// Saves unless the file is one that could not be read nor set aside; the result is not
-// looked at (the save itself is atomic, so a failure leaves the old file whole).
+// Saves unless the file is one that could not be read nor set aside; a failure is recorded
+// with its reason and the caller goes on with its other files (the save itself is atomic, so
+// a failure leaves the old file whole).
 template <class T>
 void SaveTo(const T& object, const std::string& path) {
-  if (MayOverwrite(path)) (void)object.Save(path);
+  SaveUserFile(object, path);
 }
 
 }  // namespace Halvex::Application::Detail

@@ -142,10 +142,10 @@ void LocalSettingsData::Save() {
   // is no workbook at all in the user's folder.
   if (s.supportSelectionTableStream && s.supportSelectionTableStream->Length() > 0) {
     const std::string path = user + F::SupportSelectionTable;
-    if (Detail::MayOverwrite(path)) {
+    Detail::SaveGuarded(path, [&](std::string&) {
       s.supportSelectionTableStream->SetPosition(0);
-      (void)Tools::SectionFileReader::ReadFile(*s.supportSelectionTableStream, path);
-    }
+      return Tools::SectionFileReader::ReadFile(*s.supportSelectionTableStream, path);
+    });
   }
   if (s.routeInformationSettings) SaveTo(*s.routeInformationSettings, user + F::RouteInformationSettings);
   if (s.filenameFormatSetting) SaveTo(*s.filenameFormatSetting, user + F::FilenameFormatSetting);

@@ -18,4 +18,12 @@ int64_t LocalTimeOfDayTicks() {
   return secondsOfDay * 10'000'000 + now.tv_nsec / 100;
 }
 
+LocalDateTime LocalNow() {
+  const time_t now = ::time(nullptr);
+  struct tm local {};
+  if (!::localtime_r(&now, &local)) ::gmtime_r(&now, &local);  // no zone information: UTC
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+          local.tm_sec > 59 ? 59 : local.tm_sec};
+}
+
 }  // namespace Halvex::OS

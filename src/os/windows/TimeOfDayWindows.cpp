@@ -28,4 +28,10 @@ int64_t LocalTimeOfDayTicks() {
   return static_cast<int64_t>(ticks.QuadPart % TicksPerDay);
 }
 
+LocalDateTime LocalNow() {
+  SYSTEMTIME time{};
+  ::GetLocalTime(&time);
+  return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond > 59 ? 59 : time.wSecond};
+}
+
 }  // namespace Halvex::OS

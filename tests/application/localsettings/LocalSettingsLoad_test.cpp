@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "LocalSettingsFixture.h"
-#include "application/settings/UnreadableFiles.h"
+#include "application/core/UserFiles.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 #include "support/TempDir.h"

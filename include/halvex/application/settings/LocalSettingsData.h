@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "halvex/application/core/UserFileReports.h"
 #include "halvex/tools/documentdata/LocalSettingsData.h"
 #include "halvex/tools/documentdata/NewDocumentData.h"
 #include "halvex/tools/documentdata/SharingDocumentData.h"
@@ -36,13 +37,6 @@
 #include "halvex/tools/usersettings/WeldDBSettings.h"
 
 namespace Halvex::Application {
-
-// A user file that could not be read and was moved aside so that no save replaces it.
-struct UnreadableSettingsFile {
-  std::string Path;    // where the file was
-  std::string KeptAs;  // where it is now
-  friend bool operator==(const UnreadableSettingsFile&, const UnreadableSettingsFile&) = default;
-};
 
 class LocalSettingsData {
  public:
@@ -105,9 +99,12 @@ class LocalSettingsData {
   static std::shared_ptr<Tools::FablicateDBSettings> BurringDBSettings();
   static std::shared_ptr<Tools::FablicateDBSettings> BendDBSettings();
 
-  // The user files moved aside since the process started, oldest first. Until the message
-  // service exists this list is the only report of them.
-  static std::vector<UnreadableSettingsFile> UnreadableFiles();
+  // The user files moved aside since the process started, oldest first: the local settings
+  // files and every other user file the library reads and writes back (Application::UnreadableFiles).
+  static std::vector<UnreadableSettingsFile> UnreadableFiles() { return Application::UnreadableFiles(); }
+  // The saves of user files that failed since the process started, oldest first
+  // (Application::FailedSaves). Each failed file keeps its previous contents.
+  static std::vector<FailedSave> FailedSaves() { return Application::FailedSaves(); }
 };
 
 }  // namespace Halvex::Application

@@ -1,0 +1,157 @@
+// The user's files that the facade reads and later writes back: a damaged one is set aside
+// and reported before anything can replace it, and a save that fails is reported with its
+// path and reason while the other files are still written.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FacadeInstallation.h"
+#include "halvex/application/application/Application.h"
+#include "halvex/application/application/PrintPens.h"
+#include "halvex/application/application/UserInformation.h"
+#include "halvex/application/core/UserFileReports.h"
+#include "halvex/application/files/Directories.h"
+#include "halvex/application/settings/LocalSettingsData.h"
+
+namespace Halvex::Application {
+namespace {
+
+using Halvex::Testing::FileExists;
+using Halvex::Testing::ReadFile;
+using Testing::FacadeInstallation;
+
+constexpr const char* damaged = "<?xml version=\"1.0\"?><Settings format=\"1\"><Item key=";
+
+// The files beside `path` that it was set aside as.
+std::vector<std::string> SetAsideCopies(const std::string& path) {
+  std::vector<std::string> copies;
+  const std::filesystem::path file(path);
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(file.filename().string() + ".unreadable-", 0) == 0) copies.push_back(entry.path().string());
+  }
+  return copies;
+}
+
+class UserFileProtectionTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  std::string UserFile(const std::string& name) const { return install.LocalDataFiles() + name; }
+  FacadeInstallation install;
+};
+
+// Each file is read by Load and written by Terminate (the language pack already by Load,
+// when a destination it names is missing).
+TEST_P(UserFileProtectionTest, ADamagedFileIsSetAsideAndReportedBeforeItIsWrittenAgain) {
+  const std::string path = UserFile(GetParam());
+  FacadeInstallation::Write(path, damaged);
+  Load();
+  Terminate();
+
+  const std::vector<std::string> copies = SetAsideCopies(path);
+  ASSERT_EQ(copies.size(), 1u) << "the damaged file was replaced without a copy";
+  EXPECT_EQ(ReadFile(copies[0]), damaged);
+  const std::vector<UnreadableSettingsFile> reported = UnreadableFiles();
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0], (UnreadableSettingsFile{path, copies[0]}));
+  EXPECT_EQ(LocalSettingsData::UnreadableFiles(), reported);
+  EXPECT_TRUE(FailedSaves().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FacadeFiles, UserFileProtectionTest,
+                         ::testing::Values("Parameters.xml", "DebugFlags.xml", "SpotPartsTreeLanguagePack.xml"));
+
+// Files read and written back outside Load and Terminate.
+TEST(UserFileProtection, TheOtherFilesReadAndWrittenBackAreProtectedTheSameWay) {
+  struct Case {
+    std::string path;
+    std::function<void()> readAndWrite;
+  };
+  FacadeInstallation install;
+  const std::vector<Case> cases = {
+      {install.LocalDataFiles() + "Infomation.xml",
+       [&] {
+         Directories::Initialize(Directories::Startup(), Directories::LocalData(), Directories::CommonData(),
+                                 Directories::Temporary());
+         Directories::SetAutoBackupDirectory("/backups/");
+       }},
+      {install.LocalDataFiles() + "PrintPenWidths.dat",
+       [] {
+         std::shared_ptr<Tools::PrintPenWidths> widths;
+         std::shared_ptr<Tools::PrintPenColors> colors;
+         CreatePrintPenSetings(widths, colors);
+         SavePrintPenSetings(widths, colors);
+       }},
+      {UserUpdateDataFolder() + "/UserInfo.dat", [] { SetUserInfo(GetUserInfo()); }},
+  };
+  for (const Case& c : cases) {
+    FacadeInstallation::Write(c.path, damaged);
+    c.readAndWrite();
+    const std::vector<std::string> copies = SetAsideCopies(c.path);
+    ASSERT_EQ(copies.size(), 1u) << c.path;
+    EXPECT_EQ(ReadFile(copies[0]), damaged) << c.path;
+    EXPECT_TRUE(FileExists(c.path)) << "written anew: " << c.path;
+  }
+  EXPECT_EQ(UnreadableFiles().size(), cases.size());
+}
+
+TEST(UserFileProtection, ADamagedParametersFileKeepsNothingOfTheDefaultsOverTheUsersCopy) {
+  FacadeInstallation install;
+  FacadeInstallation::Write(install.DefaultLocalDataFiles() + "Parameters.xml",
+                            FacadeInstallation::SettingsXml({{"Default.Key", "1"}}));
+  const std::string user = install.LocalDataFiles() + "Parameters.xml";
+  FacadeInstallation::Write(user, damaged);
+  Load();
+  // The defaults still apply for this run.
+  EXPECT_EQ(Parameters()->Item("Default.Key"), "1");
+  SaveParameters();
+  ASSERT_EQ(SetAsideCopies(user).size(), 1u);
+  EXPECT_EQ(ReadFile(SetAsideCopies(user)[0]), damaged);
+}
+
+// A folder standing where a file is to be written makes its save fail for every user,
+// root included.
+TEST(FailedSaves, ATerminateThatCannotWriteOneFileWritesTheOthersAndReportsIt) {
+  FacadeInstallation install;
+  const std::string parameters = install.LocalDataFiles() + "Parameters.xml";
+  std::filesystem::create_directories(parameters);
+  Load();
+  DebugFlags()->SetEnabled(true);
+  Terminate();
+
+  const std::vector<FailedSave> failed = FailedSaves();
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].Path, parameters);
+  EXPECT_NE(failed[0].Reason.find(parameters), std::string::npos) << failed[0].Reason;
+  EXPECT_EQ(LocalSettingsData::FailedSaves(), failed);
+  EXPECT_TRUE(FileExists(install.LocalDataFiles() + "DebugFlags.xml"));
+  EXPECT_TRUE(FileExists(install.LocalDataFiles() + "Settings.xml"));
+}
+
+TEST(FailedSaves, EveryLocalSettingsFileThatFailsIsReportedOnce) {
+  FacadeInstallation install;
+  const std::vector<std::string> blocked = {install.LocalDataFiles() + "Settings.xml",
+                                            install.LocalDataFiles() + "DebugFlags.xml"};
+  for (const std::string& path : blocked) std::filesystem::create_directories(path);
+  Load();
+  Terminate();
+  std::vector<std::string> paths;
+  for (const FailedSave& save : FailedSaves()) paths.push_back(save.Path);
+  EXPECT_EQ(paths, blocked);
+  EXPECT_TRUE(FileExists(install.LocalDataFiles() + "Parameters.xml"));
+}
+
+TEST(FailedSaves, NoneBeforeAnythingWasWritten) {
+  FacadeInstallation install;
+  Load();
+  Terminate();
+  EXPECT_TRUE(FailedSaves().empty());
+  EXPECT_TRUE(UnreadableFiles().empty());
+}
+
+}  // namespace
+}  // namespace Halvex::Application
