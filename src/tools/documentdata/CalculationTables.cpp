@@ -8,6 +8,7 @@
 #include "halvex/os/FileSystem.h"
 #include "halvex/tools/documentdata/LiftingHeightSettingList.h"
 #include "halvex/tools/documentdata/PressureLossCoefficientsSettingList.h"
+#include "tools/documents/XmlFileRoot.h"
 #include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
@@ -29,9 +30,8 @@ TableMap ReadTables(const std::string& path) {
     return {};
   }
   pugi::xml_document document;
-  if (!document.load_buffer(contents.data(), contents.size(), pugi::parse_default, pugi::encoding_utf8)) return {};
-  pugi::xml_node root = document.document_element();
-  if (std::string_view(root.name()) != "CalculationTables") return {};
+  pugi::xml_node root = XmlFile::ParseWholeFile(contents, document, pugi::parse_default, pugi::encoding_utf8);
+  if (!root || std::string_view(root.name()) != "CalculationTables") return {};
   TableMap tables;
   try {
     for (pugi::xml_node tableNode : root.children("Table")) {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "halvex/os/FileSystem.h"
+#include "tools/documents/XmlFileRoot.h"
 
 namespace Halvex::Tools {
 
@@ -16,10 +17,9 @@ unsigned int DataDocument::ParseOptions() const { return pugi::parse_default; }
 
 bool DataDocument::LoadXml(std::string_view xml) {
   pugi::xml_document parsed;
+  std::string buffer(xml);
   // The encoding is taken from a byte order mark or the declaration; without either, UTF-8.
-  pugi::xml_parse_result result = parsed.load_buffer(xml.data(), xml.size(), ParseOptions(), pugi::encoding_auto);
-  if (!result) return false;
-  pugi::xml_node root = parsed.document_element();
+  pugi::xml_node root = XmlFile::ParseWholeFile(buffer, parsed, ParseOptions(), pugi::encoding_auto);
   if (!root || std::string_view(root.name()) != RootElementName()) return false;
   try {
     return LoadRoot(root);

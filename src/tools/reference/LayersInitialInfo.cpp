@@ -5,9 +5,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "tools/documents/XmlValues.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/tools/settings/SettingsProvider.h"
+#include "tools/documents/XmlFileRoot.h"
+#include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
 
@@ -24,9 +25,8 @@ LayersInitialInfo::LayersInitialInfo(const std::string& path, const std::shared_
     return;
   }
   pugi::xml_document document;
-  if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return;
-  const pugi::xml_node root = document.document_element();
-  if (std::string_view(root.name()) != "LayersInitialInfo") return;
+  const pugi::xml_node root = XmlFile::ParseWholeFile(text, document, pugi::parse_default, pugi::encoding_utf8);
+  if (!root || std::string_view(root.name()) != "LayersInitialInfo") return;
   std::vector<LayerInitialInfo> layers;
   try {
     for (pugi::xml_node node : root.children("Layer")) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "tools/documents/XmlFileRoot.h"
+
 namespace Halvex::Tools::SettingsXml {
 namespace {
 
@@ -201,28 +203,11 @@ bool ParseWritten(std::string& buffer, Items& items) {
 
 // ---- pugixml reading ---------------------------------------------------------------------
 
-// pugixml drops text outside the root element without complaint; a file that ends in text
-// was cut off or written over.
-bool HasTextAfterLastTag(std::string_view buffer) {
-  const size_t last = buffer.rfind('>');
-  const size_t from = last == std::string_view::npos ? 0 : last + 1;
-  return buffer.find_first_not_of(std::string_view(" \t\r\n\0", 5), from) != std::string_view::npos;
-}
-
 bool ParseAny(std::string& buffer, pugi::xml_document& document, Items& items) {
   // No whitespace conversion in attributes: values keep their tabs and line breaks.
   const unsigned int options = pugi::parse_minimal | pugi::parse_escapes;
-  if (HasTextAfterLastTag(buffer)) return false;
-  if (!document.load_buffer_inplace(buffer.data(), buffer.size(), options, pugi::encoding_auto)) return false;
-  // pugixml accepts several top-level elements; in a settings file that means it was
-  // damaged (two writes run together, say).
-  size_t elements = 0;
-  for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
-    if (node.type() == pugi::node_element) ++elements;
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return false;
-  }
-  const pugi::xml_node root = document.document_element();
-  if (elements != 1 || RootName != root.name()) return false;
+  const pugi::xml_node root = XmlFile::ParseWholeFile(buffer, document, options, pugi::encoding_auto);
+  if (!root || RootName != root.name()) return false;
 
   for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element || ItemName != child.name()) continue;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "halvex/os/FileSystem.h"
+#include "tools/documents/XmlFileRoot.h"
 #include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
@@ -122,9 +123,8 @@ bool SystemColors::Initialize(const std::string& path) {
     return false;
   }
   pugi::xml_document document;
-  if (!document.load_buffer(contents.data(), contents.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
-  pugi::xml_node root = document.document_element();
-  if (std::string_view(root.name()) != RootElementName()) return false;
+  pugi::xml_node root = XmlFile::ParseWholeFile(contents, document, pugi::parse_default, pugi::encoding_utf8);
+  if (!root || std::string_view(root.name()) != RootElementName()) return false;
   std::array<SystemColorItem, SystemColorNoCount> items;
   for (size_t i = 0; i < kBuiltIn.size(); ++i) items[i] = kBuiltIn[i].Item;
   if (!ApplyEntries(root, items)) return false;
