@@ -20,6 +20,7 @@
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/settings/PartsOptionSettings.h"
+#include "halvex/os/FileSystem.h"
 #include "halvex/tools/host/HostServices.h"
 
 namespace Halvex::Application {
@@ -88,6 +89,10 @@ void Load() {
   const std::string localDataFiles = Directories::LocalDataFiles();
   const std::string defaultLocalDataFiles = Directories::DefaultLocalDataFiles();
   const std::string programFiles = Directories::Parts::ProgramFiles();
+
+  // Saves killed midway in an earlier run leave their temporaries in the user's folder; they
+  // go before anything (the backup of that folder among them) can take them for data.
+  OS::RemoveStaleTemporaries(localDataFiles, true);
 
   d.colors = LoadedFrom<Tools::Colors>(1, files + "Colors.xml");
   d.blackBackColors = LoadedFrom<Tools::Colors>(2, files + "BlackBackColors.xml");

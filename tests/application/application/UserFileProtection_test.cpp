@@ -145,6 +145,18 @@ TEST(FailedSaves, EveryLocalSettingsFileThatFailsIsReportedOnce) {
   EXPECT_TRUE(FileExists(install.LocalDataFiles() + "Parameters.xml"));
 }
 
+TEST(StaleTemporaries, LoadRemovesTheLeftoversOfSavesKilledInAnEarlierRun) {
+  FacadeInstallation install;
+  const std::string leftover =
+      FacadeInstallation::Write(install.LocalDataFiles() + "Parameters.xml.tmp-k1lled00", "half a file");
+  const std::string nested = FacadeInstallation::Write(install.LocalDataFiles() + "Sub/Weight.xml.tmp-k1lled01", "x");
+  const std::string usersOwn = FacadeInstallation::Write(install.LocalDataFiles() + "Notes.tmp-mine", "kept");
+  Load();
+  EXPECT_FALSE(FileExists(leftover));
+  EXPECT_FALSE(FileExists(nested));
+  EXPECT_TRUE(FileExists(usersOwn));
+}
+
 TEST(FailedSaves, NoneBeforeAnythingWasWritten) {
   FacadeInstallation install;
   Load();
