@@ -14,8 +14,17 @@ class StringConvert {
  public:
   StringConvert() = delete;
 
+  // The blanks around values in the stored files, and the only characters any reader of
+  // the library trims: the four XML white-space characters (space, tab, carriage return, line
+  // feed). They pad hand-edited attribute values and CSV fields, and a carriage return ends
+  // each line of a file written on Windows. No other character (form feed, no-break space,
+  // ideographic space) is a blank: it is kept as part of the text.
+  static constexpr std::string_view Blanks = " \t\r\n";
+  // The text without blanks at either end.
+  static std::string_view Trim(std::string_view text);
+
   // The base key of a parameter key: every parenthesised group is removed and the rest is
-  // trimmed of white space at both ends ("Pipe.Size(mm)(A)" -> "Pipe.Size"). Groups are
+  // trimmed of blanks at both ends ("Pipe.Size(mm)(A)" -> "Pipe.Size"). Groups are
   // found the way callers append them back: a "(" up to the next ")" after it, then on from
   // the character after that ")". A "(" without a later ")" is not a group; it and the rest
   // stay in the result.
@@ -36,8 +45,8 @@ class StringConvert {
   static bool IsValidPathName(std::string_view name, bool isPath);
 
   // The numbers of a ","-separated list in invariant form ("." as decimal point, optional
-  // sign and exponent, "inf" and "nan" accepted); white space around each item is
-  // ignored. A text of only white space gives an empty list. When any item is not a number
+  // sign and exponent, "inf" and "nan" accepted); blanks around each item are
+  // ignored. A text of only blanks gives an empty list. When any item is not a number
   // (an empty item included) or lies outside the range of double, the result is empty: no
   // list with shifted or missing positions is ever returned.
   static std::vector<double> ToDoubleArray(std::string_view text);
@@ -47,7 +56,7 @@ class StringConvert {
   // bit for bit (NaN payloads aside).
   static std::string Join(std::span<const double> values, char separator);
 
-  // The decimal integer a text holds (optional "+" or "-", digits, white space around
+  // The decimal integer a text holds (optional "+" or "-", digits, blanks around
   // ignored). A text that is not such a number, or one outside the int32 range, gives 0.
   static int32_t ToInt32(std::string_view text);
   // The same, telling failure apart: false leaves `value` unchanged.

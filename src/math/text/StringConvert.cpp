@@ -12,14 +12,6 @@
 namespace Halvex::Math {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 struct Range {
   char32_t first;
   char32_t last;
@@ -64,7 +56,7 @@ bool IsReservedDeviceName(std::string_view name) {
 }
 
 bool ParseDouble(std::string_view item, double& value) {
-  item = TrimBlanks(item);
+  item = StringConvert::Trim(item);
   // The invariant form allows an explicit plus sign; from_chars does not.
   if (!item.empty() && item.front() == '+') {
     item.remove_prefix(1);
@@ -77,6 +69,12 @@ bool ParseDouble(std::string_view item, double& value) {
 }
 
 }  // namespace
+
+std::string_view StringConvert::Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(Blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
 
 std::string StringConvert::GetParameterName(std::string_view key) {
   std::string result;
@@ -91,7 +89,7 @@ std::string StringConvert::GetParameterName(std::string_view key) {
     from = close + 1;
   }
   if (from < key.size()) result.append(key.substr(from));
-  return std::string(TrimBlanks(result));
+  return std::string(StringConvert::Trim(result));
 }
 
 bool StringConvert::IsValidPathLength(std::string_view path) {
@@ -133,7 +131,7 @@ bool StringConvert::IsValidPathName(std::string_view name, bool isPath) {
 
 std::vector<double> StringConvert::ToDoubleArray(std::string_view text) {
   std::vector<double> values;
-  if (TrimBlanks(text).empty()) return values;
+  if (StringConvert::Trim(text).empty()) return values;
   std::size_t from = 0;
   while (true) {
     const std::size_t comma = text.find(',', from);
@@ -162,7 +160,7 @@ std::string StringConvert::Join(std::span<const double> values, char separator) 
 }
 
 bool StringConvert::TryToInt32(std::string_view text, int32_t& value) {
-  text = TrimBlanks(text);
+  text = StringConvert::Trim(text);
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
     if (!text.empty() && text.front() == '-') return false;

@@ -2,17 +2,11 @@
 
 #include <string_view>
 
+#include "halvex/math/StringConvert.h"
 #include "halvex/os/PathSeparator.h"
 
 namespace Halvex::OS::Posix {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
 
 // Undoes the shell quoting of a value: the surrounding double quotes and backslash escapes.
 std::optional<std::string> Unquote(std::string_view value) {
@@ -24,7 +18,7 @@ std::optional<std::string> Unquote(std::string_view value) {
       result += value[++i];
     } else if (c == '"') {
       // Only a comment may follow the closing quote.
-      const auto rest = Trim(value.substr(i + 1));
+      const auto rest = Math::StringConvert::Trim(value.substr(i + 1));
       if (!rest.empty() && rest.front() != '#') return std::nullopt;
       return result;
     } else {
@@ -42,12 +36,12 @@ std::optional<std::string> UserDirsEntry(const std::string& content, const std::
   std::string_view rest = content;
   while (!rest.empty()) {
     const auto end = rest.find('\n');
-    const std::string_view line = Trim(rest.substr(0, end));
+    const std::string_view line = Math::StringConvert::Trim(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     if (line.empty() || line.front() == '#') continue;
     const auto equals = line.find('=');
-    if (equals == std::string_view::npos || Trim(line.substr(0, equals)) != key) continue;
-    auto value = Unquote(Trim(line.substr(equals + 1)));
+    if (equals == std::string_view::npos || Math::StringConvert::Trim(line.substr(0, equals)) != key) continue;
+    auto value = Unquote(Math::StringConvert::Trim(line.substr(equals + 1)));
     if (!value) continue;
     std::string path;
     if (value->rfind("$HOME", 0) == 0 && (value->size() == 5 || IsPathSeparator((*value)[5]))) {
@@ -63,7 +57,7 @@ std::optional<std::string> UserDirsEntry(const std::string& content, const std::
 }
 
 std::string GecosFullName(const std::string& gecos) {
-  return std::string(Trim(std::string_view(gecos).substr(0, gecos.find(','))));
+  return std::string(Math::StringConvert::Trim(std::string_view(gecos).substr(0, gecos.find(','))));
 }
 
 std::string WithoutTrailingSeparator(std::string path) {

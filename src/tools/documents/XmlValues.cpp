@@ -11,15 +11,8 @@ namespace Halvex::Tools::XmlValues {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::string_view Prepared(std::string_view text, Reading reading) {
-  return reading == Reading::Tolerant ? Trim(text) : text;
+  return reading == Reading::Tolerant ? Math::StringConvert::Trim(text) : text;
 }
 
 [[noreturn]] void Invalid(std::string_view what, std::string_view text) {

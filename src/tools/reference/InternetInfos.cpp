@@ -3,19 +3,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "halvex/math/StringConvert.h"
 #include "halvex/os/FileSystem.h"
 
 namespace Halvex::Tools {
-
-namespace {
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
 
 InternetInfos::InternetInfos(const std::string& path) : path_(path) { Reload(); }
 
@@ -31,14 +22,14 @@ bool InternetInfos::Reload() {
   std::map<std::string, std::string> items;
   while (!rest.empty()) {
     const size_t end = rest.find('\n');
-    const std::string_view line = Trim(rest.substr(0, end));
+    const std::string_view line = Math::StringConvert::Trim(rest.substr(0, end));
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     if (line.empty() || line.front() == '#') continue;
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) continue;
-    const std::string_view key = Trim(line.substr(0, equals));
+    const std::string_view key = Math::StringConvert::Trim(line.substr(0, equals));
     if (key.empty()) continue;
-    items[std::string(key)] = std::string(Trim(line.substr(equals + 1)));
+    items[std::string(key)] = std::string(Math::StringConvert::Trim(line.substr(equals + 1)));
   }
   items_ = std::move(items);
   loaded_ = true;
@@ -70,10 +61,10 @@ std::optional<std::string> InternetInfos::Item(const std::string& key) const {
 }
 
 bool InternetInfos::SetItem(const std::string& key, const std::string& value) {
-  if (key.empty() || Trim(key) != key || key.front() == '#' ||
+  if (key.empty() || Math::StringConvert::Trim(key) != key || key.front() == '#' ||
       key.find_first_of("=\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
     return false;
-  items_[key] = std::string(Trim(value));
+  items_[key] = std::string(Math::StringConvert::Trim(value));
   return true;
 }
 

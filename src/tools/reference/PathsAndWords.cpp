@@ -3,26 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "halvex/math/StringConvert.h"
 #include "halvex/os/PathSeparator.h"
 
 namespace Halvex::Tools::ReferenceText {
-
-namespace {
-
-std::string_view Trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
 
 std::vector<std::string> SplitWords(std::string_view text) {
   std::vector<std::string> words;
   while (!text.empty()) {
     const size_t comma = text.find(',');
-    const std::string_view word = Trim(text.substr(0, comma));
+    const std::string_view word = Math::StringConvert::Trim(text.substr(0, comma));
     if (!word.empty()) words.emplace_back(word);
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);

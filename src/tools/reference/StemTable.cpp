@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "PathsAndWords.h"
+#include "halvex/math/StringConvert.h"
 #include "tools/documents/XmlValues.h"
 #include "halvex/os/FileSystem.h"
 
@@ -12,17 +13,11 @@ namespace Halvex::Tools {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
-
 std::vector<std::string_view> SplitFields(std::string_view line) {
   std::vector<std::string_view> fields;
   for (;;) {
     const size_t comma = line.find(',');
-    fields.push_back(Trim(line.substr(0, comma)));
+    fields.push_back(Math::StringConvert::Trim(line.substr(0, comma)));
     if (comma == std::string_view::npos) return fields;
     line.remove_prefix(comma + 1);
   }
@@ -44,7 +39,7 @@ bool StemTable::LoadCSV(const std::string& folder) {
   try {
     while (!rest.empty()) {
       const size_t end = rest.find('\n');
-      const std::string_view line = Trim(rest.substr(0, end));
+      const std::string_view line = Math::StringConvert::Trim(rest.substr(0, end));
       rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
       if (line.empty()) continue;
       const std::vector<std::string_view> fields = SplitFields(line);

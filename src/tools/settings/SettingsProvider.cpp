@@ -9,6 +9,7 @@
 #include <functional>
 #include <system_error>
 
+#include "halvex/math/StringConvert.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/tools/host/Form.h"
 #include "SettingsXml.h"
@@ -46,19 +47,11 @@ size_t HashOf(std::string_view key) {
   return static_cast<size_t>(h);
 }
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view blanks = " \t\r\n";
-  const size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(blanks);
-  return text.substr(first, last - first + 1);
-}
-
 // Whole-text number conversion; surrounding blanks (hand-edited files) and a leading '+'
 // are accepted, anything else that is left over makes the text unreadable.
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
-  text = Trim(text);
+  text = Math::StringConvert::Trim(text);
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   T value{};
@@ -69,7 +62,7 @@ std::optional<T> ParseNumber(std::string_view text) {
 }
 
 std::optional<bool> ParseBoolean(std::string_view text) {
-  text = Trim(text);
+  text = Math::StringConvert::Trim(text);
   auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
              return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == y;
@@ -89,7 +82,7 @@ std::string_view FormatNumber(T value, char (&buffer)[64]) {
 // Comma-separated integers; a single unreadable item makes the whole list unreadable.
 std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text, size_t expected) {
   std::vector<int32_t> values;
-  if (Trim(text).empty()) {
+  if (Math::StringConvert::Trim(text).empty()) {
     if (expected == 0) return values;
     return std::nullopt;
   }

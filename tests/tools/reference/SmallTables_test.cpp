@@ -154,6 +154,15 @@ TEST(InternetInformation, KeyValueFile) {
   EXPECT_TRUE(missing.Items().empty());
 }
 
+TEST(InternetInformation, BlanksAroundKeysAndValuesAreTheLibrarysBlanks) {
+  TempDir dir;
+  const std::string path = dir.Write("InternetInfos.txt", "\r Key = value \r\n\tOther\t=\t2\t\r\nFeed=\fx\n");
+  const InternetInfos infos(path);
+  EXPECT_EQ(infos.Item("Key"), "value");
+  EXPECT_EQ(infos.Item("Other"), "2");
+  EXPECT_EQ(infos.Item("Feed"), "\fx");  // a form feed is text, not a blank
+}
+
 TEST(UpdateNotification, SettingFileInItsFolder) {
   TempDir dir;
   NotifyUpdateInfo info(dir.Path() + "UpdateInfo");
