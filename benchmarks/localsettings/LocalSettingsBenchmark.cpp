@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 

@@ -9,10 +9,11 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include <unistd.h>
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "application/application/SpotPartsLocks.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/application/SpotPartsTrees.h"
@@ -58,6 +59,9 @@ bool PrepareCatalogue() {
   }
   out << "</SpotPartsTree>\n";
   out.close();
+  // Until a process has started a thread, shared_ptr counts without atomic operations; the
+  // host that calls these accessors always has threads, so measure that case from the start.
+  std::thread([] {}).join();
   return App::SpotPartsTreeItemsSystem_EN() != nullptr;
 }
 

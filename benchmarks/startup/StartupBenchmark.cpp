@@ -11,9 +11,9 @@
 #include <string>
 
 #include "halvex/application/application/CommandInfosResource.h"
-#include "halvex/application/application/Info.h"
+#include "halvex/application/core/Info.h"
 #include "halvex/application/application/Lifecycle.h"
-#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/tools/reference/Colors.h"
 

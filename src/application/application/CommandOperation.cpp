@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "application/application/HostWindow.h"
+#include "application/core/HostWindow.h"
 #include "halvex/tools/host/CommandStatus.h"
 
 namespace Halvex::Application {

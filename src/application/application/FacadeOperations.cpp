@@ -1,7 +1,7 @@
 #include "halvex/application/application/FacadeOperations.h"
 
-#include "application/application/FacadeState.h"
-#include "application/application/HostWindow.h"
+#include "application/core/FacadeState.h"
+#include "application/core/HostWindow.h"
 
 namespace Halvex::Application {
 

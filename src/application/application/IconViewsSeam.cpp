@@ -1,6 +1,6 @@
 #include "application/application/IconViewsSeam.h"
 
-#include "application/application/FacadeFields.h"
+#include "application/core/FacadeFields.h"
 
 namespace Halvex::Application::Detail {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "halvex/application/application/UserInformation.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/PathSeparator.h"

@@ -1,30 +1,15 @@
 #include "halvex/application/application/Lifecycle.h"
 
-#include <stdexcept>
+#include <memory>
 #include <utility>
 
-#include "application/application/FacadeState.h"
-#include "application/application/HostWindow.h"
+#include "application/core/FacadeState.h"
 #include "halvex/os/PathSeparator.h"
 
 namespace Halvex::Application {
 namespace {
 Detail::FacadeData& D() { return Detail::FacadeState(); }
 }  // namespace
-
-namespace Detail {
-
-void SetHostWindow(std::shared_ptr<Tools::MainForm> mainForm, std::shared_ptr<Tools::FormManager> formManager) {
-  D().mainForm = std::move(mainForm);
-  D().formManager = std::move(formManager);
-}
-
-Tools::MainForm& RequireMainForm() {
-  if (!D().mainForm) throw std::logic_error("The host window is not stored yet");
-  return *D().mainForm;
-}
-
-}  // namespace Detail
 
 void PreInitialize(const std::string& warkingDirectory) {
   const std::string files = warkingDirectory + "Files" + std::string(OS::PathSeparatorText);
@@ -39,23 +24,6 @@ void PreInitialize(const std::string& warkingDirectory) {
 bool OpenHyperLink(const std::string& path) {
   const auto mainForm = D().mainForm;
   return mainForm ? mainForm->OpenHyperLink(path) : false;
-}
-
-std::shared_ptr<Tools::MainForm> MainForm() { return D().mainForm; }
-std::shared_ptr<Tools::FormManager> FormManager() { return D().formManager; }
-
-bool PlanMode() { return D().planMode; }
-void SetPlanMode(bool value) { D().planMode = value; }
-bool ElectricMode() { return D().electricMode; }
-
-void SetElectricMode(bool value) {
-  D().electricMode = value;
-  if (value) D().planMode = false;
-}
-
-int32_t ModeIndex() {
-  if (D().electricMode) return 2;
-  return D().planMode ? 0 : 1;
 }
 
 }  // namespace Halvex::Application

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "application/application/DeviceDpi.h"
+#include "application/core/DeviceDpi.h"
 #include "application/core/UserFiles.h"
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "application/application/IconViewsSeam.h"
-#include "application/application/StepObserver.h"
+#include "application/core/StepObserver.h"
 #include "application/application/SpotPartsLocks.h"
 #include "halvex/application/application/CommandInfosResource.h"
-#include "halvex/application/application/Info.h"
+#include "halvex/application/core/Info.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/settings/LocalSettingsData.h"

@@ -1,7 +1,7 @@
 #include "halvex/application/application/NameTranslation.h"
 
-#include "application/application/FacadeState.h"
-#include "halvex/application/application/ReferenceData.h"
+#include "application/core/FacadeState.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/math/StringConvert.h"
 
 namespace Halvex::Application {

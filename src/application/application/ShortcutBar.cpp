@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "application/application/HostWindow.h"
-#include "halvex/application/application/ReferenceData.h"
+#include "application/core/HostWindow.h"
+#include "halvex/application/core/ReferenceData.h"
 
 namespace Halvex::Application {
 namespace {

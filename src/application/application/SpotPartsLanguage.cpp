@@ -1,6 +1,6 @@
 #include "halvex/application/application/SpotPartsLanguage.h"
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 
 namespace Halvex::Application {
 

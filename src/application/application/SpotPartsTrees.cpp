@@ -14,7 +14,7 @@
 #include "application/application/SpotPartsLoadObserver.h"
 #include "application/application/SpotPartsLocks.h"
 #include "halvex/application/application/Application.h"
-#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/common/SyncLocker.h"

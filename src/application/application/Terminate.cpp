@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "application/application/FacadeState.h"
-#include "application/application/StepObserver.h"
+#include "application/core/FacadeState.h"
+#include "application/core/StepObserver.h"
 #include "application/core/UserFiles.h"
-#include "halvex/application/application/Info.h"
+#include "halvex/application/core/Info.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/files/RecentCommands.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/math/StringConvert.h"
 #include "halvex/tools/reference/ValueList.h"
 #include "halvex/tools/reference/ValueLists.h"

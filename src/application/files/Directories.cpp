@@ -2,7 +2,7 @@
 #include "halvex/application/files/Directories.h"
 
 #include "application/files/PathJoin.h"
-#include "halvex/application/application/Info.h"
+#include "halvex/application/core/Info.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/System.h"
 #include "halvex/testing/ResetRegistry.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "halvex/application/application/Application.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"

@@ -1,6 +1,6 @@
 #include "halvex/application/files/RecentCommands.h"
 
-#include "halvex/application/application/Application.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "application/files/RecentList.h"
 

@@ -1,6 +1,6 @@
 #include "halvex/application/images/ColorSettings.h"
 
-#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {

@@ -4,7 +4,7 @@
 
 #include "application/settings/FileNames.h"
 #include "application/settings/LoadRules.h"
-#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/tools/io/LongPathUtils.h"
 

@@ -5,8 +5,8 @@
 
 #include "application/settings/FileNames.h"
 #include "application/settings/LocalSettingsState.h"
-#include "halvex/application/application/Lifecycle.h"
-#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/core/MainWindow.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/images/ColorSettings.h"
 #include "halvex/application/settings/LocalSettingsData.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FacadeInstallation.h"
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "fakes/FakeCursorHost.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/application/application/SpotPartsLanguage.h"

@@ -1,4 +1,4 @@
-#include "halvex/application/application/EasterEggs.h"
+#include "halvex/application/core/EasterEggs.h"
 
 #include <gtest/gtest.h>
 

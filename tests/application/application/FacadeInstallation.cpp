@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "halvex/application/application/Info.h"
+#include "halvex/application/core/Info.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/System.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "fakes/FakeSystem.h"
-#include "halvex/application/application/RunModeFlags.h"
+#include "halvex/application/core/RunModeFlags.h"
 #include "support/TempDir.h"
 
 namespace Halvex::Application::Testing {

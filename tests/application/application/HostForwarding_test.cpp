@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FacadeInstallation.h"
-#include "application/application/HostWindow.h"
+#include "application/core/HostWindow.h"
 #include "fakes/FakeCursorHost.h"
 #include "fakes/FakeMainForm.h"
 #include "halvex/application/application/Application.h"

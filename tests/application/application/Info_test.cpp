@@ -1,4 +1,4 @@
-#include "halvex/application/application/Info.h"
+#include "halvex/application/core/Info.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 #include "support/TempDir.h"

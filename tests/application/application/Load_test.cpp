@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "FacadeInstallation.h"
-#include "application/application/FacadeState.h"
-#include "application/application/StepObserver.h"
+#include "application/core/FacadeState.h"
+#include "application/core/StepObserver.h"
 #include "fakes/FakeMessageBoxHost.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/application/application/SpotPartsLanguage.h"

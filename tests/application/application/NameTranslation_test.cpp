@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "halvex/application/application/Application.h"
 
 namespace Halvex::Application {

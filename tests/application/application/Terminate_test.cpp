@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "FacadeInstallation.h"
-#include "application/application/HostWindow.h"
-#include "application/application/StepObserver.h"
+#include "application/core/HostWindow.h"
+#include "application/core/StepObserver.h"
 #include "fakes/FakeMainForm.h"
 #include "halvex/application/application/Application.h"
-#include "halvex/application/application/Info.h"
+#include "halvex/application/core/Info.h"
 #include "halvex/application/application/SpotPartsLanguage.h"
 #include "halvex/application/files/RecentFiles.h"
 #include "halvex/application/settings/PartsOptionSettings.h"

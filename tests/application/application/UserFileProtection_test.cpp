@@ -12,7 +12,7 @@
 
 #include "FacadeInstallation.h"
 #include "halvex/application/application/Application.h"
-#include "halvex/application/application/PrintPens.h"
+#include "halvex/application/settings/PrintPens.h"
 #include "halvex/application/application/UserInformation.h"
 #include "halvex/application/core/UserFileReports.h"
 #include "halvex/application/files/Directories.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "fakes/FakeSystem.h"
-#include "halvex/application/application/Info.h"
-#include "halvex/application/application/RunModeFlags.h"
+#include "halvex/application/core/Info.h"
+#include "halvex/application/core/RunModeFlags.h"
 #include "halvex/os/System.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"
 #include "halvex/tools/settings/SettingsProvider.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "halvex/application/images/ColorSettings.h"
 #include "halvex/tools/reference/Colors.h"
 #include "halvex/tools/settings/SettingsProvider.h"

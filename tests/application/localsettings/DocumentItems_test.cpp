@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "LocalSettingsFixture.h"
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/tools/documents/DataDocument.h"
 #include "support/TempDir.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "halvex/application/files/Directories.h"
 
 namespace Halvex::Application::Testing {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "LocalSettingsFixture.h"
-#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 
 namespace Halvex::Application::Testing {

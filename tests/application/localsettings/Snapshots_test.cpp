@@ -7,7 +7,7 @@
 #include <string>
 
 #include "LocalSettingsFixture.h"
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "support/TempDir.h"

@@ -8,7 +8,7 @@
 
 #include "LocalSettingsFixture.h"
 #include "halvex/application/application/Lifecycle.h"
-#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/settings/StaticSettings.h"
 #include "halvex/math/Calc.h"

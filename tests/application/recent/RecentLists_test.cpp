@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "halvex/application/files/RecentCommands.h"
 #include "halvex/application/files/RecentFiles.h"
 #include "halvex/testing/ResetRegistry.h"

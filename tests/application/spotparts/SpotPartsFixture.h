@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "application/application/SpotPartsLoadObserver.h"
 #include "application/application/SpotPartsLocks.h"
 #include "fakes/FakeSystem.h"

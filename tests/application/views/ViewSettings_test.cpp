@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 #include "halvex/tools/reference/ValueList.h"
 #include "halvex/tools/reference/ValueLists.h"
 

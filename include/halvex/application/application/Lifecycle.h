@@ -1,12 +1,11 @@
 #pragma once
 // Filling and emptying the application's data: the early colours, the start-up load of every
-// reference data file, the saves at shut-down, the host window and the two mode switches.
+// reference data file and the saves at shut-down. The host window and the mode switches they
+// use are in halvex/application/core/MainWindow.h.
 
-#include <memory>
 #include <string>
 
-#include "halvex/tools/host/FormManager.h"
-#include "halvex/tools/host/MainForm.h"
+#include "halvex/application/core/MainWindow.h"
 
 namespace Halvex::Application {
 
@@ -24,9 +23,12 @@ void Load();
 // In the normal run mode: saves the recent lists, the parts options, the opacity settings,
 // the parameters, the shortcut bar (shared-library mode with unsaved edits only), the sharing
 // settings (and releases this program's sharing locks), the local settings and the debug
-// flags, in that order. In every other run mode nothing is written. Errors are not caught:
-// the first one ends Terminate and reaches the caller. Steps whose object was never loaded
-// (Load did not get that far) are skipped rather than writing an empty object over the file.
+// flags, in that order. In every other run mode nothing is written. A file that cannot be
+// written keeps its previous contents and is reported in FailedSaves; the other files are
+// still written. Other errors (of the host's shortcut bar, of a step observer) are not
+// caught: the first one ends Terminate and reaches the caller. Steps whose object was never
+// loaded (Load did not get that far) are skipped rather than writing an empty object over
+// the file. A user file that could not be read at Load was set aside then (UnreadableFiles).
 void Terminate();
 
 // In the normal run mode: the first four saves of Terminate (recent lists, parts options,
@@ -35,18 +37,5 @@ void SaveParameters();
 
 // Asks the host window to open a link; false while no host window is stored.
 bool OpenHyperLink(const std::string& path);
-
-// The host window and the registry of modal forms, stored at the end of start-up; null before.
-std::shared_ptr<Tools::MainForm> MainForm();
-std::shared_ptr<Tools::FormManager> FormManager();
-
-bool PlanMode();
-void SetPlanMode(bool value);
-// Setting the electric mode on also turns the plan mode off; setting it off leaves the plan
-// mode as it is.
-bool ElectricMode();
-void SetElectricMode(bool value);
-// 2 in the electric mode, else 0 in the plan mode, else 1.
-int32_t ModeIndex();
 
 }  // namespace Halvex::Application

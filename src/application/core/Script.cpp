@@ -1,7 +1,7 @@
-#include "halvex/application/application/Script.h"
+#include "halvex/application/core/Script.h"
 
-#include "application/application/FacadeState.h"
-#include "halvex/application/application/ReferenceData.h"
+#include "application/core/FacadeState.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/HostServices.h"
 #include "halvex/tools/reference/ScriptInfo.h"

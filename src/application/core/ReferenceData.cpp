@@ -1,6 +1,6 @@
-#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/core/ReferenceData.h"
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 
 namespace Halvex::Application {
 namespace {
@@ -72,5 +72,7 @@ std::shared_ptr<Tools::ValueLists> ValueLists() { return D().valueLists_EN; }
 std::shared_ptr<Tools::CommandInfos> CommandInfos() {
   return D().electricMode ? D().electricCommandInfos : D().commandInfos;
 }
+
+std::shared_ptr<Tools::SpotPartsTreeLanguagePack> SpotPartsTreeLanguagePack() { return D().spotPartsTreeLanguagePack; }
 
 }  // namespace Halvex::Application

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "halvex/application/application/RunModeFlags.h"
+#include "halvex/application/core/RunModeFlags.h"
 
 namespace Halvex::Application {
 

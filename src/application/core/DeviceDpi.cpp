@@ -1,4 +1,4 @@
-#include "application/application/DeviceDpi.h"
+#include "application/core/DeviceDpi.h"
 
 #include "halvex/application/platform/DpiHelper.h"
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "halvex/application/application/IconViews.h"
+#include "halvex/application/core/IconViews.h"
 #include "halvex/tools/documentdata/CalculationTables.h"
 #include "halvex/tools/host/FormManager.h"
 #include "halvex/tools/host/MainForm.h"

@@ -1,11 +1,11 @@
-#include "halvex/application/application/Info.h"
+#include "halvex/application/core/Info.h"
 
 #include <fmt/format.h>
 
 #include <stdexcept>
 
-#include "halvex/application/application/Application.h"
-#include "halvex/application/application/EasterEggs.h"
+#include "halvex/application/core/EasterEggs.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {

@@ -1,11 +1,10 @@
 // The two parameter stores and their stand-ins while a script runs: a script starts from the
 // installation's defaults, whatever the user has changed, and nothing it writes is kept.
 
-#include "application/application/DeviceDpi.h"
-#include "application/application/FacadeState.h"
-#include "halvex/application/application/Application.h"
-#include "halvex/application/application/ReferenceData.h"
-#include "halvex/application/application/Script.h"
+#include "application/core/DeviceDpi.h"
+#include "application/core/FacadeState.h"
+#include "halvex/application/core/ReferenceData.h"
+#include "halvex/application/core/Script.h"
 #include "halvex/application/files/Directories.h"
 
 namespace Halvex::Application {

@@ -1,6 +1,6 @@
-#include "halvex/application/application/IconViews.h"
+#include "halvex/application/core/IconViews.h"
 
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 
 namespace Halvex::Application {
 

@@ -29,6 +29,7 @@
 #include "halvex/tools/reference/UBoltSizeTable.h"
 #include "halvex/tools/reference/ValueLists.h"
 #include "halvex/tools/reference/Widths.h"
+#include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 #include "halvex/tools/usersettings/AutoHiddenLineSettings.h"
 #include "halvex/tools/usersettings/HiddenLineSettings.h"
@@ -100,5 +101,13 @@ std::shared_ptr<Tools::CommandInfos> CommandInfos();
 // The scratch store, empty after every Load. While a script runs: a fresh empty store of its
 // own, dropped when the script ends, so nothing a script writes there survives it.
 std::shared_ptr<Tools::SettingsProvider> TemporaryParameters();
+
+// The application parameters store ("Parameters.xml"); null before Load. While a script runs
+// (Script::Start): a copy of the installation's defaults, with the steel alignments of the
+// steel creation panel centred, made on first use during the script and never saved.
+std::shared_ptr<Tools::SettingsProvider> Parameters();
+
+// The language pack of the spot-parts catalogue; null before Load.
+std::shared_ptr<Tools::SpotPartsTreeLanguagePack> SpotPartsTreeLanguagePack();
 
 }  // namespace Halvex::Application

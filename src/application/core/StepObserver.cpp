@@ -1,4 +1,4 @@
-#include "application/application/StepObserver.h"
+#include "application/core/StepObserver.h"
 
 #include <utility>
 

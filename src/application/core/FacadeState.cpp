@@ -1,4 +1,4 @@
-#include "application/application/FacadeState.h"
+#include "application/core/FacadeState.h"
 
 #include "halvex/testing/ResetRegistry.h"
 

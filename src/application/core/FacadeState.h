@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "application/application/FacadeFields.h"
+#include "application/core/FacadeFields.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 

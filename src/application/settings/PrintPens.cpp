@@ -1,7 +1,7 @@
-#include "halvex/application/application/PrintPens.h"
+#include "halvex/application/settings/PrintPens.h"
 
 #include "application/core/UserFiles.h"
-#include "halvex/application/application/ReferenceData.h"
+#include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
 
 namespace Halvex::Application {
