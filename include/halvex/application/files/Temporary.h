@@ -12,6 +12,8 @@
 
 #include "halvex/application/files/TemporaryStream.h"
 
+#include "halvex/Win32MacrosSuspend.h"
+
 namespace Halvex::Application {
 
 class Temporary {
@@ -33,6 +35,9 @@ class Temporary {
   static std::string CreateFileName(const std::string& ext);
   // Deletes the file; every error is ignored. Folders are left alone.
   static void DeleteFile(const std::string& filename);
+  // Win32 spellings (halvex/Win32MacrosSuspend.h).
+  static void DeleteFileA(const std::string& filename) { DeleteFile(filename); }
+  static void DeleteFileW(const std::string& filename) { DeleteFile(filename); }
 
   // A newly created, empty file T + "TemporaryFile" + identifier + ".dat", open for reading
   // and writing. After 100 failed attempts the last std::system_error is passed on.
@@ -50,3 +55,5 @@ class Temporary {
 };
 
 }  // namespace Halvex::Application
+
+#include "halvex/Win32MacrosRestore.h"

@@ -14,6 +14,8 @@
 #include "halvex/tools/host/MouseEventArgs.h"
 #include "halvex/tools/host/PaintEventArgs.h"
 
+#include "halvex/Win32MacrosSuspend.h"
+
 namespace Halvex::Tools {
 
 struct Cursor;  // a cursor by name and file (halvex/tools/reference/Cursor.h)
@@ -79,6 +81,19 @@ class Control : public IWin32Window {
   // command); the host carries out those its toolkit can and answers 0 / false otherwise.
   virtual std::intptr_t SendMessage(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
   virtual bool PostMessage(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+  // Win32 spellings (halvex/Win32MacrosSuspend.h); a host overrides the two above.
+  std::intptr_t SendMessageA(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return SendMessage(message, wParam, lParam);
+  }
+  std::intptr_t SendMessageW(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return SendMessage(message, wParam, lParam);
+  }
+  bool PostMessageA(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostMessage(message, wParam, lParam);
+  }
+  bool PostMessageW(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostMessage(message, wParam, lParam);
+  }
 
   // --- named per-window properties (pointer-sized values)
   virtual bool SetProperty(const std::string& name, std::intptr_t value) = 0;
@@ -92,3 +107,5 @@ class Control : public IWin32Window {
 };
 
 }  // namespace Halvex::Tools
+
+#include "halvex/Win32MacrosRestore.h"

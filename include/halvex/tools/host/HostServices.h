@@ -14,6 +14,8 @@
 #include "halvex/tools/host/MessageBoxHost.h"
 #include "halvex/tools/host/WindowSystemHost.h"
 
+#include "halvex/Win32MacrosSuspend.h"
+
 namespace Halvex::Tools {
 
 class HostServices {
@@ -21,6 +23,9 @@ class HostServices {
   HostServices() = delete;
 
   static std::shared_ptr<MessageBoxHost> MessageBox();
+  // Win32 spellings (halvex/Win32MacrosSuspend.h).
+  static std::shared_ptr<MessageBoxHost> MessageBoxA() { return MessageBox(); }
+  static std::shared_ptr<MessageBoxHost> MessageBoxW() { return MessageBox(); }
   static void SetMessageBox(std::shared_ptr<MessageBoxHost> service);
   static std::shared_ptr<CursorHost> Cursor();
   static void SetCursor(std::shared_ptr<CursorHost> service);
@@ -38,3 +43,5 @@ class HostServices {
 };
 
 }  // namespace Halvex::Tools
+
+#include "halvex/Win32MacrosRestore.h"

@@ -7,6 +7,8 @@
 #include "halvex/tools/drawing/Geometry.h"
 #include "halvex/tools/host/IWin32Window.h"
 
+#include "halvex/Win32MacrosSuspend.h"
+
 namespace Halvex::Tools {
 
 class WindowSystemHost {
@@ -18,6 +20,19 @@ class WindowSystemHost {
                                     std::intptr_t lParam) = 0;
   // Queues a message; false when it could not be queued.
   virtual bool PostMessage(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+  // Win32 spellings (halvex/Win32MacrosSuspend.h); a host overrides the two above.
+  std::intptr_t SendMessageA(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return SendMessage(window, message, wParam, lParam);
+  }
+  std::intptr_t SendMessageW(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return SendMessage(window, message, wParam, lParam);
+  }
+  bool PostMessageA(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostMessage(window, message, wParam, lParam);
+  }
+  bool PostMessageW(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostMessage(window, message, wParam, lParam);
+  }
   // Brings the window to the front and gives it the input focus.
   virtual bool SetForegroundWindow(WindowHandle window) = 0;
   // Places window after insertAfter in the Z order (the special handles -1 topmost,
@@ -33,3 +48,5 @@ class WindowSystemHost {
 };
 
 }  // namespace Halvex::Tools
+
+#include "halvex/Win32MacrosRestore.h"

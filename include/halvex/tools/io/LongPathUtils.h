@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "halvex/Win32MacrosSuspend.h"
+
 namespace Halvex::Tools {
 
 class LongPathUtils {
@@ -26,6 +28,9 @@ class LongPathUtils {
     // Creates the directory and any missing parents; nothing when it exists. Throws when a
     // file stands in the way or creation is refused.
     static void CreateDirectory(const std::string& path);
+    // Win32 spellings (halvex/Win32MacrosSuspend.h).
+    static void CreateDirectoryA(const std::string& path) { CreateDirectory(path); }
+    static void CreateDirectoryW(const std::string& path) { CreateDirectory(path); }
 
     // Full paths (Path::Combine(path, name)) of the files directly in the directory, sorted by
     // name; links to files count as files. Throws when the directory does not exist.
@@ -98,3 +103,5 @@ class LongPathUtils {
 };
 
 }  // namespace Halvex::Tools
+
+#include "halvex/Win32MacrosRestore.h"

@@ -19,6 +19,8 @@
 
 #include "halvex/tools/drawing/Geometry.h"
 
+#include "halvex/Win32MacrosSuspend.h"
+
 namespace Halvex::Tools {
 
 class Form;
@@ -198,3 +200,5 @@ class SettingsProvider {
 };
 
 }  // namespace Halvex::Tools
+
+#include "halvex/Win32MacrosRestore.h"
