@@ -3,6 +3,7 @@
 // the checks of names and paths the user types.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,28 @@ class StringConvert {
   static constexpr std::string_view Blanks = " \t\r\n";
   // The text without blanks at either end.
   static std::string_view Trim(std::string_view text);
+
+  // The one reading of a stored number or boolean, shared by every reader of the library:
+  // the settings store, the data documents, the reference files and the conversions below.
+  // Blanks around the text are ignored; anything else left over makes it unreadable (an
+  // empty optional). The same in every locale.
+  //
+  // Numbers are decimal, as std::to_chars writes them: an optional "-" or a single "+", then
+  // digits (for the floating types also a "." and an exponent: "1.5", ".5", "5.", "1e-06",
+  // "1E3"). No hexadecimal, no digit grouping, no decimal comma. A value outside the type's
+  // range (for the floating types also one that underflows to zero, "1e-400") is
+  // unreadable. The floating types also read "inf", "infinity" and "nan" in any letter case
+  // and with a sign, since a store or document that holds such a value writes it that way.
+  static std::optional<int32_t> ParseInt32(std::string_view text);
+  static std::optional<uint32_t> ParseUInt32(std::string_view text);
+  static std::optional<int64_t> ParseInt64(std::string_view text);
+  static std::optional<uint64_t> ParseUInt64(std::string_view text);
+  static std::optional<float> ParseSingle(std::string_view text);
+  static std::optional<double> ParseDouble(std::string_view text);
+  // Booleans: "true" or "false" in any letter case (the settings store writes "True", the
+  // documents "true"), or "1" and "0" as hand-edited files have them. Nothing else
+  // ("yes", "on", "2", "01").
+  static std::optional<bool> ParseBoolean(std::string_view text);
 
   // The base key of a parameter key: every parenthesised group is removed and the rest is
   // trimmed of blanks at both ends ("Pipe.Size(mm)(A)" -> "Pipe.Size"). Groups are

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 #include "halvex/os/PathSeparator.h"
 #include "math/text/Utf8Decode.h"
@@ -55,17 +56,25 @@ bool IsReservedDeviceName(std::string_view name) {
   return digit == "\u00B9" || digit == "\u00B2" || digit == "\u00B3";
 }
 
-bool ParseDouble(std::string_view item, double& value) {
-  item = StringConvert::Trim(item);
-  // The invariant form allows an explicit plus sign; from_chars does not.
-  if (!item.empty() && item.front() == '+') {
-    item.remove_prefix(1);
-    if (!item.empty() && (item.front() == '+' || item.front() == '-')) return false;
+// The number rule of StringConvert::Parse*: blanks, then a single optional '+' (which
+// from_chars does not take), then exactly what from_chars reads, to the end.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+  text = StringConvert::Trim(text);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
   }
-  if (item.empty()) return false;
-  const char* end = item.data() + item.size();
-  const auto [ptr, ec] = std::from_chars(item.data(), end, value, std::chars_format::general);
-  return ec == std::errc{} && ptr == end;
+  if (text.empty()) return std::nullopt;
+  T value{};
+  const char* const end = text.data() + text.size();
+  std::from_chars_result result;
+  if constexpr (std::is_floating_point_v<T>)
+    result = std::from_chars(text.data(), end, value, std::chars_format::general);
+  else
+    result = std::from_chars(text.data(), end, value, 10);
+  if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -74,6 +83,20 @@ std::string_view StringConvert::Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(Blanks);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+std::optional<int32_t> StringConvert::ParseInt32(std::string_view text) { return ParseNumber<int32_t>(text); }
+std::optional<uint32_t> StringConvert::ParseUInt32(std::string_view text) { return ParseNumber<uint32_t>(text); }
+std::optional<int64_t> StringConvert::ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
+std::optional<uint64_t> StringConvert::ParseUInt64(std::string_view text) { return ParseNumber<uint64_t>(text); }
+std::optional<float> StringConvert::ParseSingle(std::string_view text) { return ParseNumber<float>(text); }
+std::optional<double> StringConvert::ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+
+std::optional<bool> StringConvert::ParseBoolean(std::string_view text) {
+  text = Trim(text);
+  if (text == "1" || EqualsAsciiNoCase(text, "true")) return true;
+  if (text == "0" || EqualsAsciiNoCase(text, "false")) return false;
+  return std::nullopt;
 }
 
 std::string StringConvert::GetParameterName(std::string_view key) {
@@ -137,9 +160,9 @@ std::vector<double> StringConvert::ToDoubleArray(std::string_view text) {
     const std::size_t comma = text.find(',', from);
     const std::string_view item =
         text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
-    double value = 0.0;
-    if (!ParseDouble(item, value)) return {};
-    values.push_back(value);
+    const std::optional<double> value = ParseDouble(item);
+    if (!value) return {};
+    values.push_back(*value);
     if (comma == std::string_view::npos) break;
     from = comma + 1;
   }
@@ -160,17 +183,9 @@ std::string StringConvert::Join(std::span<const double> values, char separator) 
 }
 
 bool StringConvert::TryToInt32(std::string_view text, int32_t& value) {
-  text = StringConvert::Trim(text);
-  if (!text.empty() && text.front() == '+') {
-    text.remove_prefix(1);
-    if (!text.empty() && text.front() == '-') return false;
-  }
-  if (text.empty()) return false;
-  int32_t parsed = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, parsed, 10);
-  if (ec != std::errc{} || ptr != end) return false;
-  value = parsed;
+  const std::optional<int32_t> parsed = ParseInt32(text);
+  if (!parsed) return false;
+  value = *parsed;
   return true;
 }
 

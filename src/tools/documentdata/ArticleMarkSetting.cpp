@@ -35,7 +35,7 @@ bool ArticleMarkSetting::ReadXml(const pugi::xml_node& root) {
   const int version = OptionalInt(root, "version", 1);
   if (version < 1) return false;
   TextHeight = OptionalDouble(root, "textHeight", 2.5);
-  if (TextHeight <= 0) return false;
+  if (!(TextHeight > 0)) return false;
   if (version >= 5) {
     Separator = OptionalText(root, "separator", "-");
     Digits = OptionalInt(root, "digits", 3);

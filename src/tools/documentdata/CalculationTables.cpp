@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -41,7 +42,7 @@ TableMap ReadTables(const std::string& path) {
         if (!pointNode.attribute("x") || !pointNode.attribute("y")) return {};
         CalculationTablePoint point{OptionalDouble(pointNode, "x", 0), OptionalDouble(pointNode, "y", 0)};
         // Interpolation searches by X, so the points must strictly ascend.
-        if (!points.empty() && point.X <= points.back().X) return {};
+        if (std::isnan(point.X) || (!points.empty() && !(point.X > points.back().X))) return {};
         points.push_back(point);
       }
       if (points.empty() || !tables.emplace(std::move(name), std::move(points)).second) return {};

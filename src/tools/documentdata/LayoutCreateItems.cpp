@@ -24,7 +24,7 @@ bool LayoutCreateItems::ReadXml(const pugi::xml_node& root) {
       layout.Name = RequiredNonEmpty(node, "name");
       layout.PaperSize = OptionalText(node, "paperSize", "A1");
       layout.Scale = OptionalDouble(node, "scale", 100);
-      if (layout.Scale <= 0) return false;
+      if (!(layout.Scale > 0)) return false;
       set.Layouts.push_back(std::move(layout));
     }
     Sets.push_back(std::move(set));

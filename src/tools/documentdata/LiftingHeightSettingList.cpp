@@ -23,7 +23,8 @@ bool LiftingHeightSettingList::ReadXml(const pugi::xml_node& root) {
     entry.MinimumTerminalPressure = OptionalDouble(node, "minimumTerminalPressure", 30);
     entry.FittingAllowance = OptionalDouble(node, "fittingAllowance", 0.3);
     entry.SafetyFactor = OptionalDouble(node, "safetyFactor", 1.1);
-    if (entry.MinimumTerminalPressure < 0 || entry.FittingAllowance < 0 || entry.SafetyFactor < 1) return false;
+    if (!(entry.MinimumTerminalPressure >= 0) || !(entry.FittingAllowance >= 0) || !(entry.SafetyFactor >= 1))
+      return false;
     entries.push_back(std::move(entry));
   }
   RequireUnique(entries, [](const LiftingHeightSetting& e) { return e.Name; }, "setting name");

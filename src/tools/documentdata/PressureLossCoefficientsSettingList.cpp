@@ -24,7 +24,7 @@ bool PressureLossCoefficientsSettingList::ReadXml(const pugi::xml_node& root) {
       PressureLossCoefficient coefficient;
       coefficient.Fitting = RequiredNonEmpty(coefficientNode, "fitting");
       coefficient.Zeta = OptionalDouble(coefficientNode, "zeta", -1);
-      if (coefficient.Zeta < 0) return false;
+      if (!(coefficient.Zeta >= 0)) return false;
       entry.Coefficients.push_back(std::move(coefficient));
     }
     RequireUnique(entry.Coefficients, [](const PressureLossCoefficient& c) { return c.Fitting; }, "fitting");

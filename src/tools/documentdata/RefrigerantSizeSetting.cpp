@@ -20,9 +20,9 @@ bool RefrigerantSizeSetting::ReadXml(const pugi::xml_node& root) {
     size.MaxCapacity = OptionalDouble(node, "maxCapacity", -1);
     size.GasPipe = RequiredNonEmpty(node, "gasPipe");
     size.LiquidPipe = RequiredNonEmpty(node, "liquidPipe");
-    if (size.MaxCapacity < 0) return false;
+    if (!(size.MaxCapacity >= 0)) return false;
     // The lookup takes the first row that fits, so rows out of order would give wrong sizes.
-    if (!Sizes.empty() && size.MaxCapacity <= Sizes.back().MaxCapacity) return false;
+    if (!Sizes.empty() && !(size.MaxCapacity > Sizes.back().MaxCapacity)) return false;
     Sizes.push_back(std::move(size));
   }
   return true;

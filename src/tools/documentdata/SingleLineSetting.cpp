@@ -16,7 +16,7 @@ bool SingleLineSetting::ReadXml(const pugi::xml_node& root) {
   LineWidth = OptionalDouble(root, "lineWidth", 0.35);
   DrawFlowArrows = OptionalBool(root, "drawFlowArrows", true);
   ArrowSize = OptionalDouble(root, "arrowSize", 2.5);
-  if (LineWidth <= 0 || ArrowSize <= 0) return false;
+  if (!(LineWidth > 0) || !(ArrowSize > 0)) return false;
   Styles.clear();
   for (pugi::xml_node node : root.children("Style")) {
     SingleLineStyle style;

@@ -16,7 +16,7 @@ bool WiringMarkSetting::ReadXml(const pugi::xml_node& root) {
   TickLength = OptionalDouble(root, "tickLength", 2.0);
   TextHeight = OptionalDouble(root, "textHeight", 2.5);
   ShowConductorTicks = OptionalBool(root, "showConductorTicks", true);
-  if (TickLength <= 0 || TextHeight <= 0) return false;
+  if (!(TickLength > 0) || !(TextHeight > 0)) return false;
   Marks.clear();
   for (pugi::xml_node node : root.children("Mark")) {
     WiringMark mark;

@@ -15,7 +15,7 @@ std::optional<Zone> ZoneSetting::Find(std::string_view name) const {
 bool ZoneSetting::ReadXml(const pugi::xml_node& root) {
   ShowZoneNames = OptionalBool(root, "showZoneNames", true);
   LabelHeight = OptionalDouble(root, "labelHeight", 3.5);
-  if (LabelHeight <= 0) return false;
+  if (!(LabelHeight > 0)) return false;
   Zones.clear();
   for (pugi::xml_node node : root.children("Zone")) {
     Zone zone;

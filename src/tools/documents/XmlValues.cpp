@@ -1,7 +1,6 @@
 #include "tools/documents/XmlValues.h"
 
 #include <charconv>
-#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -27,37 +26,15 @@ T Checked(const std::optional<T>& value, std::string_view what, std::string_view
 
 }  // namespace
 
-std::optional<int64_t> TryParseInteger(std::string_view text, int64_t min, int64_t max, Reading reading) {
-  const std::string_view t = Prepared(text, reading);
-  if (t.empty()) return std::nullopt;
-  const char* begin = t.data();
-  // from_chars takes no '+'; a sign after it ("+-1") stays unreadable.
-  if (reading == Reading::Tolerant && t.size() > 1 && t.front() == '+' && t[1] >= '0' && t[1] <= '9') ++begin;
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(begin, t.data() + t.size(), value);
-  if (error != std::errc() || end != t.data() + t.size() || value < min || value > max) return std::nullopt;
+std::optional<int64_t> TryParseInteger(std::string_view text, int64_t min, int64_t max) {
+  const std::optional<int64_t> value = Math::StringConvert::ParseInt64(text);
+  if (!value || *value < min || *value > max) return std::nullopt;
   return value;
 }
 
-std::optional<double> TryParseDouble(std::string_view text, Reading reading) {
-  const std::string_view t = Prepared(text, reading);
-  if (t.empty()) return std::nullopt;
-  double value = 0;
-  const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (error != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+std::optional<double> TryParseDouble(std::string_view text) { return Math::StringConvert::ParseDouble(text); }
 
-std::optional<bool> TryParseBoolean(std::string_view text, Reading reading) {
-  const std::string_view t = Prepared(text, reading);
-  if (t == "true") return true;
-  if (t == "false") return false;
-  if (reading == Reading::Tolerant) {
-    if (t == "True" || t == "1") return true;
-    if (t == "False" || t == "0") return false;
-  }
-  return std::nullopt;
-}
+std::optional<bool> TryParseBoolean(std::string_view text) { return Math::StringConvert::ParseBoolean(text); }
 
 std::optional<Color> TryParseColor(std::string_view text, ColorText form, Reading reading) {
   std::string_view t = Prepared(text, reading);
@@ -72,17 +49,13 @@ std::optional<Color> TryParseColor(std::string_view text, ColorText form, Readin
   return Color::FromArgb(value);
 }
 
-int64_t ParseInteger(std::string_view text, int64_t min, int64_t max, Reading reading) {
-  return Checked(TryParseInteger(text, min, max, reading), "invalid integer", text);
+int64_t ParseInteger(std::string_view text, int64_t min, int64_t max) {
+  return Checked(TryParseInteger(text, min, max), "invalid integer", text);
 }
 
-double ParseDouble(std::string_view text, Reading reading) {
-  return Checked(TryParseDouble(text, reading), "invalid number", text);
-}
+double ParseDouble(std::string_view text) { return Checked(TryParseDouble(text), "invalid number", text); }
 
-bool ParseBoolean(std::string_view text, Reading reading) {
-  return Checked(TryParseBoolean(text, reading), "invalid boolean", text);
-}
+bool ParseBoolean(std::string_view text) { return Checked(TryParseBoolean(text), "invalid boolean", text); }
 
 Color ParseColor(std::string_view text, ColorText form, Reading reading) {
   return Checked(TryParseColor(text, form, reading), "invalid colour", text);
@@ -129,23 +102,20 @@ std::string RequiredNonEmpty(const pugi::xml_node& node, const char* name) {
   return value;
 }
 
-int32_t RequiredInt(const pugi::xml_node& node, const char* name, int32_t min, int32_t max, Reading reading) {
-  return static_cast<int32_t>(ParseInteger(Required(node, name), min, max, reading));
+int32_t RequiredInt(const pugi::xml_node& node, const char* name, int32_t min, int32_t max) {
+  return static_cast<int32_t>(ParseInteger(Required(node, name), min, max));
 }
 
-double RequiredDouble(const pugi::xml_node& node, const char* name, Reading reading) {
-  return ParseDouble(Required(node, name), reading);
-}
+double RequiredDouble(const pugi::xml_node& node, const char* name) { return ParseDouble(Required(node, name)); }
 
 std::string OptionalText(const pugi::xml_node& node, const char* name, std::string_view fallback) {
   const pugi::xml_attribute attribute = node.attribute(name);
   return attribute ? std::string(attribute.value()) : std::string(fallback);
 }
 
-int32_t OptionalInt(const pugi::xml_node& node, const char* name, int32_t fallback, int32_t min, int32_t max,
-                    Reading reading) {
+int32_t OptionalInt(const pugi::xml_node& node, const char* name, int32_t fallback, int32_t min, int32_t max) {
   const pugi::xml_attribute attribute = node.attribute(name);
-  return attribute ? static_cast<int32_t>(ParseInteger(attribute.value(), min, max, reading)) : fallback;
+  return attribute ? static_cast<int32_t>(ParseInteger(attribute.value(), min, max)) : fallback;
 }
 
 int32_t OptionalInt(const pugi::xml_node& node, const char* name, int32_t fallback) {
@@ -157,19 +127,19 @@ int16_t OptionalInt16(const pugi::xml_node& node, const char* name, int16_t fall
       OptionalInt(node, name, fallback, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
-double OptionalDouble(const pugi::xml_node& node, const char* name, double fallback, Reading reading) {
+double OptionalDouble(const pugi::xml_node& node, const char* name, double fallback) {
   const pugi::xml_attribute attribute = node.attribute(name);
-  return attribute ? ParseDouble(attribute.value(), reading) : fallback;
+  return attribute ? ParseDouble(attribute.value()) : fallback;
 }
 
-bool OptionalBool(const pugi::xml_node& node, const char* name, bool fallback, Reading reading) {
-  return OptionalBoolean(node, name, reading).value_or(fallback);
+bool OptionalBool(const pugi::xml_node& node, const char* name, bool fallback) {
+  return OptionalBoolean(node, name).value_or(fallback);
 }
 
-std::optional<bool> OptionalBoolean(const pugi::xml_node& node, const char* name, Reading reading) {
+std::optional<bool> OptionalBoolean(const pugi::xml_node& node, const char* name) {
   const pugi::xml_attribute attribute = node.attribute(name);
   if (!attribute) return std::nullopt;
-  return ParseBoolean(attribute.value(), reading);
+  return ParseBoolean(attribute.value());
 }
 
 namespace {

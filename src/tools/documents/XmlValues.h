@@ -2,11 +2,16 @@
 // Conversions between attribute texts and values, shared by the XML documents of the tools
 // library. Values are always written in one exact form: integers in decimal, numbers in the
 // shortest text that reads back as the same double, booleans as "true"/"false", colours as
-// eight hexadecimal ARGB digits. Non-finite numbers never read.
+// eight hexadecimal ARGB digits.
 //
-// Reading is strict unless a document asks for Reading::Tolerant (hand-edited installation
-// files): then surrounding blanks, a '+' before an integer's digits, "True"/"False"/"1"/"0"
-// and a colour with or without its '#' or alpha digits are read too.
+// Numbers and booleans read by the library's one rule (Math::StringConvert::Parse*: blanks
+// around ignored, a '+' allowed, "inf" and "nan" read as such, "True"/"1"/"0" read as
+// booleans), the same as in the settings store. A document whose values have a range
+// checks it in a way that also refuses "nan".
+//
+// Colours are read strictly unless a document asks for Reading::Tolerant (hand-edited
+// installation files): then surrounding blanks and a colour with or without its '#' or alpha
+// digits are read too.
 //
 // The Parse* and Required*/Optional* readers throw std::invalid_argument for a text that is
 // not a valid value (DataDocument::LoadXml turns that into a failed load that leaves the
@@ -32,18 +37,17 @@ enum class Reading { Strict, Tolerant };
 // Whether a colour's text starts with '#' ("#AARRGGBB") or not ("AARRGGBB").
 enum class ColorText { Hash, Bare };
 
-std::optional<int64_t> TryParseInteger(std::string_view text, int64_t min, int64_t max,
-                                       Reading reading = Reading::Strict);
-std::optional<double> TryParseDouble(std::string_view text, Reading reading = Reading::Strict);
-std::optional<bool> TryParseBoolean(std::string_view text, Reading reading = Reading::Strict);
+std::optional<int64_t> TryParseInteger(std::string_view text, int64_t min, int64_t max);
+std::optional<double> TryParseDouble(std::string_view text);
+std::optional<bool> TryParseBoolean(std::string_view text);
 // Six digits read as opaque. Strict reading wants the '#' exactly as `form` says.
 std::optional<Color> TryParseColor(std::string_view text, ColorText form, Reading reading = Reading::Strict);
 
-int64_t ParseInteger(std::string_view text, int64_t min, int64_t max, Reading reading = Reading::Strict);
-double ParseDouble(std::string_view text, Reading reading = Reading::Strict);
-bool ParseBoolean(std::string_view text, Reading reading = Reading::Strict);
+int64_t ParseInteger(std::string_view text, int64_t min, int64_t max);
+double ParseDouble(std::string_view text);
+bool ParseBoolean(std::string_view text);
 Color ParseColor(std::string_view text, ColorText form, Reading reading = Reading::Strict);
-// Numbers separated by spaces ("1.5 0.5 -2"), each read strictly.
+// Numbers separated by spaces ("1.5 0.5 -2").
 std::vector<double> ParseDoubleList(std::string_view text);
 
 std::string FormatDouble(double value);
@@ -56,24 +60,20 @@ std::string FormatColor(const Color& color, ColorText form);
 std::string_view Required(const pugi::xml_node& node, const char* name);
 // Missing and empty both throw.
 std::string RequiredNonEmpty(const pugi::xml_node& node, const char* name);
-int32_t RequiredInt(const pugi::xml_node& node, const char* name, int32_t min, int32_t max,
-                    Reading reading = Reading::Strict);
-double RequiredDouble(const pugi::xml_node& node, const char* name, Reading reading = Reading::Strict);
+int32_t RequiredInt(const pugi::xml_node& node, const char* name, int32_t min, int32_t max);
+double RequiredDouble(const pugi::xml_node& node, const char* name);
 
 // Optional attributes: the fallback when missing, a throw when present but malformed.
 std::string OptionalText(const pugi::xml_node& node, const char* name, std::string_view fallback = {});
-int32_t OptionalInt(const pugi::xml_node& node, const char* name, int32_t fallback, int32_t min, int32_t max,
-                    Reading reading = Reading::Strict);
-// The whole range of the type, read strictly.
+int32_t OptionalInt(const pugi::xml_node& node, const char* name, int32_t fallback, int32_t min, int32_t max);
+// The whole range of the type.
 int32_t OptionalInt(const pugi::xml_node& node, const char* name, int32_t fallback);
 int16_t OptionalInt16(const pugi::xml_node& node, const char* name, int16_t fallback);
-double OptionalDouble(const pugi::xml_node& node, const char* name, double fallback,
-                      Reading reading = Reading::Strict);
-bool OptionalBool(const pugi::xml_node& node, const char* name, bool fallback, Reading reading = Reading::Strict);
-std::optional<bool> OptionalBoolean(const pugi::xml_node& node, const char* name,
-                                    Reading reading = Reading::Strict);
+double OptionalDouble(const pugi::xml_node& node, const char* name, double fallback);
+bool OptionalBool(const pugi::xml_node& node, const char* name, bool fallback);
+std::optional<bool> OptionalBoolean(const pugi::xml_node& node, const char* name);
 
-// Strict reads that answer false instead of throwing: for a present attribute that does not
+// Reads that answer false instead of throwing: for a present attribute that does not
 // parse, or a required one that is missing. A missing optional attribute leaves the value.
 enum class Presence { Optional, Required };
 bool TryRead(const pugi::xml_node& node, const char* name, std::string& value, Presence presence);

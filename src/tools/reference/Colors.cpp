@@ -29,7 +29,7 @@ bool Colors::ReadXml(const pugi::xml_node& root) {
   // Replaces the table: a colour file always holds the whole table.
   Clear();
   for (pugi::xml_node node : root.children("Color")) {
-    const int32_t index = X::RequiredInt(node, "index", 1, INT16_MAX, tolerant);
+    const int32_t index = X::RequiredInt(node, "index", 1, INT16_MAX);
     const Color color = X::ParseColor(X::Required(node, "argb"), X::ColorText::Bare, tolerant);
     SetItem(index, color, X::OptionalText(node, "name"));
   }

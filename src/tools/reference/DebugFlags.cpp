@@ -7,16 +7,14 @@
 namespace Halvex::Tools {
 
 namespace X = XmlValues;
-// Reference files are installation files that people edit by hand.
-constexpr X::Reading tolerant = X::Reading::Tolerant;
 
 bool DebugFlags::ReadXml(const pugi::xml_node& root) {
   // Merges: what the file does not name keeps its present value.
-  if (const std::optional<bool> enabled = X::OptionalBoolean(root, "enabled", tolerant)) enabled_ = *enabled;
+  if (const std::optional<bool> enabled = X::OptionalBoolean(root, "enabled")) enabled_ = *enabled;
   for (pugi::xml_node node : root.children("Flag")) {
     const std::string_view name = X::Required(node, "name");
     if (name.empty()) throw std::invalid_argument("empty flag name");
-    flags_[std::string(name)] = X::OptionalBool(node, "value", true, tolerant);
+    flags_[std::string(name)] = X::OptionalBool(node, "value", true);
   }
   return true;
 }

@@ -13,8 +13,6 @@
 namespace Halvex::Tools {
 
 namespace X = XmlValues;
-// Reference files are installation files that people edit by hand.
-constexpr X::Reading tolerant = X::Reading::Tolerant;
 
 LayersInitialInfo::LayersInitialInfo(const std::string& path, const std::shared_ptr<SettingsProvider>& defaultLayerNames)
     : path_(path) {
@@ -36,11 +34,11 @@ LayersInitialInfo::LayersInitialInfo(const std::string& path, const std::shared_
       std::optional<std::string> name;
       if (defaultLayerNames) name = defaultLayerNames->Item(layer.Key);
       layer.Name = name && !name->empty() ? *name : layer.Key;
-      layer.Color = static_cast<int16_t>(X::OptionalInt(node, "color", 0, INT16_MIN, INT16_MAX, tolerant));
-      layer.Width = static_cast<int16_t>(X::OptionalInt(node, "width", 0, INT16_MIN, INT16_MAX, tolerant));
-      layer.Pattern = static_cast<int16_t>(X::OptionalInt(node, "pattern", 0, INT16_MIN, INT16_MAX, tolerant));
-      layer.Visible = X::OptionalBool(node, "visible", true, tolerant);
-      layer.Locked = X::OptionalBool(node, "locked", false, tolerant);
+      layer.Color = static_cast<int16_t>(X::OptionalInt(node, "color", 0, INT16_MIN, INT16_MAX));
+      layer.Width = static_cast<int16_t>(X::OptionalInt(node, "width", 0, INT16_MIN, INT16_MAX));
+      layer.Pattern = static_cast<int16_t>(X::OptionalInt(node, "pattern", 0, INT16_MIN, INT16_MAX));
+      layer.Visible = X::OptionalBool(node, "visible", true);
+      layer.Locked = X::OptionalBool(node, "locked", false);
       layers.push_back(std::move(layer));
     }
   } catch (const std::invalid_argument&) {

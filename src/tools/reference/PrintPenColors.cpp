@@ -30,9 +30,9 @@ bool PrintPenColors::ReadXml(const pugi::xml_node& root) {
   for (pugi::xml_node node : root.children("Set")) {
     auto set = std::make_shared<PrintPenColor>(std::string(X::Required(node, "name")));
     if (set->Name.empty()) throw std::invalid_argument("empty set name");
-    set->Monochrome = X::OptionalBool(node, "monochrome", false, tolerant);
+    set->Monochrome = X::OptionalBool(node, "monochrome", false);
     for (pugi::xml_node pen : node.children("Pen")) {
-      const int32_t number = X::RequiredInt(pen, "number", 0, INT16_MAX, tolerant);
+      const int32_t number = X::RequiredInt(pen, "number", 0, INT16_MAX);
       set->SetColor(number, X::ParseColor(X::Required(pen, "argb"), X::ColorText::Bare, tolerant));
     }
     Add(std::move(set));

@@ -10,8 +10,6 @@
 namespace Halvex::Tools {
 
 namespace X = XmlValues;
-// Reference files are installation files that people edit by hand.
-constexpr X::Reading tolerant = X::Reading::Tolerant;
 
 PrintPenWidths::PrintPenWidths(const PrintPenWidths& other)
     : Document<PrintPenWidths>(other), CurrentSetName(other.CurrentSetName) {
@@ -36,9 +34,9 @@ bool PrintPenWidths::ReadXml(const pugi::xml_node& root) {
     auto set = std::make_shared<PrintPenWidth>(std::string(X::Required(node, "name")));
     if (set->Name.empty()) throw std::invalid_argument("empty set name");
     for (pugi::xml_node pen : node.children("Pen")) {
-      const double width = X::RequiredDouble(pen, "width", tolerant);
+      const double width = X::RequiredDouble(pen, "width");
       if (!(width >= 0.0)) throw std::invalid_argument("negative width");
-      set->SetWidth(X::RequiredInt(pen, "number", 0, INT16_MAX, tolerant), width);
+      set->SetWidth(X::RequiredInt(pen, "number", 0, INT16_MAX), width);
     }
     Add(std::move(set));
   }

@@ -9,15 +9,13 @@
 namespace Halvex::Tools {
 
 namespace X = XmlValues;
-// Reference files are installation files that people edit by hand.
-constexpr X::Reading tolerant = X::Reading::Tolerant;
 
 namespace {
 
 ScriptInfo::Type ParseType(std::string_view text) {
   if (text == "Command") return ScriptInfo::Type::Command;
   if (text == "Prepare") return ScriptInfo::Type::Prepare;
-  const int64_t value = X::ParseInteger(text, 0, 1, tolerant);
+  const int64_t value = X::ParseInteger(text, 0, 1);
   return static_cast<ScriptInfo::Type>(value);
 }
 

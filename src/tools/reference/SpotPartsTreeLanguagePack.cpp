@@ -9,18 +9,16 @@
 namespace Halvex::Tools {
 
 namespace X = XmlValues;
-// Reference files are installation files that people edit by hand.
-constexpr X::Reading tolerant = X::Reading::Tolerant;
 
 bool SpotPartsTreeLanguagePack::ReadXml(const pugi::xml_node& root) {
-  Enabled = X::OptionalBool(root, "enabled", false, tolerant);
+  Enabled = X::OptionalBool(root, "enabled", false);
   items_.clear();
   for (pugi::xml_node node : root.children("Language")) {
     SpotPartsTreeLanguagePackItem item;
     const std::optional<SpotPartsTreeLanguage> language = ParseSpotPartsTreeLanguage(X::Required(node, "name"));
     if (!language) throw std::invalid_argument("unknown language");
     item.Language = *language;
-    item.Enabled = X::OptionalBool(node, "enabled", true, tolerant);
+    item.Enabled = X::OptionalBool(node, "enabled", true);
     item.Destination = X::OptionalText(node, "destination");
     for (pugi::xml_node file : node.children("TreeFile")) {
       const std::string name = file.text().get();

@@ -49,10 +49,9 @@ bool StemTable::LoadCSV(const std::string& folder) {
         continue;
       }
       if (fields.size() != 4 || fields[0].empty() || fields[1].empty()) return false;
-      constexpr auto tolerant = XmlValues::Reading::Tolerant;
       rows.push_back(StemTableRow{std::string(fields[0]), std::string(fields[1]),
-                                  XmlValues::ParseDouble(fields[2], tolerant),
-                                  XmlValues::ParseDouble(fields[3], tolerant)});
+                                  XmlValues::ParseDouble(fields[2]),
+                                  XmlValues::ParseDouble(fields[3])});
     }
   } catch (const std::invalid_argument&) {
     return false;

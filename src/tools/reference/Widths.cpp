@@ -8,14 +8,12 @@
 namespace Halvex::Tools {
 
 namespace X = XmlValues;
-// Reference files are installation files that people edit by hand.
-constexpr X::Reading tolerant = X::Reading::Tolerant;
 
 bool Widths::ReadXml(const pugi::xml_node& root) {
   items_.clear();
   for (pugi::xml_node node : root.children("Width")) {
-    const int32_t index = X::RequiredInt(node, "index", 1, INT16_MAX, tolerant);
-    const double width = X::RequiredDouble(node, "width", tolerant);
+    const int32_t index = X::RequiredInt(node, "index", 1, INT16_MAX);
+    const double width = X::RequiredDouble(node, "width");
     if (!(width >= 0.0)) throw std::invalid_argument("negative width");
     SetItem(index, width, X::OptionalText(node, "name"));
   }

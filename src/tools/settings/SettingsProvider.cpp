@@ -47,32 +47,6 @@ size_t HashOf(std::string_view key) {
   return static_cast<size_t>(h);
 }
 
-// Whole-text number conversion; surrounding blanks (hand-edited files) and a leading '+'
-// are accepted, anything else that is left over makes the text unreadable.
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-  text = Math::StringConvert::Trim(text);
-  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
-std::optional<bool> ParseBoolean(std::string_view text) {
-  text = Math::StringConvert::Trim(text);
-  auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == y;
-           });
-  };
-  if (equalsIgnoringCase(text, "true")) return true;
-  if (equalsIgnoringCase(text, "false")) return false;
-  return std::nullopt;
-}
-
 template <class T>
 std::string_view FormatNumber(T value, char (&buffer)[64]) {
   auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -90,7 +64,7 @@ std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text, size_t 
   for (;;) {
     const size_t comma = text.find(',', start);
     const std::string_view item = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-    const std::optional<int32_t> value = ParseNumber<int32_t>(item);
+    const std::optional<int32_t> value = Math::StringConvert::ParseInt32(item);
     if (!value) return std::nullopt;
     values.push_back(*value);
     if (comma == std::string_view::npos) break;
@@ -390,31 +364,31 @@ bool SettingsProvider::MergeBuffer(std::unique_ptr<std::string> buffer) {
 bool SettingsProvider::GetBoolean(const std::string& key, bool defaultValue) const {
   const std::string_view* text = Find(key);
   if (!text) return defaultValue;
-  return ParseBoolean(*text).value_or(defaultValue);
+  return Math::StringConvert::ParseBoolean(*text).value_or(defaultValue);
 }
 
 int32_t SettingsProvider::GetInt32(const std::string& key, int32_t defaultValue) const {
   const std::string_view* text = Find(key);
   if (!text) return defaultValue;
-  return ParseNumber<int32_t>(*text).value_or(defaultValue);
+  return Math::StringConvert::ParseInt32(*text).value_or(defaultValue);
 }
 
 uint32_t SettingsProvider::GetUInt32(const std::string& key, uint32_t defaultValue) const {
   const std::string_view* text = Find(key);
   if (!text) return defaultValue;
-  return ParseNumber<uint32_t>(*text).value_or(defaultValue);
+  return Math::StringConvert::ParseUInt32(*text).value_or(defaultValue);
 }
 
 float SettingsProvider::GetSingle(const std::string& key, float defaultValue) const {
   const std::string_view* text = Find(key);
   if (!text) return defaultValue;
-  return ParseNumber<float>(*text).value_or(defaultValue);
+  return Math::StringConvert::ParseSingle(*text).value_or(defaultValue);
 }
 
 double SettingsProvider::GetDouble(const std::string& key, double defaultValue) const {
   const std::string_view* text = Find(key);
   if (!text) return defaultValue;
-  return ParseNumber<double>(*text).value_or(defaultValue);
+  return Math::StringConvert::ParseDouble(*text).value_or(defaultValue);
 }
 
 std::string SettingsProvider::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -425,13 +399,13 @@ std::string SettingsProvider::GetString(const std::string& key, const std::strin
 std::optional<int64_t> SettingsProvider::ReadInt64(const std::string& key) const {
   const std::string_view* text = Find(key);
   if (!text) return std::nullopt;
-  return ParseNumber<int64_t>(*text);
+  return Math::StringConvert::ParseInt64(*text);
 }
 
 std::optional<uint64_t> SettingsProvider::ReadUInt64(const std::string& key) const {
   const std::string_view* text = Find(key);
   if (!text) return std::nullopt;
-  return ParseNumber<uint64_t>(*text);
+  return Math::StringConvert::ParseUInt64(*text);
 }
 
 std::optional<std::string> SettingsProvider::Item(const std::string& key) const {

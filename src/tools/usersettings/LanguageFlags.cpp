@@ -1,6 +1,8 @@
 #include "halvex/tools/usersettings/LanguageFlags.h"
 
-#include <charconv>
+#include <optional>
+
+#include "halvex/math/StringConvert.h"
 
 namespace Halvex::Tools {
 
@@ -41,14 +43,11 @@ bool LanguageFlags::SetLanguageFlagsText(std::string_view text) {
   while (position < text.size()) {
     const size_t comma = text.find(',', position);
     const std::string_view item = text.substr(position, comma == std::string_view::npos ? comma : comma - position);
-    int value = -1;
-    auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
+    const std::optional<int32_t> value = Math::StringConvert::ParseInt32(item);
     // Ascending without repeats, as LanguageFlagsText writes them.
-    if (item.empty() || ec != std::errc() || ptr != item.data() + item.size() || value < 0 || value > 2 ||
-        value <= last)
-      return false;
-    parsed[static_cast<size_t>(value)] = true;
-    last = value;
+    if (!value || *value < 0 || *value > 2 || *value <= last) return false;
+    parsed[static_cast<size_t>(*value)] = true;
+    last = *value;
     if (comma == std::string_view::npos) break;
     position = comma + 1;
     if (position == text.size()) return false;  // trailing comma

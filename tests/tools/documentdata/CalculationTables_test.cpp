@@ -117,6 +117,8 @@ TEST_F(CalculationTablesTest, MalformedTablesFileGivesNoTables) {
       good + "<Table name=\"Bad\"><Point x=\"a\" y=\"1\"/></Table>",
       good + "<Table name=\"Bad\"><Point x=\"1\"/></Table>",
       good + "<Table name=\"Bad\"/>",
+      good + "<Table name=\"Bad\"><Point x=\"0\" y=\"1\"/><Point x=\"nan\" y=\"2\"/></Table>",  // NaN orders nowhere
+      good + "<Table name=\"Bad\"><Point x=\"nan\" y=\"1\"/></Table>",
       good + good,  // the same name twice
   };
   for (const std::string& content : rejected) {

@@ -77,6 +77,8 @@ struct Sample<SingleLineSetting> {
   }
   static std::vector<std::string> Malformed() {
     return {Root("SingleLineSetting", " lineWidth=\"0\"", ""), Root("SingleLineSetting", " arrowSize=\"2mm\"", ""),
+            // "nan" reads as a number, and a width that is not above zero is refused.
+            Root("SingleLineSetting", " lineWidth=\"nan\"", ""),
             Root("SingleLineSetting", "", "<Style purpose=\"A\"/><Style purpose=\"A\"/>"),
             Root("SingleLineSetting", "", "<Style purpose=\"A\" penColor=\"40000\"/>")};
   }
@@ -92,6 +94,8 @@ struct Sample<RefrigerantSizeSetting> {
   }
   static std::vector<std::string> Malformed() {
     return {Root("RefrigerantSizeSetting", "", ""),
+            Root("RefrigerantSizeSetting", " refrigerant=\"R32\"",
+                 "<Size maxCapacity=\"nan\" gasPipe=\"a\" liquidPipe=\"b\"/>"),
             Root("RefrigerantSizeSetting", " refrigerant=\"R32\"",
                  "<Size maxCapacity=\"14\" gasPipe=\"a\" liquidPipe=\"b\"/><Size maxCapacity=\"5\" gasPipe=\"a\" "
                  "liquidPipe=\"b\"/>"),
@@ -268,7 +272,7 @@ struct Sample<LayerCreateItems> {
   }
   static std::vector<std::string> Malformed() {
     return {Root("LayerCreateItems", "", "<Set name=\"A\"><Layer name=\"L\"/><Layer name=\"L\"/></Set>"),
-            Root("LayerCreateItems", "", "<Set name=\"A\"><Layer name=\"L\" locked=\"1\"/></Set>")};
+            Root("LayerCreateItems", "", "<Set name=\"A\"><Layer name=\"L\" locked=\"2\"/></Set>")};
   }
 };
 

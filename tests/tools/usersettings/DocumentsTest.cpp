@@ -73,7 +73,7 @@ struct Sample<WeightSettings> {
   }
   static void Change(WeightSettings& d) { d.FluidDensity = 1; }
   static std::vector<std::string> Bad() { return {R"(<Entry material="SGP" diameter="25" weight="2,43"/>)"}; }
-  static std::vector<std::string> BadRoot() { return {R"(includeFluid="1")"}; }
+  static std::vector<std::string> BadRoot() { return {R"(includeFluid="yes")"}; }
 };
 
 template <>
@@ -101,7 +101,7 @@ struct Sample<FablicateDBSettings> {
   }
   static void Change(FablicateDBSettings& d) { d.Entries.at(1).Tool = "Die-2"; }
   static std::vector<std::string> Bad() { return {R"(<Entry diameter="15.88"/>)"}; }
-  static std::vector<std::string> BadRoot() { return {R"(enabled="True")"}; }
+  static std::vector<std::string> BadRoot() { return {R"(enabled="on")"}; }
 };
 
 template <>

@@ -48,6 +48,7 @@ struct FlagsTextCase {
   const char* text;
   bool valid;
   bool japanese, chinese, english;
+  const char* written = nullptr;  // what the flags write back, when not the text itself
 };
 
 class LanguageFlagsText : public ::testing::TestWithParam<FlagsTextCase> {};
@@ -65,7 +66,7 @@ TEST_P(LanguageFlagsText, ParsesOnlyTheWrittenForm) {
   EXPECT_EQ(flags.LanguageFlag(Lang::Japanese), c.japanese);
   EXPECT_EQ(flags.LanguageFlag(Lang::Chinese), c.chinese);
   EXPECT_EQ(flags.LanguageFlag(Lang::English), c.english);
-  EXPECT_EQ(flags.LanguageFlagsText(), c.text);
+  EXPECT_EQ(flags.LanguageFlagsText(), c.written ? c.written : c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LanguageFlagsText,
@@ -76,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, LanguageFlagsText,
                                            FlagsTextCase{"2,0", false}, FlagsTextCase{"0,0", false},
                                            FlagsTextCase{"3", false}, FlagsTextCase{"0,", false},
                                            FlagsTextCase{",0", false}, FlagsTextCase{"a", false},
-                                           FlagsTextCase{" 1", false}, FlagsTextCase{"-1", false}));
+                                           FlagsTextCase{"-1", false}, FlagsTextCase{"0x1", false},
+                                           // Numbers read by the library's one rule: blanks and '+'.
+                                           FlagsTextCase{" 1", true, false, true, false, "1"},
+                                           FlagsTextCase{"0, +2", true, true, false, true, "0,2"}));
 
 }  // namespace
