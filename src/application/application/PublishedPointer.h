@@ -4,7 +4,8 @@
 // Readers copy the published shared_ptr out of a small heap entry. While a reader copies, it
 // names the entry in its thread's hazard slot; whoever unpublishes an entry frees it (and so
 // drops the object, unless a caller still holds a copy) as soon as no slot names it. An entry
-// named at that moment is kept and freed by a later Publish or Clear of the same pointer.
+// named at that moment waits in one process-wide list, freed by the next Publish or Clear of
+// any published pointer.
 //
 // std::atomic<std::shared_ptr> would do the same, but libstdc++ guards it with a spin lock
 // in the pointer word, which makes concurrent readers many times slower.
@@ -74,27 +75,77 @@ inline HazardSlot& ThisThreadHazardSlot() {
   return slot != nullptr ? *slot : *TakeHazardSlot();
 }
 
-// Every address some reader names right now.
-inline std::vector<const void*> GuardedAddresses() {
-  std::vector<const void*> addresses;
-  for (HazardSlot* slot = hazardSlots.load(std::memory_order_acquire); slot != nullptr; slot = slot->next) {
-    // seq_cst pairs with the reader's store and second look at the published entry: a reader
-    // that is not seen here cannot have found the entry just unpublished.
-    if (const void* guarded = slot->guarded.load(std::memory_order_seq_cst)) addresses.push_back(guarded);
+// Unpublished entries of every published pointer, each with the function that frees it.
+class RetiredEntries {
+ public:
+  using FreeFunction = void (*)(const void* entry);
+
+  static RetiredEntries& Instance() {
+    static RetiredEntries retired;
+    return retired;
   }
-  return addresses;
-}
+  RetiredEntries(const RetiredEntries&) = delete;
+  RetiredEntries& operator=(const RetiredEntries&) = delete;
+  // At exit no reader runs any more.
+  ~RetiredEntries() {
+    for (const Retired& retired : entries_) retired.free(retired.entry);
+  }
+
+  // Runs unpublish, which returns the entry it took out of view or null, and keeps that entry.
+  // The room for it is made first, so that an unpublished entry is never lost.
+  template <class Unpublish>
+  void Retire(Unpublish unpublish, FreeFunction free) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    entries_.reserve(entries_.size() + 1);
+    if (const void* entry = unpublish()) entries_.push_back({entry, free});
+  }
+
+  // Frees every entry that no reader names right now.
+  void FreeUnguarded() {
+    std::vector<Retired> freeable;
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      if (entries_.empty()) return;
+      const std::vector<const void*> guarded = GuardedAddresses();
+      std::erase_if(entries_, [&](const Retired& retired) {
+        if (std::find(guarded.begin(), guarded.end(), retired.entry) != guarded.end()) return false;
+        freeable.push_back(retired);
+        return true;
+      });
+    }
+    // Outside the mutex: dropping the last reference may take a whole tree down.
+    for (const Retired& retired : freeable) retired.free(retired.entry);
+  }
+
+ private:
+  struct Retired {
+    const void* entry;
+    FreeFunction free;
+  };
+
+  RetiredEntries() = default;
+
+  static std::vector<const void*> GuardedAddresses() {
+    std::vector<const void*> addresses;
+    for (HazardSlot* slot = hazardSlots.load(std::memory_order_acquire); slot != nullptr; slot = slot->next) {
+      // seq_cst pairs with the reader's store and second look at the published entry: a
+      // reader that is not seen here cannot have found an entry unpublished before this scan.
+      if (const void* guarded = slot->guarded.load(std::memory_order_seq_cst)) addresses.push_back(guarded);
+    }
+    return addresses;
+  }
+
+  std::mutex mutex_;  // guards entries_
+  std::vector<Retired> entries_;
+};
 
 template <class T>
 class PublishedPointer {
  public:
-  PublishedPointer() = default;
+  PublishedPointer() { RetiredEntries::Instance(); }  // made first, so destroyed after this
   PublishedPointer(const PublishedPointer&) = delete;
   PublishedPointer& operator=(const PublishedPointer&) = delete;
-  ~PublishedPointer() {
-    delete current_.load(std::memory_order_acquire);
-    for (Entry* entry : retired_) delete entry;
-  }
+  ~PublishedPointer() { delete current_.load(std::memory_order_acquire); }
 
   // The published object, or null.
   std::shared_ptr<T> Get() const {
@@ -123,44 +174,20 @@ class PublishedPointer {
   // Unpublishes the object; readers that already hold it keep a valid copy.
   void Clear() { Replace(nullptr); }
 
-  // Frees every unpublished entry that no reader names any more.
-  void ReleaseRetired() {
-    std::vector<Entry*> freeable;
-    {
-      std::lock_guard<std::mutex> guard(mutex_);
-      if (retired_.empty()) return;
-      const std::vector<const void*> guarded = GuardedAddresses();
-      std::erase_if(retired_, [&](Entry* entry) {
-        if (std::find(guarded.begin(), guarded.end(), entry) != guarded.end()) return false;
-        freeable.push_back(entry);
-        return true;
-      });
-    }
-    // Outside the mutex: dropping the last reference may take a whole tree down.
-    for (Entry* entry : freeable) delete entry;
-  }
-
-  // Clears and frees everything. Only complete while no reader runs.
-  void ReleaseAll() { Clear(); }
-
  private:
   struct Entry {
     std::shared_ptr<T> value;
   };
 
+  static void Free(const void* entry) { delete static_cast<const Entry*>(entry); }
+
   void Replace(std::unique_ptr<Entry> entry) {
-    {
-      std::lock_guard<std::mutex> guard(mutex_);
-      retired_.reserve(retired_.size() + 1);  // so that keeping the previous entry cannot fail
-      Entry* previous = current_.exchange(entry.release(), std::memory_order_seq_cst);
-      if (previous != nullptr) retired_.push_back(previous);
-    }
-    ReleaseRetired();
+    RetiredEntries& retired = RetiredEntries::Instance();
+    retired.Retire([&] { return current_.exchange(entry.release(), std::memory_order_seq_cst); }, Free);
+    retired.FreeUnguarded();
   }
 
   std::atomic<Entry*> current_{nullptr};
-  std::mutex mutex_;  // guards retired_
-  std::vector<Entry*> retired_;
 };
 
 }  // namespace Halvex::Application::Detail

@@ -216,8 +216,8 @@ void Clear(Slot slot) {
 
 void ReleaseEverything() {
   auto& data = Data();
-  for (auto& tree : data.trees) tree.ReleaseAll();
-  for (auto& items : data.items) items.ReleaseAll();
+  for (auto& tree : data.trees) tree.Clear();
+  for (auto& items : data.items) items.Clear();
   data.CreateLocks();
   LoadObserver() = nullptr;
 }
@@ -233,8 +233,7 @@ void CreateSpotPartsLocks() {
   data.CreateLocks();
   // Resets free what they drop at once unless a reader was copying it at that moment; Load
   // runs while no accessor does, so whatever such a reader kept back can go now.
-  for (auto& tree : data.trees) tree.ReleaseRetired();
-  for (auto& items : data.items) items.ReleaseRetired();
+  RetiredEntries::Instance().FreeUnguarded();
 }
 
 void SetSpotPartsLoadObserver(std::function<void(const std::string& path)> observer) {
