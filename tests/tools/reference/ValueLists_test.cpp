@@ -51,7 +51,9 @@ TEST_F(ValueListLookups, NameAndValueLookUps) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(view->ValueOfName(row.name), row.value);
     EXPECT_EQ(view->IndexOfName(row.name), row.index);
-    if (row.value) EXPECT_EQ(view->NameOfValue(row.value), row.name == "Top" ? "Top" : row.name);
+    if (row.value) {
+      EXPECT_EQ(view->NameOfValue(row.value), row.name == "Top" ? "Top" : row.name);
+    }
   }
   EXPECT_EQ(view->NameOfValue(std::string("duplicate")), "Top");
   EXPECT_EQ(view->NameOfValue(std::string("45,45")), std::nullopt);
