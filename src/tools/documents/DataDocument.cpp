@@ -10,10 +10,13 @@
 
 #include "halvex/os/FileSystem.h"
 #include "tools/documents/XmlFileRoot.h"
+#include "tools/documents/XmlLineEnds.h"
 
 namespace Halvex::Tools {
 
-unsigned int DataDocument::ParseOptions() const { return pugi::parse_default; }
+// An element whose only content is blanks keeps them as its text, so that such a text reads
+// back as written.
+unsigned int DataDocument::ParseOptions() const { return pugi::parse_default | pugi::parse_ws_pcdata_single; }
 
 bool DataDocument::LoadXml(std::string_view xml) {
   pugi::xml_document parsed;
@@ -56,7 +59,7 @@ std::string DataDocument::ToXml() const {
   WriteXml(root);
   std::ostringstream out;
   doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
-  return out.str();
+  return XmlFile::EscapeCarriageReturnsInText(out.str());
 }
 
 bool DataDocument::Save(const std::string& path) const {
@@ -92,7 +95,8 @@ bool OpaqueContent::ReadContent(const pugi::xml_node& root) {
   std::ostringstream out;
   for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling())
     child.print(out, "", pugi::format_raw, pugi::encoding_utf8);
-  content_ = out.str();
+  // The content is kept as XML text: a carriage return read from "&#13;" stays a reference.
+  content_ = XmlFile::EscapeCarriageReturnsInText(out.str());
   attributes_ = std::move(attributes);
   return true;
 }

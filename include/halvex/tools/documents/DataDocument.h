@@ -51,8 +51,9 @@ class DataDocument {
   DataDocument(const DataDocument&) = default;
   DataDocument& operator=(const DataDocument&) = default;
 
-  // The pugixml parse options for this document's files (pugi::parse_default unless a
-  // document needs more of the file, such as comments).
+  // The pugixml parse options for this document's files (pugi::parse_default with
+  // blank-only element texts kept, unless a document needs more of the file, such as
+  // comments).
   virtual unsigned int ParseOptions() const;
 
   // Reads a parsed file whose root element has the expected name into a copy of this
