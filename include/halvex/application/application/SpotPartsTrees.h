@@ -47,7 +47,8 @@ std::shared_ptr<Tools::SpotPartsTreeItems> SpotPartsTreeItemsSystem(Tools::SpotP
 std::shared_ptr<Tools::SpotPartsTreeItems> SpotPartsTreeItemsSystem();
 
 // Resets drop cached trees and indexes (without locking) and build at once only the index
-// named: the three system trees and indexes, then the English index.
+// named: the three system trees and indexes, then the English index. A dropped tree or index
+// is freed as soon as no caller holds it; one a caller holds stays whole.
 void ResetSpotPartsSystem();
 void ResetSpotPartsUserLocal();
 void ResetSpotPartsMakerLocal();
