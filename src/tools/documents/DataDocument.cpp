@@ -88,7 +88,28 @@ unsigned int OpaqueContent::OpaqueParseOptions() {
   return pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
 }
 
+namespace {
+
+// Whether elements below `root` nest deeper than MaxNestingDepth; walked without recursion,
+// as the file may nest far deeper than the stack would allow.
+bool NestsTooDeeply(const pugi::xml_node& root) {
+  struct Walker : pugi::xml_tree_walker {
+    bool tooDeep = false;
+    bool for_each(pugi::xml_node& node) override {
+      // depth() is 0 for the root's children, which are level 1.
+      if (node.type() == pugi::node_element && depth() >= MaxNestingDepth) tooDeep = true;
+      return !tooDeep;
+    }
+  } walker;
+  pugi::xml_node top = root;
+  top.traverse(walker);
+  return walker.tooDeep;
+}
+
+}  // namespace
+
 bool OpaqueContent::ReadContent(const pugi::xml_node& root) {
+  if (NestsTooDeeply(root)) return false;
   std::vector<std::pair<std::string, std::string>> attributes;
   for (pugi::xml_attribute attribute = root.first_attribute(); attribute; attribute = attribute.next_attribute())
     if (std::string_view(attribute.name()) != "format") attributes.emplace_back(attribute.name(), attribute.value());

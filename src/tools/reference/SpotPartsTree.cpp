@@ -11,10 +11,9 @@ namespace X = XmlValues;
 
 namespace {
 
-constexpr int maxDepth = 256;  // deeper nesting is a broken file, not a catalogue
-
 void ReadChildren(const pugi::xml_node& parent, SpotPartsTree& into, int depth) {
-  if (depth > maxDepth) throw std::invalid_argument("catalogue nested too deeply");
+  // `depth` is the level of `parent` below the root; deeper nesting is a broken file.
+  if (depth > MaxNestingDepth) throw std::invalid_argument("catalogue nested too deeply");
   for (pugi::xml_node node : parent.children("Node")) {
     auto child = std::make_shared<SpotPartsTree>(std::string(X::Required(node, "name")), X::OptionalText(node, "path"));
     ReadChildren(node, *child, depth + 1);

@@ -193,4 +193,30 @@ TEST(OpaqueDocument, AFailedLoadKeepsWhatWasThere) {
   EXPECT_TRUE(patterns.IsEmpty());
 }
 
+// Elements nested `levels` deep below the root, each holding the next, the deepest `inner`.
+std::string NestedPatterns(int levels, const std::string& inner = "") {
+  std::string text = "<Patterns>";
+  for (int i = 0; i < levels; ++i) text += "<P>";
+  text += inner;
+  for (int i = 0; i < levels; ++i) text += "</P>";
+  return text + "</Patterns>";
+}
+
+TEST(OpaqueDocument, ReadsNestingUpToTheCapAndRefusesDeeperFiles) {
+  Patterns patterns;
+  ASSERT_TRUE(patterns.LoadXml(NestedPatterns(Halvex::Tools::MaxNestingDepth)));
+  // What was read at the cap saves and reads back.
+  Patterns again;
+  ASSERT_TRUE(again.LoadXml(patterns.ToXml()));
+  EXPECT_EQ(again.ContentXml(), patterns.ContentXml());
+
+  const Patterns before = patterns;
+  EXPECT_FALSE(patterns.LoadXml(NestedPatterns(Halvex::Tools::MaxNestingDepth + 1)));
+  EXPECT_FALSE(patterns.LoadXml(NestedPatterns(50000)));  // saved, it would be gigabytes of indentation
+  EXPECT_EQ(static_cast<const Halvex::Tools::OpaqueContent&>(patterns),
+            static_cast<const Halvex::Tools::OpaqueContent&>(before));
+  // Text and comments inside the deepest element do not count as a level.
+  EXPECT_TRUE(patterns.LoadXml(NestedPatterns(Halvex::Tools::MaxNestingDepth, "text<!-- note --><?pi x?>")));
+}
+
 }  // namespace

@@ -112,4 +112,18 @@ TEST_F(Catalogue, DeepCatalogueIndexesWithoutRecursion) {
   EXPECT_EQ(items.ItemByPath("/deep/leaf.xml")->Name, "Leaf");
 }
 
+TEST_F(Catalogue, ReadsNestingUpToTheDocumentsCap) {
+  const auto nested = [](int levels) {
+    std::string text = "<SpotPartsTree format=\"1\">";
+    for (int i = 0; i < levels; ++i) text += "<Node name=\"L" + std::to_string(i) + "\">";
+    for (int i = 0; i < levels; ++i) text += "</Node>";
+    return text + "</SpotPartsTree>";
+  };
+  SpotPartsTree tree;
+  ASSERT_TRUE(tree.LoadXml(nested(MaxNestingDepth)));
+  EXPECT_EQ(tree.Children().size(), 1u);
+  EXPECT_FALSE(tree.LoadXml(nested(MaxNestingDepth + 1)));
+  EXPECT_EQ(tree.Children().at(0)->Name, "L0");  // the refused file changed nothing
+}
+
 }  // namespace

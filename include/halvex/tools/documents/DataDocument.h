@@ -26,6 +26,12 @@ class xml_node;
 
 namespace Halvex::Tools {
 
+// The deepest nesting of elements below a document's root that the documents holding nested
+// content (kept documents, the parts tree) read: 256 levels, the root's children being level
+// 1. A deeper file is broken, not data, and written back indented it would cost the square
+// of its depth; loading one fails.
+inline constexpr int MaxNestingDepth = 256;
+
 class DataDocument {
  public:
   virtual ~DataDocument() = default;
@@ -90,7 +96,8 @@ class Document : public DataDocument {
 
 // A document whose content this library never looks into: it keeps what it read (the root
 // element's attributes other than "format", and every child node including comments and
-// processing instructions) and writes it back unchanged. Derived classes give the root element's name:
+// processing instructions) and writes it back unchanged. Content nested deeper than
+// MaxNestingDepth is refused. Derived classes give the root element's name:
 //   class Patterns : public OpaqueDocument<Patterns> {
 //    public: std::string_view RootElementName() const override { return "Patterns"; } };
 class OpaqueContent {
