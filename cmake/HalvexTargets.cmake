@@ -18,12 +18,27 @@ function(halvex_warnings target)
 endfunction()
 
 # halvex_add_test(<name> SOURCES ... [LIBRARIES ...] [LABELS ...])
-# One GoogleTest executable per test folder; cases are registered with CTest one by one.
+# One GoogleTest executable per test folder (and one more for its threaded cases); cases are
+# registered with CTest one by one. A program links only the library its folder tests —
+# tests/math/ Halvex.Math, tests/tools/ and tests/os/ Halvex.Tools (the OS seam lives in it),
+# tests/application/ and tests/sample/ Halvex.Application — so a test that reaches into a
+# higher library fails to link. LIBRARIES adds third-party libraries a test reads directly.
 # The label "threads" marks tests that .ci/run also runs under ThreadSanitizer.
 function(halvex_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS" ${ARGN})
+  file(RELATIVE_PATH _folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" _tested ${_folder})
+  if(_tested STREQUAL "math")
+    set(_library HalvexMath)
+  elseif(_tested STREQUAL "tools" OR _tested STREQUAL "os")
+    set(_library HalvexTools)
+  elseif(_tested STREQUAL "application" OR _tested STREQUAL "sample")
+    set(_library HalvexApplication)
+  else()
+    message(FATAL_ERROR "halvex_add_test: no library is tested under tests/${_folder}")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} halvex_test_support GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${_library} ${ARG_LIBRARIES} halvex_test_support GTest::gtest GTest::gmock)
   halvex_warnings(${name})
   # Discovered tests get one label: the one given (for example "threads") or else the
   # program's name. (A list would not survive the way discovery hands properties on.)

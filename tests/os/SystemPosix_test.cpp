@@ -138,7 +138,7 @@ TEST_F(SystemPosixTest, ExecutablePathIsThisTestProgram) {
   const std::string path = system_->ExecutablePath();
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.front(), '/');
-  EXPECT_NE(path.find("os_system_test"), std::string::npos) << path;
+  EXPECT_NE(path.find("os_tests"), std::string::npos) << path;
   EXPECT_EQ(::access(path.c_str(), X_OK), 0);
 }
 
