@@ -66,9 +66,12 @@ if [ "$pushed" != "$undone" ] || [ "$pushed" != "$popped" ]; then
   failed=1
 fi
 guarded=$(printf '%s\n' "$pushed" | LC_ALL=C sort -u)
-windows_macros=$(printf '#include <windows.h>\n#include <shlobj.h>\n' |
-                 "$compiler" -std=c++20 -dM -E -DUNICODE -x c++ - | sed -n 's/^#define \([A-Za-z][A-Za-z0-9_]*\).*/\1/p' |
-                 LC_ALL=C sort -u)
+# Macros of windows.h, less those the standard headers define on every platform (errno, ...).
+windows_macros=$(LC_ALL=C comm -23 \
+  <(printf '#include <windows.h>\n#include <shlobj.h>\n' | "$compiler" -std=c++20 -dM -E -DUNICODE -x c++ - |
+    sed -n 's/^#define \([A-Za-z][A-Za-z0-9_]*\).*/\1/p' | LC_ALL=C sort -u) \
+  <(printf '%s\n' "$std_headers" | "${HALVEX_HOST_CXX:-g++}" -std=c++20 -dM -E -x c++ - |
+    sed -n 's/^#define \([A-Za-z][A-Za-z0-9_]*\).*/\1/p' | LC_ALL=C sort -u))
 # Names windows.h maps to an ...A or ...W function.
 aw_macros=$(printf '#include <windows.h>\n#include <shlobj.h>\n' |
             "$compiler" -std=c++20 -dM -E -DUNICODE -x c++ - |
@@ -78,7 +81,11 @@ while IFS= read -r header; do
   names=$(sed -e 's://.*$::' "$header" | grep -oE '\b[A-Za-z][A-Za-z0-9_]*\b' | LC_ALL=C sort -u || true)
   for name in $(LC_ALL=C comm -12 <(printf '%s\n' "$names") <(printf '%s\n' "$windows_macros") |
                 LC_ALL=C comm -23 - <(printf '%s\n' "$guarded")); do
-    echo "check-windows-seam.sh: $header: $name is a Win32 macro; add it to $suspend and $restore" >&2
+    if printf '%s\n' "$aw_macros" | grep -qx "$name"; then
+      echo "check-windows-seam.sh: $header: $name is a Win32 A/W macro; add it to $suspend and $restore" >&2
+    else
+      echo "check-windows-seam.sh: $header: $name is a Win32 macro that cannot be switched off for the host; choose another name" >&2
+    fi
     failed=1
   done
   used=$(LC_ALL=C comm -12 <(printf '%s\n' "$names") <(printf '%s\n' "$guarded"))

@@ -11,7 +11,7 @@
 //    same parameters, declared beside it: the host's call X(...) arrives as XW or XA;
 //  - a host class that overrides such a virtual member (Control::SendMessage) wraps its
 //    class and member definitions in the same two headers, since forwarders cannot
-//    override.
+//    override; so does a library source that includes <windows.h> and defines such a member.
 // Constant-like macros (ERROR, DELETE, RGB, WM_..., GID_...) cannot be handled this way, as
 // the host's later use of the name would still be replaced; public names never use them.
 // A new public name that windows.h defines as a macro goes into both lists.
