@@ -54,9 +54,10 @@ class StringConvert {
   static std::string GetParameterName(std::string_view key);
 
   // Whether a path is short enough to be used: fewer than 260 characters (Unicode code
-  // points); when it holds a fullwidth character (East Asian wide or fullwidth form, which
-  // counts as two), its counted length must be under 297 instead. Bytes that are not valid
-  // UTF-8 count as one character each.
+  // points); when it holds a fullwidth character (East Asian Width W or F, which counts as
+  // two; ambiguous-width characters and combining marks count one), its counted length must
+  // be under 297 instead. Bytes that are not valid UTF-8 (overlong forms, surrogates, values
+  // above U+10FFFF, cut-off sequences) count as one character each.
   static bool IsValidPathLength(std::string_view path);
 
   // Whether `name` is usable as a file name on Windows and on POSIX systems. When `isPath`

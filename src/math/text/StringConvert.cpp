@@ -13,26 +13,6 @@
 namespace Halvex::Math {
 namespace {
 
-struct Range {
-  char32_t first;
-  char32_t last;
-};
-
-// Characters that East Asian text renders double width (Unicode East Asian Width W and F):
-// Hangul, CJK ideographs and punctuation, kana, fullwidth forms and wide pictographs.
-constexpr std::array<Range, 20> wideRanges{{
-    {0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},
-    {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},   {0xA960, 0xA97F},   {0xAC00, 0xD7A3},
-    {0xF900, 0xFAFF},   {0xFE10, 0xFE19},   {0xFE30, 0xFE6F},   {0xFF00, 0xFF60},
-    {0xFFE0, 0xFFE6},   {0x1F300, 0x1F64F}, {0x1F680, 0x1F6FF}, {0x1F900, 0x1F9FF},
-    {0x1FA70, 0x1FAFF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD}, {0x16FE0, 0x18AFF},
-}};
-
-bool IsFullwidth(char32_t c) {
-  return std::any_of(wideRanges.begin(), wideRanges.end(),
-                     [c](const Range& r) { return c >= r.first && c <= r.last; });
-}
-
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
@@ -122,7 +102,7 @@ bool StringConvert::IsValidPathLength(std::string_view path) {
   for (std::size_t pos = 0; pos < path.size();) {
     const char32_t c = Detail::DecodeUtf8(path, pos);
     ++characters;
-    if (c != Detail::InvalidCodePoint && IsFullwidth(c)) {
+    if (c != Detail::InvalidCodePoint && Detail::IsWide(c)) {
       hasFullwidth = true;
       counted += 2;
     } else {

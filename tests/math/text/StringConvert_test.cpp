@@ -94,6 +94,61 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// How many characters one piece of text counts for, and whether it counts as fullwidth:
+// found at the two limits, 260 characters and (with a fullwidth character) 297 counted.
+struct CountCase {
+  std::string label;
+  std::string piece;
+  std::size_t counted;  // code points, a fullwidth one counting two and an invalid byte one
+  bool fullwidth;       // whether the piece holds a fullwidth character
+};
+
+class PathLengthCountTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(PathLengthCountTest, CountsEachPieceAsDocumented) {
+  const CountCase& c = GetParam();
+  const std::size_t limit = c.fullwidth ? 297 : 260;
+  EXPECT_TRUE(StringConvert::IsValidPathLength(c.piece + Repeat("a", limit - 1 - c.counted)));
+  EXPECT_FALSE(StringConvert::IsValidPathLength(c.piece + Repeat("a", limit - c.counted)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, PathLengthCountTest,
+    ::testing::Values(
+        CountCase{"ideograph", "\u6F22", 2, true}, CountCase{"ideographic space", "\u3000", 2, true},
+        CountCase{"kana supplement", "\U0001B001", 2, true},   // wide
+        CountCase{"watch", "\u231A", 2, true},                // wide emoji
+        CountCase{"mahjong tile", "\U0001F004", 2, true},     // wide emoji
+        CountCase{"unassigned in plane 2", "\xF0\xAA\x9B\xA0", 2, true},  // U+2A6E0: wide by default
+        CountCase{"thermometer", "\U0001F321", 1, false},     // emoji with text presentation
+        CountCase{"circled ten on black", "\u3248", 1, false},  // ambiguous width: narrow
+        CountCase{"combining voiced mark", "\u304B\u3099", 3, true},  // the kana two, the mark one
+        CountCase{"halfwidth kana", "\uFF71", 1, false}, CountCase{"e acute", "\u00E9", 1, false},
+        CountCase{"byte order mark", "\uFEFF", 1, false},
+        // Invalid UTF-8: each byte of a bad sequence counts one.
+        CountCase{"overlong two-byte NUL", "\xC0\x80", 2, false},
+        CountCase{"overlong three-byte", "\xE0\x80\xAF", 3, false},
+        CountCase{"overlong four-byte", "\xF0\x80\x80\xAF", 4, false},
+        CountCase{"surrogate", "\xED\xA0\x80", 3, false},
+        CountCase{"above U+10FFFF", "\xF4\x90\x80\x80", 4, false},
+        CountCase{"lone continuation", "\x80", 1, false},
+        CountCase{"truncated kana", "\xE3\x81", 2, false},
+        CountCase{"lead byte then ASCII", "\xE3" "a", 2, false},
+        CountCase{"five-byte form", "\xF8\x88\x80\x80\x80", 5, false}),
+    [](const auto& info) {
+      std::string name;
+      for (char c : info.param.label) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST(IsValidPathNameTest, InvalidUtf8IsRefusedWhereverItStands) {
+  for (const char* bad : {"\xC0\x80", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "\xE3\x81"}) {
+    EXPECT_FALSE(StringConvert::IsValidPathName(std::string("name") + bad, false)) << bad;
+    EXPECT_FALSE(StringConvert::IsValidPathName(std::string(bad) + "name", false)) << bad;
+  }
+  EXPECT_TRUE(StringConvert::IsValidPathName("\u304B\u3099\U0001F600.txt", false));
+}
+
 // ---- IsValidPathName -------------------------------------------------------------------
 
 struct PathNameCase {
