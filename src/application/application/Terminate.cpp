@@ -7,6 +7,7 @@
 #include "application/core/FacadeState.h"
 #include "application/core/StepObserver.h"
 #include "application/core/UserFiles.h"
+#include "application/files/RecentListsLoaded.h"
 #include "halvex/application/core/Info.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "halvex/application/files/Directories.h"
@@ -24,8 +25,9 @@ void Step(int step, const std::string& source) { Detail::NotifyStep(Detail::Sequ
 // while a script runs); the other steps use the parameters store itself.
 void SaveParameterSteps(Detail::FacadeData& d) {
   Step(1, std::string());
-  RecentFiles::Save();
-  RecentCommands::Save();
+  // A list the host never loaded holds nothing of the user's; saving it would empty theirs.
+  if (Detail::RecentFilesLoaded()) RecentFiles::Save();
+  if (Detail::RecentCommandsLoaded()) RecentCommands::Save();
   // A store that was never loaded holds nothing of the user's; writing it would replace the
   // user's file with an empty one.
   if (!d.parameters) return;

@@ -3,6 +3,7 @@
 #include "halvex/application/core/ReferenceData.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "application/files/RecentList.h"
+#include "application/files/RecentListsLoaded.h"
 
 namespace Halvex::Application {
 namespace {
@@ -22,5 +23,7 @@ std::vector<std::string> RecentCommands::GetIDs() { return Ids().Entries(); }
 void RecentCommands::Add(const std::string& id) { Ids().Add(id); }
 void RecentCommands::Load() { Ids().Load(Parameters().get()); }
 void RecentCommands::Save() { Ids().Save(Parameters().get()); }
+
+bool Detail::RecentCommandsLoaded() { return Ids().Loaded(); }
 
 }  // namespace Halvex::Application

@@ -4,6 +4,7 @@
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/common/CaseFold.h"
 #include "application/files/RecentList.h"
+#include "application/files/RecentListsLoaded.h"
 
 namespace Halvex::Application {
 namespace {
@@ -25,5 +26,7 @@ void RecentFiles::Add(const std::string& fileName) { Names().Add(fileName); }
 void RecentFiles::Remove(const std::string& fileName) { Names().Remove(fileName); }
 void RecentFiles::Load() { Names().Load(Parameters().get()); }
 void RecentFiles::Save() { Names().Save(Parameters().get()); }
+
+bool Detail::RecentFilesLoaded() { return Names().Loaded(); }
 
 }  // namespace Halvex::Application

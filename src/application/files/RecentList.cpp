@@ -21,6 +21,7 @@ void RecentList::Remove(const std::string& entry) {
 
 void RecentList::Load(const Tools::SettingsProvider* store) {
   if (!entries_) entries_.emplace();
+  loaded_ = true;
   if (store == nullptr) return;
   for (int n = 0; n < capacity_; ++n) {
     const std::optional<std::string> value = store->Item(Key(n));

@@ -28,7 +28,12 @@ class RecentList {
   void Load(const Tools::SettingsProvider* store);
   // Nothing is written without a store.
   void Save(Tools::SettingsProvider* store) const;
-  void Reset() { entries_.reset(); }
+  void Reset() {
+    entries_.reset();
+    loaded_ = false;
+  }
+  // Whether Load ran: a list that was never read from the store must not be written over it.
+  bool Loaded() const { return loaded_; }
 
  private:
   std::string Key(int position) const { return keyPrefix_ + std::to_string(position); }
@@ -38,6 +43,7 @@ class RecentList {
   int capacity_;
   Equal equal_;
   std::optional<std::vector<std::string>> entries_;
+  bool loaded_ = false;
 };
 
 }  // namespace Halvex::Application::Detail

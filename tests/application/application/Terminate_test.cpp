@@ -41,6 +41,8 @@ class TerminateTest : public ::testing::Test {
     PartsOptionSettings::SetShowPaintArea(true);
     EntityTypeOpacitySetting()->Enabled = true;
     DebugFlags()->SetEnabled(true);
+    // As Initialize does after Load: only loaded lists are written back.
+    RecentFiles::Load();
     RecentFiles::Add("/drawings/a.vdd");
   }
 

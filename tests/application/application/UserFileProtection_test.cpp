@@ -16,6 +16,7 @@
 #include "halvex/application/application/UserInformation.h"
 #include "halvex/application/core/UserFileReports.h"
 #include "halvex/application/files/Directories.h"
+#include "halvex/application/files/RecentFiles.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 
 namespace Halvex::Application {
@@ -155,6 +156,28 @@ TEST(StaleTemporaries, LoadRemovesTheLeftoversOfSavesKilledInAnEarlierRun) {
   EXPECT_FALSE(FileExists(leftover));
   EXPECT_FALSE(FileExists(nested));
   EXPECT_TRUE(FileExists(usersOwn));
+}
+
+// A host that never loads the recent lists must not have them emptied in the user's file.
+TEST(RecentListsAtShutDown, AListThatWasNeverLoadedIsNotWrittenOverTheUsersOwn) {
+  FacadeInstallation install;
+  FacadeInstallation::Write(install.LocalDataFiles() + "Parameters.xml",
+                            FacadeInstallation::SettingsXml({{"RecentFile.0", "/drawings/kept.vdd"},
+                                                             {"RecentCommand.0", "Cmd.Kept"}}));
+  Load();
+  Terminate();
+  Tools::SettingsProvider saved;
+  ASSERT_TRUE(saved.Load(install.LocalDataFiles() + "Parameters.xml"));
+  EXPECT_EQ(saved.Item("RecentFile.0"), "/drawings/kept.vdd");
+  EXPECT_EQ(saved.Item("RecentCommand.0"), "Cmd.Kept");
+
+  // Once loaded, the lists are written back as they are.
+  RecentFiles::Load();
+  RecentFiles::Add("/drawings/new.vdd");
+  SaveParameters();
+  ASSERT_TRUE(saved.Load(install.LocalDataFiles() + "Parameters.xml"));
+  EXPECT_EQ(saved.Item("RecentFile.0"), "/drawings/new.vdd");
+  EXPECT_EQ(saved.Item("RecentFile.1"), "/drawings/kept.vdd");
 }
 
 TEST(FailedSaves, NoneBeforeAnythingWasWritten) {
