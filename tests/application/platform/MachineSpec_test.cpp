@@ -1,0 +1,258 @@
+// The machine report as the host sees it: over installed facts, and over this machine's own.
+
+#include <gtest/gtest.h>
+#include <sys/utsname.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "halvex/application/platform/MachineSpec.h"
+#include "halvex/os/MachineFacts.h"
+#include "halvex/testing/ResetRegistry.h"
+
+namespace {
+
+using Halvex::Application::MachineSpec;
+using namespace Halvex::OS;
+
+class FakeMachineFacts : public MachineFacts {
+ public:
+  OsVersionFacts version{PlatformFamily::WindowsNT, 10, 0, 22631, 0, 0, ""};
+  bool workstation = true;
+  bool hasProductType = true;
+  uint32_t productType = 0x30;
+  bool hasArchitecture = true;
+  uint16_t architecture = 9;
+  uint16_t uiLanguage = 0x0411;
+  uint32_t systemLocale = 0x0411;
+  std::string separator = ",";
+  ProcessMemoryFacts memory{123456789, 4294967296ull};
+  HeapFacts heaps{2, {{1048576, 2097152}, {1048576, 0}}, 3145728};
+  mutable std::vector<uint32_t> productTypeQuery;
+
+  OsVersionFacts OsVersion() const override { return version; }
+  bool IsWorkstation() const override { return workstation; }
+  bool HasProductType() const override { return hasProductType; }
+  uint32_t ProductType(uint32_t major, uint32_t minor, uint16_t spMajor, uint16_t spMinor) const override {
+    productTypeQuery = {major, minor, spMajor, spMinor};
+    return productType;
+  }
+  bool HasProcessorArchitecture() const override { return hasArchitecture; }
+  uint16_t ProcessorArchitecture() const override { return architecture; }
+  RuntimeVersionFacts RuntimeVersion() const override { return {4, 8, 4645}; }
+  uint16_t UserInterfaceLanguage() const override { return uiLanguage; }
+  uint32_t SystemDefaultLocale() const override { return systemLocale; }
+  std::string NumberGroupSeparator() const override { return separator; }
+  ProcessMemoryFacts ProcessMemory() const override { return memory; }
+  HeapFacts Heaps() const override { return heaps; }
+};
+
+class MachineSpecOverFacts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Halvex::Testing::ResetAllForTesting();
+    InstallMachineFacts(facts);
+  }
+  void TearDown() override { Halvex::Testing::ResetAllForTesting(); }
+
+  std::shared_ptr<FakeMachineFacts> facts = std::make_shared<FakeMachineFacts>();
+};
+
+TEST_F(MachineSpecOverFacts, BeforeInitializeTheOptionalFunctionsCountAsAbsent) {
+  EXPECT_FALSE(MachineSpec::IsWindows10Later());
+  EXPECT_EQ(MachineSpec::GetOS(),
+            "Windows 10 Unknown Product (0x00000000) 32bit [Japanese] \r\n"
+            "(Platform Win32NT Version 10.0 Build 22631) \r\nMicrosoft .NET Framework 4.8.4645\r\n");
+  EXPECT_TRUE(facts->productTypeQuery.empty());
+}
+
+TEST_F(MachineSpecOverFacts, AfterInitializeTheEditionAndBitnessAreAskedFor) {
+  facts->version.ServicePackMajor = 2;
+  facts->version.ServicePackMinor = 1;
+  MachineSpec::Initialize();
+  EXPECT_TRUE(MachineSpec::IsWindows10Later());
+  EXPECT_EQ(MachineSpec::GetOS(),
+            "Windows 10 Professional 64bit Service Pack 2.1 [Japanese] \r\n"
+            "(Platform Win32NT Version 10.0 Build 22631) \r\nMicrosoft .NET Framework 4.8.4645\r\n");
+  EXPECT_EQ(facts->productTypeQuery, (std::vector<uint32_t>{10, 0, 2, 1}));
+}
+
+TEST_F(MachineSpecOverFacts, MissingFunctionsDegradeToUnknownProductAnd32bit) {
+  facts->hasProductType = false;
+  facts->hasArchitecture = false;
+  MachineSpec::Initialize();
+  EXPECT_EQ(MachineSpec::GetOS().substr(0, 57), "Windows 10 Unknown Product (0x00000000) 32bit [Japanese] ");
+}
+
+TEST_F(MachineSpecOverFacts, ArmProcessorIsReportedAs32bit) {
+  facts->architecture = 12;
+  MachineSpec::Initialize();
+  EXPECT_EQ(MachineSpec::GetOS().rfind("Windows 10 Professional 32bit [Japanese] \r\n", 0), 0u);
+}
+
+TEST_F(MachineSpecOverFacts, FailedWorkstationTestCountsAsServer) {
+  facts->workstation = false;
+  facts->productType = 0x07;
+  MachineSpec::Initialize();
+  EXPECT_EQ(MachineSpec::GetOS().rfind("Windows Server 2016 Unknown Product (0x00000007) 64bit [Japanese] \r\n", 0), 0u);
+}
+
+TEST_F(MachineSpecOverFacts, SupportedOsIsWindowsNtTenOrLater) {
+  struct Case {
+    PlatformFamily family;
+    uint32_t major;
+    uint32_t minor;
+    bool supported;
+  };
+  const Case cases[] = {{PlatformFamily::WindowsNT, 10, 0, true},    {PlatformFamily::WindowsNT, 10, 3, true},
+                        {PlatformFamily::WindowsNT, 11, 0, true},    {PlatformFamily::WindowsNT, 6, 3, false},
+                        {PlatformFamily::OtherWindows, 10, 0, false}, {PlatformFamily::Unix, 10, 0, false},
+                        {PlatformFamily::Unix, 6, 1, false}};
+  for (const Case& c : cases) {
+    facts->version.Family = c.family;
+    facts->version.Major = c.major;
+    facts->version.Minor = c.minor;
+    MachineSpec::Initialize();
+    EXPECT_EQ(MachineSpec::IsSupportOS(), c.supported) << c.major << "." << c.minor;
+    EXPECT_EQ(MachineSpec::IsWindows10Later(), c.supported) << c.major << "." << c.minor;
+  }
+}
+
+TEST_F(MachineSpecOverFacts, JapaneseLocaleLooksAtTheSystemLocaleOnly) {
+  struct Case {
+    uint32_t lcid;
+    uint16_t uiLanguage;
+    bool japanese;
+  };
+  // The sort id in the high bits does not matter; the interface language does not count.
+  const Case cases[] = {{0x0411, 0x0409, true}, {0x00010411, 0x0409, true}, {0x0409, 0x0411, false},
+                        {0x0011, 0x0411, false}, {0, 0x0411, false}};
+  for (const Case& c : cases) {
+    facts->systemLocale = c.lcid;
+    facts->uiLanguage = c.uiLanguage;
+    EXPECT_EQ(MachineSpec::IsJapaneseLocale(), c.japanese) << std::hex << c.lcid;
+  }
+}
+
+TEST_F(MachineSpecOverFacts, MemoryReportUsesTheLocaleSeparator) {
+  facts->separator = ".";
+  EXPECT_EQ(MachineSpec::GetProcessMemoryInfo(),
+            "GC memory                \t= 3Mb (3.145.728) \r\n"
+            "Heap commitment size     \t= 2Mb (2.097.152) \r\n"
+            "Heap non-commitment size \t= 2Mb (2.097.152) \r\n"
+            "Private memory           \t= 117Mb (123.456.789) \r\n"
+            "Virtual memory           \t= 4.096Mb (4.294.967.296) \r\n");
+}
+
+TEST(MachineSpecIs64, ThisBuildIs64bit) { EXPECT_TRUE(MachineSpec::Is64()); }
+
+// --- this machine
+
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
+    else ::unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+TEST(NativeMachineFacts, ParagraphNamesTheKernelReleaseAsUnix) {
+  Halvex::Testing::ResetAllForTesting();
+  MachineSpec::Initialize();
+  utsname names{};
+  ASSERT_EQ(::uname(&names), 0);
+  const std::string release = names.release;
+  const std::string os = MachineSpec::GetOS();
+  std::smatch match;
+  ASSERT_TRUE(std::regex_match(os, match,
+                               std::regex("(.+) (64|32)bit \\[(.+)\\] \r\n\\(Platform Unix Version (\\d+)\\.(\\d+) "
+                                          "Build (\\d+)\\) \r\nMicrosoft \\.NET Framework \\d+\\.\\d+\\.\\d+\r\n")))
+      << os;
+  EXPECT_FALSE(match[1].str().empty());
+  EXPECT_EQ(release.rfind(match[4].str() + "." + match[5].str(), 0), 0u) << release;
+  EXPECT_FALSE(MachineSpec::IsSupportOS());
+  EXPECT_FALSE(MachineSpec::IsWindows10Later());
+  Halvex::Testing::ResetAllForTesting();
+}
+
+TEST(NativeMachineFacts, InterfaceLanguageFollowsTheLocaleSettings) {
+  const auto native = CreateNativeMachineFacts();
+  struct Case {
+    const char* language;
+    const char* all;
+    const char* messages;
+    const char* lang;
+    uint16_t id;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, nullptr, "ja_JP.UTF-8", 0x0411},
+      {nullptr, nullptr, "en_GB.UTF-8", "ja_JP.UTF-8", 0x0809},
+      {nullptr, "zh_TW.UTF-8", "en_GB.UTF-8", "ja_JP.UTF-8", 0x0404},
+      {"en_AU:en", nullptr, nullptr, "de_DE.UTF-8", 0x0C09},
+      // LANGUAGE counts only when the messages are translated at all.
+      {"ja", nullptr, nullptr, "C", 0x0409},
+      {nullptr, nullptr, nullptr, "C.UTF-8", 0x0409},
+      {nullptr, nullptr, nullptr, "en_TT@euro", 0x2C09},
+      {nullptr, nullptr, nullptr, "de_DE.UTF-8", 0x0407},
+      {nullptr, nullptr, nullptr, "en_XX", 0x0009},
+      {nullptr, nullptr, nullptr, "xx_YY", 0},
+      {nullptr, nullptr, nullptr, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    const ScopedEnvironment language("LANGUAGE", c.language);
+    const ScopedEnvironment all("LC_ALL", c.all);
+    const ScopedEnvironment messages("LC_MESSAGES", c.messages);
+    const ScopedEnvironment lang("LANG", c.lang);
+    EXPECT_EQ(native->UserInterfaceLanguage(), c.id) << (c.lang ? c.lang : "(no LANG)");
+  }
+}
+
+TEST(NativeMachineFacts, CLocaleGroupsWithCommas) {
+  const ScopedEnvironment all("LC_ALL", "C");
+  EXPECT_EQ(CreateNativeMachineFacts()->NumberGroupSeparator(), ",");
+  const ScopedEnvironment missing("LC_ALL", "xx_NOWHERE.UTF-8");
+  EXPECT_EQ(CreateNativeMachineFacts()->NumberGroupSeparator(), ",");
+}
+
+uint64_t LineBytes(const std::string& report, const std::string& label) {
+  const auto at = report.find(label);
+  if (at == std::string::npos) return 0;
+  const auto open = report.find('(', at);
+  std::string digits;
+  for (size_t i = open + 1; i < report.size() && report[i] != ')'; ++i)
+    if (report[i] >= '0' && report[i] <= '9') digits += report[i];
+  return std::stoull(digits);
+}
+
+TEST(NativeMachineFacts, MemoryReportFollowsTheProcessAllocations) {
+  const ScopedEnvironment all("LC_ALL", "C");
+  const std::string before = MachineSpec::GetProcessMemoryInfo();
+  ASSERT_TRUE(std::regex_match(before, std::regex("([A-Za-z -]{25}\t= [0-9,]+Mb \\([0-9,]+\\) \r\n){5}"))) << before;
+  const uint64_t allocatedBefore = LineBytes(before, "GC memory");
+  EXPECT_GT(LineBytes(before, "Private memory"), 0u);
+  EXPECT_GE(LineBytes(before, "Virtual memory"), LineBytes(before, "Private memory"));
+  EXPECT_GE(LineBytes(before, "Heap commitment size"), allocatedBefore);
+
+  constexpr size_t kBlock = 64 << 20;
+  auto block = std::make_unique<char[]>(kBlock);
+  block[0] = block[kBlock - 1] = 1;
+  const std::string during = MachineSpec::GetProcessMemoryInfo();
+  EXPECT_GE(LineBytes(during, "GC memory"), allocatedBefore + kBlock) << during;
+  EXPECT_GE(LineBytes(during, "Private memory"), kBlock) << during;
+  block.reset();
+}
+
+}  // namespace
