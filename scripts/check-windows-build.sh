@@ -4,9 +4,9 @@
 # includes <windows.h> before the library's headers, once with UNICODE and once without.
 # Nothing is run.
 #
-# pugixml and utf8proc are installed here only as Linux libraries, so their code cannot be
-# linked for Windows; fmt is used header-only. The hosts are linked with the references to
-# pugixml and utf8proc left open (ld's --noinhibit-exec) and this script fails on every other
+# pugixml, utf8proc, libpng and libjpeg are installed here only as Linux libraries, so their
+# code cannot be linked for Windows; fmt is used header-only. The hosts are linked with the
+# references to them left open (ld's --noinhibit-exec) and this script fails on every other
 # link error: a library name that the host's macros renamed shows up as one.
 # Usage: check-windows-build.sh [build-dir]   (default build/mingw, kept between runs)
 set -euo pipefail
@@ -37,9 +37,9 @@ for variant in unicode ansi; do
   fi
 done
 
-open_reference="undefined reference to \`(pugi::|utf8proc_)"
+open_reference="undefined reference to \`(pugi::|utf8proc_|png_|jpeg_)"
 other=$(grep -E 'x86_64-w64-mingw32-ld|collect2' "$log" |
-        grep -vE "$open_reference|more undefined references to \`(pugi::|utf8proc_)|: in function \`" || true)
+        grep -vE "$open_reference|more undefined references to \`(pugi::|utf8proc_|png_|jpeg_)|: in function \`" || true)
 if [ -n "$other" ]; then
   printf '%s\n' "$other" >&2
   echo "check-windows-build.sh: the Windows host does not link" >&2
@@ -50,4 +50,5 @@ open_objects=$(grep -E "$open_reference" "$log" | grep -oE 'lib[A-Za-z]+\.a\([A-
                LC_ALL=C sort -u | tr '\n' ' ' || true)
 echo "check-windows-build.sh: the libraries build for Windows and the windows.h-first host links" \
      "(UNICODE and ANSI); $(printf '%s' "$open_names" | grep -c 'pugi::' || true) pugixml and" \
-     "$(printf '%s' "$open_names" | grep -c 'utf8proc_' || true) utf8proc names left open, from: ${open_objects:-none}"
+     "$(printf '%s' "$open_names" | grep -c 'utf8proc_' || true) utf8proc," \
+     "$(printf '%s' "$open_names" | grep -cE '^(png_|jpeg_)' || true) libpng and libjpeg names left open, from: ${open_objects:-none}"

@@ -1,5 +1,7 @@
 #pragma once
-// An owning 32-bit ARGB bitmap: width x height pixels, row by row from the top.
+// An owning 32-bit ARGB bitmap: width x height pixels, row by row from the top. A decoded
+// bitmap remembers the file format it came from (RawFormat); one made in memory reports
+// MemoryBmp. Two bitmaps are equal when their sizes and pixels are; the format does not count.
 
 #include <cstdint>
 #include <stdexcept>
@@ -9,6 +11,9 @@
 #include "halvex/tools/drawing/Geometry.h"
 
 namespace Halvex::Tools {
+
+// The stored format of an image: what it was decoded from, or MemoryBmp when it was drawn.
+enum class ImageFormat { MemoryBmp, Bmp, Png, Jpeg };
 
 class Bitmap {
  public:
@@ -23,6 +28,8 @@ class Bitmap {
   int32_t Height() const { return height_; }
   Tools::Size Size() const { return {width_, height_}; }
   bool IsEmpty() const { return pixels_.empty(); }
+  ImageFormat RawFormat() const { return rawFormat_; }
+  void SetRawFormat(ImageFormat format) { rawFormat_ = format; }
 
   Color GetPixel(int32_t x, int32_t y) const { return Color{pixels_.at(Index(x, y))}; }
   void SetPixel(int32_t x, int32_t y, Color c) { pixels_.at(Index(x, y)) = c.Argb; }
@@ -31,7 +38,9 @@ class Bitmap {
   const std::vector<uint32_t>& Pixels() const { return pixels_; }
   std::vector<uint32_t>& Pixels() { return pixels_; }
 
-  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+  friend bool operator==(const Bitmap& a, const Bitmap& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+  }
 
  private:
   size_t Index(int32_t x, int32_t y) const {
@@ -42,6 +51,7 @@ class Bitmap {
   int32_t width_ = 0;
   int32_t height_ = 0;
   std::vector<uint32_t> pixels_;
+  ImageFormat rawFormat_ = ImageFormat::MemoryBmp;
 };
 
 }  // namespace Halvex::Tools
