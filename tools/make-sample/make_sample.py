@@ -13,6 +13,9 @@ import sys
 import zipfile
 from xml.sax.saxutils import quoteattr, escape
 
+sys.dont_write_bytecode = True  # keep the tools folder free of caches
+from sample_images import write_images  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "data", "sample"))
 
@@ -1324,7 +1327,7 @@ def generate(out):
 
     for name, (hotspot, pattern) in sorted(CURSORS.items()):
         w.write("install/Cursors/%s.cur" % name, cursor_file(hotspot, pattern))
-    w.keep("install/Images")
+    write_images(w, "install/Images/")
 
     program = "install/PartsProgram_EN/"
     w.write(program + "Files/SpotPartsTree.xml", system_tree_xml())
