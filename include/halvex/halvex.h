@@ -220,6 +220,7 @@
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/application/platform/MachineInfo.h"
 #include "halvex/application/platform/MachineSpec.h"
+#include "halvex/application/platform/TouchWindow.h"
 #include "halvex/application/settings/DrawingSettings.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/settings/PartsOptionSettings.h"
