@@ -5,7 +5,9 @@
 // relative parts are appended as they are, ".." included, without normalising.
 
 #include <string>
+#include <vector>
 
+#include "halvex/tools/common/LowerStringCollection.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguage.h"
 
 namespace Halvex::Application {
@@ -46,6 +48,43 @@ class Directories {
   static std::string VanduCommonData();
   // <user's local application data>/<company>/VanduCommonData/
   static std::string VanduLocalData();
+
+  // Copies the files directly in the source, then (with copySubDirs) each subdirectory
+  // recursively. Files come before subdirectories; searchPattern (null or empty: all) filters
+  // files only, so every subdirectory not excluded is created. excludeNames (may be null)
+  // skips entries by name without regard to letter case; with excludeTopOnly only at the top
+  // level. Existing files are overwritten and copies lose the read-only attribute. A missing
+  // source does nothing; other errors reach the caller with what was copied so far left.
+  // Symbolic links are never followed: a link (to a file or a folder) is copied as a link
+  // with the same target text, a link standing in the destination is replaced rather than
+  // written through, and a link whose target is missing is not copied.
+  static void DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
+                            const Tools::LowerStringCollection* excludeNames, bool excludeTopOnly,
+                            const std::string& destDirName, bool copySubDirs);
+  static void DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
+                            const std::string& destDirName, bool copySubDirs);
+  static void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs);
+  // Copies the named files of sourceDirName to destDirName (both ending in the separator),
+  // overwriting; copies get normal attributes. Missing files are skipped. Throws
+  // DirectoryNotFoundError ("Source directory does not exist or could not be found: " +
+  // sourceDirName) when the source directory is missing.
+  static void FileCopy(const std::string& sourceDirName, const std::string& destDirName,
+                       const std::vector<std::string>& names);
+  // True when the child directory is the parent or lies anywhere below it, both taken
+  // absolute against the current directory and compared without regard to letter case (on
+  // every platform). Neither has to exist; a path that cannot be made absolute gives false.
+  static bool IsSubDirectory(const std::string& parentDirPath, const std::string& childDirPath);
+
+  // Replaces LocalData() + "Files_Backup" with a copy of the user's data folder, less the
+  // top-level "LibraryFiles", "LibraryImages" and "LibraryPanel.dat" and the leftovers of
+  // killed saves. The copy is built beside the backup, flushed to disk and only then swapped
+  // in, so a failure at any point keeps the last good backup. Never throws.
+  static void BackupLocalDataFiles();
+  // Puts the backup back over the user's data folder, merging: entries only the data folder
+  // has stay. The first time, the data folder as it was is kept in "Files_ErrorBackup". The
+  // new folder is built beside the data folder and swapped in, so the user's folder is never
+  // left half replaced. True when a backup existed and was put back; false on any error.
+  static bool RestoreLocalDataFiles();
 
   class Images {
    public:

@@ -1,0 +1,21 @@
+#pragma once
+// The errors with fixed texts that the file operations raise. what() is the text exactly.
+
+#include <stdexcept>
+#include <string>
+
+namespace Halvex::Application {
+
+// A directory an operation needs does not exist.
+class DirectoryNotFoundError : public std::runtime_error {
+ public:
+  explicit DirectoryNotFoundError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// An input or output operation gave a wrong result.
+class IOError : public std::runtime_error {
+ public:
+  explicit IOError(const std::string& message) : std::runtime_error(message) {}
+};
+
+}  // namespace Halvex::Application

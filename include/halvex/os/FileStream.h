@@ -1,0 +1,55 @@
+#pragma once
+// An open file read or written in chunks, with the sharing the chunked copies ask of the
+// platform: a reader lets others read the file meanwhile, a writer lets nobody else open it
+// (where the platform enforces sharing; POSIX does not). Closes on destruction. Every failing
+// operation throws std::system_error.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace Halvex::OS {
+
+class FileStream {
+ public:
+  // Opens an existing file for reading, at position 0.
+  static FileStream OpenForReading(const std::string& path);
+  // Creates the file, or empties an existing one, for writing at position 0.
+  static FileStream CreateForWriting(const std::string& path);
+
+  FileStream() = default;
+  ~FileStream();
+  FileStream(FileStream&& other) noexcept;
+  FileStream& operator=(FileStream&& other) noexcept;
+  FileStream(const FileStream&) = delete;
+  FileStream& operator=(const FileStream&) = delete;
+
+  // The path the stream was opened with.
+  const std::string& Name() const { return path_; }
+  bool IsOpen() const { return handle_ >= 0; }
+
+  int64_t Length() const;
+  int64_t Position() const;
+  void SetPosition(int64_t position);
+
+  // Reads buffer.size() bytes from the position, fewer only at the end of the file.
+  size_t Read(std::span<char> buffer);
+  // Writes all bytes at the position.
+  void Write(std::span<const char> bytes);
+  // Copies buffer.size() bytes (fewer only at the end of this file) from this stream's
+  // position to the destination's, moving both on. The same as Read then Write; the kernel
+  // copies the bytes itself where it can, `buffer` is used where it cannot.
+  size_t CopyTo(FileStream& destination, std::span<char> buffer);
+
+  // Closing twice is harmless; an error on close is not reported.
+  void Close() noexcept;
+
+ private:
+  FileStream(intptr_t handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+
+  intptr_t handle_ = -1;
+  std::string path_;
+};
+
+}  // namespace Halvex::OS

@@ -1,0 +1,103 @@
+#include "application/files/FolderReplace.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "halvex/os/TreeCopy.h"
+
+namespace Halvex::Application::Detail {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Staging(const std::string& folder) { return folder + ".new"; }
+std::string Ready(const std::string& folder) { return folder + ".ready"; }
+std::string Aside(const std::string& folder) { return folder + ".old"; }
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+void RemoveQuietly(const std::string& path) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+}
+
+std::string ParentOf(const std::string& folder) {
+  const fs::path parent = fs::path(folder).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+}  // namespace
+
+std::string RealFolder(const std::string& folder) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(folder, ec))) return folder;
+  const fs::path real = fs::canonical(folder, ec);
+  return ec ? folder : real.string();
+}
+
+void RecoverFolder(const std::string& folder) {
+  std::error_code ec;
+  if (!Exists(folder)) {
+    // The old folder is moved aside only once the new one is ready, so a ready folder is
+    // complete and the newer of the two.
+    if (Exists(Ready(folder))) {
+      fs::rename(Ready(folder), folder, ec);
+    } else if (Exists(Aside(folder))) {
+      fs::rename(Aside(folder), folder, ec);
+    }
+  }
+  if (!Exists(folder)) return;
+  RemoveQuietly(Staging(folder));
+  RemoveQuietly(Ready(folder));
+  RemoveQuietly(Aside(folder));
+}
+
+void ReplaceFolder(const std::string& folderName, const std::function<void(const std::string& staging)>& build) {
+  const std::string folder = RealFolder(folderName);
+  RecoverFolder(folder);
+  const std::string staging = Staging(folder);
+  const std::string ready = Ready(folder);
+  const std::string aside = Aside(folder);
+  RemoveQuietly(staging);
+  RemoveQuietly(ready);
+  try {
+    fs::create_directory(staging);
+    build(staging);
+    OS::FlushToDisk(staging);
+    fs::rename(staging, ready);
+  } catch (...) {
+    RemoveQuietly(staging);
+    throw;
+  }
+
+  const bool hadFolder = Exists(folder);
+  try {
+    if (hadFolder) {
+      RemoveQuietly(aside);
+      fs::rename(folder, aside);
+    }
+  } catch (...) {
+    RemoveQuietly(ready);
+    throw;
+  }
+  try {
+    fs::rename(ready, folder);
+  } catch (...) {
+    std::error_code ec;
+    if (hadFolder) fs::rename(aside, folder, ec);
+    RemoveQuietly(ready);
+    throw;
+  }
+  // The renames reach the disk before the old folder's files are removed.
+  try {
+    OS::FlushToDisk(ParentOf(folder));
+  } catch (...) {
+    return;  // the old folder stays as a leftover until the next replace removes it
+  }
+  RemoveQuietly(aside);
+}
+
+}  // namespace Halvex::Application::Detail

@@ -1,0 +1,26 @@
+#pragma once
+// Replacing a whole folder so that it is never seen half replaced, even when the process is
+// killed: the new folder is built beside it as <folder>.new, flushed to disk and renamed to
+// <folder>.ready (complete), then the old folder is renamed to <folder>.old, the ready one
+// takes its name and the old one is removed. A later replace (or RecoverFolder) finishes or
+// undoes what an interrupted one left by these names.
+
+#include <functional>
+#include <string>
+
+namespace Halvex::Application::Detail {
+
+// The folder the name stands for: a symbolic link is resolved, so that the folder it points
+// to is replaced and the link stays.
+std::string RealFolder(const std::string& folder);
+
+// Puts a folder that an interrupted replace left missing back (the complete new one if there
+// is one, else the old one) and removes the other leftovers. Errors are swallowed.
+void RecoverFolder(const std::string& folder);
+
+// Builds the new contents with `build` (handed the path of an empty staging folder) and swaps
+// them in for `folder`, which need not exist. Throws when building or swapping fails, after
+// removing the staging folder; the folder is then as it was.
+void ReplaceFolder(const std::string& folder, const std::function<void(const std::string& staging)>& build);
+
+}  // namespace Halvex::Application::Detail

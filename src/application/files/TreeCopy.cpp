@@ -1,0 +1,125 @@
+#include "application/files/TreeCopy.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "halvex/os/FileSystem.h"
+#include "halvex/os/TreeCopy.h"
+
+namespace Halvex::Application::Detail {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileJob {
+  fs::path source;
+  fs::path destination;
+};
+
+[[noreturn]] void Fail(const char* operation, const fs::path& path, std::errc error) {
+  throw fs::filesystem_error(operation, path, std::make_error_code(error));
+}
+
+// Removes a file or link standing where a copy goes; a folder there is an error.
+void ClearFor(const fs::path& destination, const char* operation) {
+  std::error_code ec;
+  const fs::file_status there = fs::symlink_status(destination, ec);
+  if (!fs::exists(there)) return;
+  if (fs::is_directory(there)) Fail(operation, destination, std::errc::is_a_directory);
+  fs::remove(destination);
+}
+
+void MakeFolder(const fs::path& folder) {
+  std::error_code ec;
+  const fs::file_status there = fs::symlink_status(folder, ec);
+  if (fs::is_directory(there)) return;
+  if (fs::exists(there)) Fail("CopyTree", folder, std::errc::file_exists);
+  fs::create_directory(folder);
+}
+
+class TreeWalk {
+ public:
+  explicit TreeWalk(const TreeCopyOptions& options) : options_(options) {}
+
+  void Walk(const fs::path& source, const fs::path& destination, bool top) {
+    MakeFolder(destination);
+    std::vector<fs::directory_entry> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(source)) entries.push_back(entry);
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
+
+    std::vector<fs::path> folders;
+    for (const fs::directory_entry& entry : entries) {
+      const std::string name = entry.path().filename().string();
+      if (top && options_.topExclusions != nullptr && options_.topExclusions->Contains(name)) continue;
+      const fs::file_status status = entry.symlink_status();
+      const fs::path target = destination / entry.path().filename();
+      if (fs::is_symlink(status)) {
+        std::error_code ec;
+        if (fs::exists(entry.path(), ec)) CopyLink(entry.path().string(), target.string());
+      } else if (fs::is_directory(status)) {
+        folders.push_back(entry.path());
+      } else if (fs::is_regular_file(status) && !OS::IsTemporaryName(name)) {
+        if (options_.overwrite) {
+          ClearFor(target, "CopyTree");
+        } else if (fs::exists(fs::symlink_status(target))) {
+          Fail("CopyTree", target, std::errc::file_exists);
+        }
+        jobs_.push_back({entry.path(), target});
+      }
+    }
+    for (const fs::path& folder : folders) Walk(folder, destination / folder.filename(), false);
+  }
+
+  // The files, on as many threads as pay off; the first failure stops the others.
+  void CopyFiles() {
+    const size_t threads = jobs_.size() < 64 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::exception_ptr error;
+    std::mutex errorMutex;
+    auto work = [&] {
+      for (;;) {
+        const size_t i = next.fetch_add(1);
+        if (i >= jobs_.size() || failed.load()) return;
+        try {
+          OS::CopyToNewFile(jobs_[i].source.string(), jobs_[i].destination.string());
+        } catch (...) {
+          std::lock_guard lock(errorMutex);
+          if (!error) error = std::current_exception();
+          failed = true;
+        }
+      }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& thread : pool) thread.join();
+    if (error) std::rethrow_exception(error);
+  }
+
+ private:
+  const TreeCopyOptions& options_;
+  std::vector<FileJob> jobs_;
+};
+
+}  // namespace
+
+void CopyLink(const std::string& link, const std::string& destination) {
+  ClearFor(destination, "CopyLink");
+  fs::copy_symlink(link, destination);
+}
+
+void CopyTree(const std::string& source, const std::string& destination, const TreeCopyOptions& options) {
+  TreeWalk walk(options);
+  walk.Walk(source, destination, true);
+  walk.CopyFiles();
+}
+
+}  // namespace Halvex::Application::Detail

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "fakes/FakeSystem.h"
+#include "halvex/application/files/Directories.h"
+#include "halvex/os/System.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Halvex::Application::Directories;
+using Halvex::Testing::FileExists;
+using Halvex::Testing::ReadFile;
+
+class LocalDataBackupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Halvex::OS::InstallSystem(std::make_shared<Halvex::Fakes::FakeSystem>());
+    local_ = temp_.Folder("local");
+    Directories::Initialize(temp_.Folder("startup"), local_, temp_.Folder("common"), temp_.Folder("temp"));
+  }
+
+  std::string Data(const std::string& relative = "") const { return local_ + "Files/" + relative; }
+  std::string Backup(const std::string& relative = "") const { return local_ + "Files_Backup/" + relative; }
+  std::string ErrorBackup(const std::string& relative = "") const {
+    return local_ + "Files_ErrorBackup/" + relative;
+  }
+  void WriteData(const std::string& relative, const std::string& contents) const {
+    temp_.Write("local/Files/" + relative, contents);
+  }
+  void WriteBackup(const std::string& relative, const std::string& contents) const {
+    temp_.Write("local/Files_Backup/" + relative, contents);
+  }
+  // Only the three folders themselves: nothing the swap builds aside may stay behind.
+  void ExpectNoLeftovers() const {
+    for (const auto& entry : fs::directory_iterator(local_)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "Files" || name == "Files_Backup" || name == "Files_ErrorBackup") << name;
+    }
+  }
+  // A file whose path in the data folder fits the system's path limit, but not once the
+  // folder's name is `longerBy` characters longer: copying it elsewhere must fail.
+  void WriteDeepFile(size_t longerBy) const {
+    std::string path = Data();
+    const size_t limit = 4095;  // PATH_MAX less the terminator
+    while (path.size() + 201 <= limit - longerBy) path += std::string(200, 'd') + "/";
+    const size_t nameLength = limit - path.size();
+    ASSERT_GT(nameLength, longerBy);
+    fs::create_directories(path);
+    temp_.Write(path.substr(temp_.Path().size()) + std::string(nameLength, 'f'), "deep");
+  }
+
+  Halvex::Testing::TempDir temp_;
+  std::string local_;
+};
+
+TEST_F(LocalDataBackupTest, BackupCopiesTheDataFolderLessLibraryEntriesAndUnfinishedSaves) {
+  WriteData("Parameters.xml", "parameters");
+  WriteData("Sub/Deep.xml", "deep");
+  WriteData("Sub/LibraryFiles/kept.dat", "kept");
+  WriteData("LibraryFiles/skipped.dat", "x");
+  WriteData("libraryimages/skipped.png", "x");
+  WriteData("LIBRARYPANEL.DAT", "x");
+  WriteData("Settings.xml.tmp-abcd1234", "killed save");
+  WriteData("Settings.xml.unreadable-20260101", "set aside");
+
+  Directories::BackupLocalDataFiles();
+
+  EXPECT_EQ(ReadFile(Backup("Parameters.xml")), "parameters");
+  EXPECT_EQ(ReadFile(Backup("Sub/Deep.xml")), "deep");
+  EXPECT_EQ(ReadFile(Backup("Sub/LibraryFiles/kept.dat")), "kept");
+  EXPECT_FALSE(fs::exists(Backup("LibraryFiles")));
+  EXPECT_FALSE(fs::exists(Backup("libraryimages")));
+  EXPECT_FALSE(fs::exists(Backup("LIBRARYPANEL.DAT")));
+  EXPECT_FALSE(fs::exists(Backup("Settings.xml.tmp-abcd1234")));
+  EXPECT_EQ(ReadFile(Backup("Settings.xml.unreadable-20260101")), "set aside");
+  ExpectNoLeftovers();
+}
+
+TEST_F(LocalDataBackupTest, BackupReplacesThePreviousBackupWhole) {
+  WriteData("a.xml", "new");
+  WriteBackup("a.xml", "old");
+  WriteBackup("gone.xml", "only in the old backup");
+
+  Directories::BackupLocalDataFiles();
+
+  EXPECT_EQ(ReadFile(Backup("a.xml")), "new");
+  EXPECT_FALSE(fs::exists(Backup("gone.xml")));
+  ExpectNoLeftovers();
+}
+
+TEST_F(LocalDataBackupTest, AFailedBackupKeepsTheLastGoodOne) {
+  WriteData("a.xml", "new");
+  WriteDeepFile(std::string("_Backup.new").size());
+  WriteBackup("a.xml", "last good");
+
+  Directories::BackupLocalDataFiles();
+
+  EXPECT_EQ(ReadFile(Backup("a.xml")), "last good");
+  ExpectNoLeftovers();
+}
+
+TEST_F(LocalDataBackupTest, WithoutADataFolderTheBackupStays) {
+  WriteBackup("a.xml", "last good");
+  Directories::BackupLocalDataFiles();
+  EXPECT_EQ(ReadFile(Backup("a.xml")), "last good");
+}
+
+TEST_F(LocalDataBackupTest, LinksInTheDataFolderAreBackedUpAsLinks) {
+  const std::string outside = temp_.Write("elsewhere/shared.xml", "not the user's");
+  WriteData("a.xml", "a");
+  fs::create_directory_symlink(temp_.Path() + "elsewhere", Data("Shared"));
+  fs::create_directory_symlink("..", Data("Loop"));
+
+  Directories::BackupLocalDataFiles();
+
+  ASSERT_TRUE(fs::is_symlink(Backup("Shared")));
+  EXPECT_EQ(fs::read_symlink(Backup("Shared")), fs::path(temp_.Path() + "elsewhere"));
+  EXPECT_TRUE(fs::is_symlink(Backup("Loop")));
+  EXPECT_EQ(ReadFile(outside), "not the user's");
+}
+
+TEST_F(LocalDataBackupTest, AnInterruptedSwapIsFinishedBeforeTheBackupIsUsed) {
+  // What a backup killed between its renames leaves in place of Files_Backup: the complete
+  // new folder, or only the old one moved aside; a half-made folder may stand beside it.
+  for (const std::string leftover : {"Files_Backup.ready", "Files_Backup.old"}) {
+    SCOPED_TRACE(leftover);
+    fs::remove_all(Backup());
+    fs::remove_all(Data());
+    temp_.Write("local/" + leftover + "/a.xml", "complete");
+    temp_.Write("local/Files_Backup.new/a.xml", "half made");
+
+    EXPECT_TRUE(Directories::RestoreLocalDataFiles());
+
+    EXPECT_EQ(ReadFile(Backup("a.xml")), "complete");
+    EXPECT_EQ(ReadFile(Data("a.xml")), "complete");
+    ExpectNoLeftovers();
+  }
+}
+
+TEST_F(LocalDataBackupTest, RestoreWithoutABackupAnswersFalseAndChangesNothing) {
+  WriteData("a.xml", "damaged");
+  EXPECT_FALSE(Directories::RestoreLocalDataFiles());
+  EXPECT_EQ(ReadFile(Data("a.xml")), "damaged");
+  EXPECT_FALSE(fs::exists(ErrorBackup()));
+}
+
+TEST_F(LocalDataBackupTest, RestoreMergesTheBackupAndKeepsTheFirstErrorBackup) {
+  WriteData("a.xml", "damaged");
+  WriteData("only-here.xml", "mine");
+  WriteData("LibraryFiles/lib.dat", "library");
+  WriteBackup("a.xml", "good");
+  WriteBackup("Sub/b.xml", "good b");
+
+  ASSERT_TRUE(Directories::RestoreLocalDataFiles());
+
+  EXPECT_EQ(ReadFile(Data("a.xml")), "good");
+  EXPECT_EQ(ReadFile(Data("Sub/b.xml")), "good b");
+  EXPECT_EQ(ReadFile(Data("only-here.xml")), "mine");
+  EXPECT_EQ(ReadFile(Data("LibraryFiles/lib.dat")), "library");
+  EXPECT_EQ(ReadFile(Backup("a.xml")), "good");
+  EXPECT_EQ(ReadFile(ErrorBackup("a.xml")), "damaged");
+  EXPECT_EQ(ReadFile(ErrorBackup("LibraryFiles/lib.dat")), "library");
+  ExpectNoLeftovers();
+
+  WriteData("a.xml", "damaged again");
+  ASSERT_TRUE(Directories::RestoreLocalDataFiles());
+  EXPECT_EQ(ReadFile(Data("a.xml")), "good");
+  EXPECT_EQ(ReadFile(ErrorBackup("a.xml")), "damaged");  // never refreshed
+}
+
+TEST_F(LocalDataBackupTest, AFailedRestoreLeavesTheDataFolderAsItWas) {
+  WriteData("a.xml", "damaged");
+  WriteDeepFile(std::string(".new").size());
+  WriteBackup("a.xml", "good");
+  fs::create_directories(ErrorBackup());  // so that only the restore's own copy can fail
+
+  EXPECT_FALSE(Directories::RestoreLocalDataFiles());
+
+  EXPECT_EQ(ReadFile(Data("a.xml")), "damaged");
+  ExpectNoLeftovers();
+}
+
+TEST_F(LocalDataBackupTest, RestoreThroughALinkedDataFolderKeepsTheLink) {
+  const std::string real = temp_.Folder("moved/Files");
+  temp_.Write("moved/Files/a.xml", "damaged");
+  fs::create_directory_symlink(fs::path(real).parent_path(), fs::path(Data()).parent_path());
+  WriteBackup("a.xml", "good");
+
+  ASSERT_TRUE(Directories::RestoreLocalDataFiles());
+
+  EXPECT_TRUE(fs::is_symlink(fs::path(Data()).parent_path()));
+  EXPECT_EQ(ReadFile(real + "a.xml"), "good");
+  EXPECT_EQ(ReadFile(ErrorBackup("a.xml")), "damaged");
+}
+
+}  // namespace
