@@ -1,6 +1,7 @@
 #include "application/core/UserFiles.h"
 
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -29,7 +30,36 @@ Reports& State() {
   return reports;
 }
 
-const bool registered = Testing::RegisterReset([] { State() = Reports{}; });
+// The notice handler outlives the resets of the reports: the messages install it once.
+struct Notices {
+  std::mutex mutex;
+  Detail::NoticeHandler handler;
+  std::vector<std::string> pending;  // made while no handler was installed
+};
+
+Notices& NoticeState() {
+  static Notices notices;
+  return notices;
+}
+
+const bool registered = Testing::RegisterReset([] {
+  State() = Reports{};
+  std::lock_guard lock(NoticeState().mutex);
+  NoticeState().pending.clear();
+});
+
+void Notify(const std::string& notice) {
+  Detail::NoticeHandler handler;
+  {
+    std::lock_guard lock(NoticeState().mutex);
+    if (!NoticeState().handler) {
+      NoticeState().pending.push_back(notice);
+      return;
+    }
+    handler = NoticeState().handler;
+  }
+  handler(notice);
+}
 
 bool Rename(const std::string& from, const std::string& to) {
   if (State().rename) return State().rename(from, to);
@@ -58,12 +88,14 @@ void SetAside(const std::string& path) {
     if (NameTaken(target)) continue;
     if (Rename(path, target)) {
       State().unreadable.push_back({path, target});
+      Notify(Detail::UnreadableNotice(State().unreadable.back()));
       return;
     }
     break;
   }
   State().protectedPaths.insert(path);
   State().unreadable.push_back({path, std::string()});
+  Notify(Detail::UnreadableNotice(State().unreadable.back()));
 }
 
 }  // namespace
@@ -102,7 +134,32 @@ bool SaveGuarded(const std::string& path, const std::function<bool(std::string& 
   return false;
 }
 
-void ReportFailedSave(const std::string& path, const std::string& reason) { State().failed.push_back({path, reason}); }
+void ReportFailedSave(const std::string& path, const std::string& reason) {
+  State().failed.push_back({path, reason});
+  Notify(FailedSaveNotice(State().failed.back()));
+}
+
+std::string UnreadableNotice(const UnreadableSettingsFile& file) {
+  if (file.KeptAs.empty()) {
+    return "The file '" + file.Path + "' could not be read and could not be moved aside; it is left as it is and " +
+           "will not be written until the program is restarted.";
+  }
+  return "The file '" + file.Path + "' could not be read and was kept as '" + file.KeptAs + "'.";
+}
+
+std::string FailedSaveNotice(const FailedSave& save) {
+  return "The file '" + save.Path + "' could not be saved: " + save.Reason;
+}
+
+void SetUserFileNoticeHandler(NoticeHandler handler) {
+  std::vector<std::string> pending;
+  {
+    std::lock_guard lock(NoticeState().mutex);
+    NoticeState().handler = handler;
+    if (handler) pending.swap(NoticeState().pending);
+  }
+  for (const std::string& notice : pending) handler(notice);
+}
 
 void SetRenameForTesting(RenameFunction rename) { State().rename = std::move(rename); }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "halvex/application/core/UserFileReports.h"
 
@@ -44,6 +45,14 @@ bool SaveUserFile(const T& object, const std::string& path) {
 
 // Records a save that failed outside SaveGuarded.
 void ReportFailedSave(const std::string& path, const std::string& reason);
+
+// Each unreadable file and each failed save is also told to the user once, as a text handed
+// to the notice handler; the messages install one that shows it as a warning. Notices made
+// before a handler is installed are kept and handed over when it is.
+using NoticeHandler = std::function<void(const std::string& notice)>;
+void SetUserFileNoticeHandler(NoticeHandler handler);
+std::string UnreadableNotice(const UnreadableSettingsFile& file);
+std::string FailedSaveNotice(const FailedSave& save);
 
 // The name a file is moved to; `attempt` 1 gives the plain name, 2 and up the suffixed ones.
 std::string UnreadableName(const std::string& path, const std::string& timestamp, int attempt);

@@ -122,7 +122,7 @@ std::string FormatDouble(double value, char letter, int precision, bool& known) 
       int exponent = 0;
       ShortestDigits(value, digits, exponent);
       const bool negative = value < 0;
-      if (exponent >= 15 || exponent < -5) {
+      if (exponent >= 15 || exponent < -4) {
         return Exponential(digits, exponent, negative, static_cast<int>(digits.size()) - 1, letter == 'g' ? 'e' : 'E',
                            2);
       }

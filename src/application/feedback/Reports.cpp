@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "application/core/FacadeState.h"
+#include "application/core/UserFiles.h"
+#include "halvex/application/feedback/Message.h"
 #include "halvex/application/core/MainWindow.h"
 #include "halvex/testing/ResetRegistry.h"
 
@@ -30,6 +32,9 @@ const bool registered = Testing::RegisterReset([] {
   held.clear();
   anyHeld = false;
 });
+
+// The user hears of each of their files that could not be read or saved, as a warning.
+const bool noticesRouted = (SetUserFileNoticeHandler([](const std::string& notice) { Message::Warning(notice); }), true);
 
 const char* LevelName(ReportLevel level) {
   switch (level) {

@@ -9,8 +9,8 @@
 //   integers: G or none (decimal), D[n] (at least n digits), X or x[n] (hexadecimal of the
 //             argument's own width, at least n digits), F[n], N[n] (n decimals, default 2;
 //             N with "," thousands separators), E or e[n] (n decimals, default 6, "E+003");
-//   floating: G, R or none (shortest text that reads back, exponent from 1E+15 and below
-//             1E-05), F[n], N[n], E or e[n]; NaN and the infinities read "NaN", "∞", "-∞".
+//   floating: G, R or none (shortest text that reads back, exponent from 1E+15 up and below
+//             0.0001), F[n], N[n], E or e[n]; NaN and the infinities read "NaN", "∞", "-∞".
 // Numbers use the invariant culture: a point for decimals, commas for thousands. Booleans
 // read "True" and "False", a null argument the empty text.
 //

@@ -25,7 +25,8 @@ class Control : public IWin32Window {
   Control() = default;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
-  ~Control() override = default;
+  // Raises Disposed, so whoever keeps the control's address (a suspension count) lets go.
+  ~Control() override { Disposed.Raise(*this); }
 
   // --- identity and hierarchy
   virtual std::string Name() const = 0;
@@ -104,6 +105,9 @@ class Control : public IWin32Window {
   Event<Control&, const MouseEventArgs&> MouseMove;
   Event<Control&, const MouseEventArgs&> MouseDown;
   Event<Control&> MouseLeave;
+  // Raised by the destructor: the derived parts are gone, so handlers use only the address.
+  // Handlers must not throw.
+  Event<Control&> Disposed;
 };
 
 }  // namespace Halvex::Tools
