@@ -1,0 +1,80 @@
+// Drawing every kind of run-time icon once (colour swatch, layout tab, folder, the three check
+// boxes) at 96, 120 and 144 DPI, as a first request with an empty cache does; and the later
+// requests, which only look the icons up.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "application/core/FacadeState.h"
+#include "application/images/GeneratedIconDrawing.h"
+#include "application/images/SharedIconCache.h"
+#include "halvex/application/images/GeneratedIcons.h"
+#include "halvex/application/platform/DpiHelper.h"
+#include "halvex/os/Display.h"
+#include "halvex/tools/reference/Colors.h"
+
+namespace {
+
+using Halvex::Application::CheckState;
+using Halvex::Application::DpiHelper;
+using Halvex::Application::GeneratedIcons;
+using Halvex::Tools::Bitmap;
+namespace Detail = Halvex::Application::Detail;
+
+class FixedDpiDisplay : public Halvex::OS::Display {
+ public:
+  explicit FixedDpiDisplay(uint32_t dpi) : dpi_(dpi) {}
+  std::optional<uint32_t> ScreenDpi() const override { return dpi_; }
+  std::optional<Halvex::OS::MonitorGeometry> MonitorOfWindow(Halvex::Tools::WindowHandle) const override {
+    return std::nullopt;
+  }
+
+ private:
+  uint32_t dpi_;
+};
+
+std::shared_ptr<Bitmap> folder = std::make_shared<Bitmap>(16, 16);
+
+std::shared_ptr<Bitmap> StoredFolder(uint32_t, int32_t, const std::string&) { return folder; }
+
+void Prepare(uint32_t dpi) {
+  Halvex::OS::InstallDisplay(std::make_shared<FixedDpiDisplay>(dpi));
+  DpiHelper::Initialize();
+  auto colors = std::make_shared<Halvex::Tools::Colors>();
+  colors->SetItem(7, Halvex::Tools::Color::FromRgb(255, 128, 0), "Orange");
+  Detail::FacadeState().colors = colors;
+  Detail::SharedIconCache::SetStoredIconLookup(&StoredFolder);
+}
+
+void DrawEveryGeneratedIcon(benchmark::State& state) {
+  const auto dpi = static_cast<uint32_t>(state.range(0));
+  Prepare(dpi);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Detail::CreateColorIcon(dpi, 7));
+    benchmark::DoNotOptimize(Detail::CreateLayoutIcon(dpi, 0xFF336699u));
+    benchmark::DoNotOptimize(Detail::CreateFolderIcon(dpi, *folder, 0xFF3366CCu));
+    benchmark::DoNotOptimize(Detail::CreateCheckBoxIcon(dpi, CheckState::Unchecked));
+    benchmark::DoNotOptimize(Detail::CreateCheckBoxIcon(dpi, CheckState::Checked));
+    benchmark::DoNotOptimize(Detail::CreateCheckBoxIcon(dpi, CheckState::Indeterminate));
+  }
+  state.SetItemsProcessed(state.iterations() * 6);
+}
+BENCHMARK(DrawEveryGeneratedIcon)->Arg(96)->Arg(120)->Arg(144);
+
+void RequestEveryGeneratedIconCached(benchmark::State& state) {
+  Prepare(static_cast<uint32_t>(state.range(0)));
+  Detail::SharedIconCache::Create();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(GeneratedIcons::GetColorIcon(7));
+    benchmark::DoNotOptimize(GeneratedIcons::GetLayoutIcon(0xFF336699u));
+    benchmark::DoNotOptimize(GeneratedIcons::GetFolderIcon(0xFF3366CCu));
+    benchmark::DoNotOptimize(GeneratedIcons::CreateCheckBoxIconList());
+  }
+  state.SetItemsProcessed(state.iterations() * 6);
+}
+BENCHMARK(RequestEveryGeneratedIconCached)->Arg(96)->Arg(144);
+
+}  // namespace
