@@ -1,14 +1,14 @@
 #include "application/application/IconViewsSeam.h"
 
 #include "application/core/FacadeFields.h"
+#include "halvex/application/images/ImageIndexers.h"
 
 namespace Halvex::Application::Detail {
 
 void CreateIconViews(FacadeFields& fields) {
-  // Views from an earlier Load must not outlive it, and there is no store to view yet.
-  fields.smallImages.reset();
-  fields.largeImages.reset();
-  fields.otherImages.reset();
+  fields.smallImages = std::make_shared<impSmallImages>();
+  fields.largeImages = std::make_shared<impLargeImages>();
+  fields.otherImages = std::make_shared<impOtherImages>();
 }
 
 }  // namespace Halvex::Application::Detail

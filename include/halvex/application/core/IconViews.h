@@ -1,7 +1,6 @@
 #pragma once
 // The three views on the icon store that Application::Load creates (small, large and other
-// images). The icon store itself is a service of its own; until it exists in this library the
-// classes are only declared here and the accessors answer null.
+// images; halvex/application/images/ImageIndexers.h defines them).
 
 #include <memory>
 
@@ -11,7 +10,7 @@ class impSmallImages;
 class impLargeImages;
 class impOtherImages;
 
-// Null before Load, and null for as long as no icon store provides the views.
+// Null before the first Load; each Load makes new ones.
 std::shared_ptr<impSmallImages> SmallImages();
 std::shared_ptr<impLargeImages> LargeImages();
 std::shared_ptr<impOtherImages> OtherImages();

@@ -1,0 +1,69 @@
+#include "application/images/IconStore.h"
+
+#include <mutex>
+
+#include "application/images/LowerInvariant.h"
+#include "application/platform/BitmapStretch.h"
+#include "halvex/os/PathSeparator.h"
+#include "halvex/testing/ResetRegistry.h"
+
+namespace Halvex::Application::Detail {
+namespace {
+
+struct Store {
+  ImageCache icons;
+  ImageCache others;
+  std::mutex sizesMutex;
+  std::vector<int32_t> sizes;
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+const bool registered = Testing::RegisterReset([] {
+  Store& store = TheStore();
+  store.icons.Clear();
+  store.others.Clear();
+  std::lock_guard lock(store.sizesMutex);
+  store.sizes.clear();
+});
+
+}  // namespace
+
+ImageCache& IconImageCache() { return TheStore().icons; }
+ImageCache& OtherImageCache() { return TheStore().others; }
+
+std::vector<int32_t> IconSizes() {
+  std::lock_guard lock(TheStore().sizesMutex);
+  return TheStore().sizes;
+}
+
+void SetIconSizes(std::vector<int32_t> sizes) {
+  std::lock_guard lock(TheStore().sizesMutex);
+  TheStore().sizes = std::move(sizes);
+}
+
+std::string ImageCacheKey(int64_t number, std::string_view key) {
+  std::string text = std::to_string(number);
+  text += ':';
+  text += LowerInvariant(key);
+  return text;
+}
+
+std::shared_ptr<Tools::Bitmap> StretchedCopy(const Tools::Bitmap& image, int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  auto copy = std::make_shared<Tools::Bitmap>(StretchBitmap(image, width, height));
+  copy->SetRawFormat(Tools::ImageFormat::MemoryBmp);  // drawn, not decoded
+  return copy;
+}
+
+std::string ImageFilePath(const std::string& folder, std::string_view key) {
+  std::string path = folder;
+  for (char c : key) path += c == '\\' ? OS::PathSeparator : c;
+  path += ".png";
+  return path;
+}
+
+}  // namespace Halvex::Application::Detail

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "application/application/IconViewsSeam.h"
+#include "application/core/FacadeState.h"
+#include "application/images/IconFolders.h"
+#include "halvex/application/application/FacadeOperations.h"
+#include "halvex/application/core/IconViews.h"
+#include "halvex/application/images/HelpIcon.h"
+#include "halvex/application/images/Icon.h"
+#include "halvex/application/images/ImageIndexers.h"
+#include "halvex/application/images/Images.h"
+#include "halvex/application/images/MarkImages.h"
+
+namespace {
+
+namespace App = Halvex::Application;
+using Halvex::Testing::AllPixels;
+using Halvex::Tools::Size;
+
+class RecordingIcon : public Halvex::Tools::Icon {
+ public:
+  explicit RecordingIcon(Size size) : size(size) {}
+  std::intptr_t Handle() const override { return 42; }
+  Size size;
+};
+
+class RecordingIconHost : public Halvex::Tools::IconHost {
+ public:
+  std::shared_ptr<Halvex::Tools::Icon> FromBitmap(const Halvex::Tools::Bitmap& bitmap) override {
+    ++made;
+    return std::make_shared<RecordingIcon>(bitmap.Size());
+  }
+  int made = 0;
+};
+
+class ImageFacade : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App::Images::Initialize();
+    App::Detail::CreateIconViews(App::Detail::FacadeState());
+  }
+  Halvex::Testing::IconFolders folders;
+};
+
+TEST_F(ImageFacade, EachLoadMakesNewViewsOnTheStore) {
+  const auto small = App::SmallImages();
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(App::LargeImages(), nullptr);
+  ASSERT_NE(App::OtherImages(), nullptr);
+  App::Detail::CreateIconViews(App::Detail::FacadeState());
+  EXPECT_NE(App::SmallImages(), small);
+}
+
+TEST_F(ImageFacade, MadeIconsComeFromTheStoreAndAreRetriedWhileMissing) {
+  auto host = std::make_shared<RecordingIconHost>();
+  Halvex::Tools::IconHost::Install(host);
+  EXPECT_EQ(App::Icon::Help(), nullptr);  // no image yet
+  folders.Icon(32, "Main.Help", 0xFF0000FFu);
+  folders.Icon(16, "Main.LocalSettings", 0xFF00FF00u);
+  App::Images::Initialize();  // forgets the remembered miss
+  const auto help = App::Icon::Help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(std::static_pointer_cast<RecordingIcon>(help)->size, (Size{32, 32}));
+  EXPECT_EQ(App::Icon::Help(), help);  // kept
+  const auto local = App::Icon::LocalSettings();
+  ASSERT_NE(local, nullptr);
+  EXPECT_EQ(std::static_pointer_cast<RecordingIcon>(local)->size, (Size{16, 16}));
+  EXPECT_EQ(host->made, 2);
+  EXPECT_EQ(App::Icon::Shading(), nullptr);
+  EXPECT_EQ(App::Icon::DocumentSettings(), nullptr);
+  EXPECT_EQ(App::Icon::MasterSettings(), nullptr);
+}
+
+TEST_F(ImageFacade, WithoutAnIconHostNoIconIsMade) {
+  folders.Icon(32, "Main.Help", 0xFF0000FFu);
+  App::Images::Initialize();
+  EXPECT_EQ(App::Icon::Help(), nullptr);
+}
+
+TEST_F(ImageFacade, HostIconsAreKeptAsStored) {
+  const auto app = std::make_shared<RecordingIcon>(Size{1, 1});
+  EXPECT_EQ(App::Icon::App(), nullptr);
+  App::Icon::SetApp(app);
+  App::Icon::SetDoc(nullptr);
+  EXPECT_EQ(App::Icon::App(), app);
+  EXPECT_EQ(App::Icon::Doc(), nullptr);
+}
+
+TEST_F(ImageFacade, MarksAndFiguresAreOtherImagesAtTheDeviceDpi) {
+  folders.Other("InterferenceMark", 6, 6, 0xFFAA0000u);
+  folders.Other("Figure3D/Elbow_EN", 6, 6, 0xFF00AA00u);
+  folders.Other("Figure3D/Tee", 6, 6, 0xFF0000AAu);
+  EXPECT_TRUE(AllPixels(*App::MarkImages::InterferenceMark(), 0xFFAA0000u));
+  EXPECT_EQ(App::MarkImages::InterferenceMarkSeparation(), nullptr);
+  EXPECT_TRUE(AllPixels(*App::CreateFigure3DImage("Elbow"), 0xFF00AA00u));
+  EXPECT_TRUE(AllPixels(*App::CreateFigure3DImage("Tee"), 0xFF0000AAu));
+  EXPECT_EQ(App::CreateFigure3DImage("Cross"), nullptr);
+}
+
+TEST(ImageFacadeBeforeLoad, MarksAndFiguresAreNull) {
+  EXPECT_EQ(App::OtherImages(), nullptr);
+  EXPECT_EQ(App::MarkImages::InterferenceMark(), nullptr);
+  EXPECT_EQ(App::CreateFigure3DImage("Tee"), nullptr);
+}
+
+// The developers' folders are relative on POSIX systems: "C:/Git/..." under the working folder.
+class DesignerImages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.Path());
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+  std::string Icon(const std::string& drive, const std::string& size, const std::string& key, uint32_t argb) {
+    Halvex::Tools::Bitmap image(3, 3);
+    for (auto& p : image.Pixels()) p = argb;
+    const std::string path = dir_.File(drive + "/Git/VanduDevelop/Vandu/Images/Icons/" + size + "/" + key + ".png");
+    Halvex::Tools::EncodeImageFile(image, Halvex::Tools::ImageFormat::Png, path);
+    return path;
+  }
+  Halvex::Testing::TempDir dir_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(DesignerImages, DriveCFirstThenD) {
+  Icon("C:", "16X16", "Main.Open", 0xFF000001u);
+  Icon("D:", "16X16", "Main.Open", 0xFF000002u);
+  Icon("D:", "32X32", "Main.Open", 0xFF000003u);
+  EXPECT_TRUE(AllPixels(*App::CreateSmallImageForDesigner("Main.Open"), 0xFF000001u));
+  EXPECT_TRUE(AllPixels(*App::CreateLargeImageForDesigner("Main.Open"), 0xFF000003u));
+  EXPECT_EQ(App::CreateSmallImageForDesigner("Main.Save"), nullptr);
+}
+
+TEST_F(DesignerImages, AnUndecodableFileGivesNull) {
+  dir_.Write("C:/Git/VanduDevelop/Vandu/Images/Icons/16X16/Broken.png", "not a png");
+  Icon("D:", "16X16", "Broken", 0xFF000002u);  // not reached: the C: file exists
+  EXPECT_EQ(App::CreateSmallImageForDesigner("Broken"), nullptr);
+}
+
+class HelpIconSizes : public ::testing::Test {
+ protected:
+  Halvex::Testing::IconFolders folders;
+  void WriteSettings(const std::string& items) {
+    folders.Write("app/Helps_EN/Settings.xml",
+                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings>" + items + "</Settings>\n");
+  }
+};
+
+TEST_F(HelpIconSizes, TwoNumbersOrTheEmptySize) {
+  Halvex::Tools::SettingsProvider store;
+  store.SetInt32Array("Display", {120, 80});
+  store.SetInt32Array("Three", {1, 2, 3});
+  store.SetInt32Array("One", {5});
+  folders.Root().Folder("app/Helps_EN");
+  ASSERT_TRUE(store.Save(App::Directories::Helps() + "Settings.xml"));
+  EXPECT_EQ(App::HelpIcon::Size("Display"), Size{});  // not loaded yet
+  App::HelpIcon::Load();
+  EXPECT_EQ(App::HelpIcon::Size("Display"), (Size{120, 80}));
+  EXPECT_EQ(App::HelpIcon::Size("Three"), Size{});
+  EXPECT_EQ(App::HelpIcon::Size("One"), Size{});
+  EXPECT_EQ(App::HelpIcon::Size("Absent"), Size{});
+}
+
+TEST_F(HelpIconSizes, AMissingOrDamagedFileLeavesEveryPageEmpty) {
+  App::HelpIcon::Load();
+  EXPECT_EQ(App::HelpIcon::Size("Display"), Size{});
+  WriteSettings("<unclosed");
+  App::HelpIcon::Load();
+  EXPECT_EQ(App::HelpIcon::Size("Display"), Size{});
+}
+
+}  // namespace
