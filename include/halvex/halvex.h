@@ -224,6 +224,7 @@
 #include "halvex/application/files/RecentFiles.h"
 #include "halvex/application/files/Temporary.h"
 #include "halvex/application/files/TemporaryStream.h"
+#include "halvex/application/files/Zip.h"
 #include "halvex/application/images/CheckState.h"
 #include "halvex/application/images/ColorSettings.h"
 #include "halvex/application/images/CustomColors.h"

@@ -1,0 +1,106 @@
+#pragma once
+// ZIP archives of a folder or of one file, and whole files as zlib-compressed Base64 text.
+//
+// Archives written: entry names in UTF-8 with the language-encoding flag (bit 11) on every
+// entry, deflate at level 6, traditional PKWARE encryption (ZipCrypto) of every entry when a
+// password is given, Zip64 records on every entry with `useZip64` and never without (an
+// archive that would need them fails). The archive is written to a temporary file beside the
+// target and renamed into place only when complete, so the target never holds a partial
+// archive: on failure an existing target is left as it was.
+//
+// Archives read: names in UTF-8 when an entry has bit 11, otherwise in code page 932
+// (Shift_JIS). Extraction never writes outside the target folder: an archive with an entry
+// whose name is absolute, starts with a drive letter, climbs out with "..", or leads through
+// a symbolic link is refused before anything is written. Each file is written beside its
+// final name and moved there once its checksum has been verified, so a failed extraction
+// never leaves a file looking complete.
+//
+// Progress (with a non-empty progress message) goes to the host's progress bar: 0 to 100 in
+// equal shares per entry, each share filled in proportion to the entry's bytes.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "halvex/Win32MacrosSuspend.h"
+
+namespace Halvex::Application {
+
+class Zip {
+ public:
+  Zip() = delete;
+
+  // Raised by the archive operations; what() says what failed and, where one is concerned,
+  // names the entry.
+  class Error : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+  // The archive would need Zip64 records (an entry or the archive of 4 GiB or more, or more
+  // than 65,535 entries) and they were not asked for.
+  class Zip64RequiredError : public Error {
+   public:
+    using Error::Error;
+  };
+  // An encrypted entry and no password, or the password does not fit.
+  class PasswordError : public Error {
+   public:
+    using Error::Error;
+  };
+  // An entry would be written outside the target folder.
+  class UnsafeEntryError : public Error {
+   public:
+    using Error::Error;
+  };
+  // Text given to DecompressZlib that is not standard Base64.
+  class InvalidBase64Error : public std::invalid_argument {
+   public:
+    InvalidBase64Error() : std::invalid_argument("The input is not a valid Base-64 string.") {}
+  };
+
+  // Archives the contents of `directoryName`: its files and folders become the top-level
+  // entries. An existing `zipFileName` is replaced.
+  static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
+                       const std::string& progressMessage, int progressStartValue, int progressEndValue,
+                       bool disableCallEnd, bool useZip64);
+  static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
+                       const std::string& progressMessage, int progressStartValue, int progressEndValue,
+                       bool disableCallEnd);
+  static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
+                       const std::string& progressMessage, int progressStartValue, int progressEndValue);
+  static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
+                       const std::string& progressMessage);
+  // Archives one file as a single top-level entry under its bare name.
+  static void CompressFile(const std::string& fileName, const std::string& zipFileName, const std::string& password,
+                           const std::string& progressMessage, int progressStartValue, int progressEndValue,
+                           bool disableCallEnd);
+
+  // Extracts every entry into `directoryName` (created when missing), recreating the
+  // entries' folders and overwriting existing files.
+  static void Decompress(const std::string& zipFileName, const std::string& directoryName, const std::string& password,
+                         const std::string& progressMessage, int progressStartValue, int progressEndValue);
+  static void Decompress(const std::string& zipFileName, const std::string& directoryName, const std::string& password,
+                         const std::string& progressMessage);
+  static void Decompress(const std::string& zipFileName, const std::string& directoryName);
+  // Extracts the first entry only and returns `directoryName` joined with its name; empty
+  // when the archive has no entry or anything fails (nothing is raised).
+  static std::optional<std::string> DecompressFile(const std::string& zipFileName, const std::string& directoryName,
+                                                   const std::string& password, const std::string& progressMessage,
+                                                   int progressStartValue, int progressEndValue);
+
+  // The whole file as one zlib stream (level 6) in standard Base64. False, with
+  // `outputBase64` unchanged, when the file cannot be read.
+  static bool CompressZlib(const std::string& inputFileName, std::string& outputBase64);
+  // The bytes of a Base64 zlib text. Damaged or cut zlib data gives the bytes decoded before
+  // the damage, without an error; text that is not Base64 raises InvalidBase64Error.
+  static std::vector<uint8_t> DecompressZlib(const std::string& base64);
+  // The same, written to `outputFileName` (created or replaced); false when it cannot be
+  // written.
+  static bool DecompressZlib(const std::string& base64, const std::string& outputFileName);
+};
+
+}  // namespace Halvex::Application
+
+#include "halvex/Win32MacrosRestore.h"

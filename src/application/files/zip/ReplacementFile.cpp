@@ -1,0 +1,96 @@
+#include "application/files/zip/ReplacementFile.h"
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace Halvex::Application::Detail {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t BufferSize = size_t{1} << 20;
+
+OS::ExclusiveFile CreateBeside(const std::string& target) {
+  std::random_device random;
+  const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 1;; ++attempt) {
+    std::string suffix = ".tmp-";
+    for (int i = 0; i < 8; ++i) suffix += letters[random() % 36];
+    try {
+      try {
+        return OS::CreateFileExclusive(target + suffix);
+      } catch (const std::system_error& error) {
+        if (error.code() != std::errc::filename_too_long) throw;
+        // The target's own name is close to the limit: the short form in its folder.
+        const fs::path folder = fs::path(target).parent_path();
+        return OS::CreateFileExclusive((folder / (".hx" + suffix)).string());
+      }
+    } catch (const std::system_error& error) {
+      if (error.code() != std::errc::file_exists || attempt == 100) throw;
+    }
+  }
+}
+
+}  // namespace
+
+ReplacementFile::ReplacementFile(std::string target) : target_(std::move(target)), file_(CreateBeside(target_)) {
+  buffer_.reserve(BufferSize);
+}
+
+ReplacementFile::~ReplacementFile() {
+  if (committed_) return;
+  const std::string path = file_.Path();
+  file_.Close();
+  std::error_code ec;
+  fs::remove(path, ec);
+}
+
+void ReplacementFile::Write(const void* data, size_t size) {
+  if (buffer_.size() + size > BufferSize) Flush();
+  if (size >= BufferSize) {
+    file_.Write(data, size);
+    written_ += static_cast<int64_t>(size);
+    return;
+  }
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  buffer_.insert(buffer_.end(), bytes, bytes + size);
+}
+
+void ReplacementFile::Patch(int64_t offset, const void* data, size_t size) {
+  if (offset >= written_) {
+    std::memcpy(buffer_.data() + (offset - written_), data, size);
+    return;
+  }
+  Flush();
+  file_.Seek(offset, OS::SeekOrigin::Begin);
+  file_.Write(data, size);
+  file_.Seek(0, OS::SeekOrigin::End);
+}
+
+void ReplacementFile::Flush() {
+  if (buffer_.empty()) return;
+  file_.Write(buffer_.data(), buffer_.size());
+  written_ += static_cast<int64_t>(buffer_.size());
+  buffer_.clear();
+}
+
+void ReplacementFile::Commit() {
+  Flush();
+  const std::string path = file_.Path();
+  file_.Close();
+  // The temporary was made for the owner only; the archive gets what its predecessor had, or
+  // what a new file usually has.
+  std::error_code ec;
+  const fs::file_status existing = fs::status(target_, ec);
+  const fs::perms perms = !ec && fs::is_regular_file(existing)
+                              ? existing.permissions()
+                              : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::others_read;
+  fs::permissions(path, perms, ec);
+  fs::rename(path, target_);
+  committed_ = true;
+}
+
+}  // namespace Halvex::Application::Detail

@@ -1,0 +1,45 @@
+#pragma once
+// A file written under a temporary name beside its target and moved onto the target only
+// when complete, so the target never holds a part. The temporary's name has the form the
+// leftover sweep of halvex/os/FileSystem.h recognises ("<target>.tmp-" and eight letters or
+// digits), so a writer that is killed leaves nothing that stays for good. Writes are
+// buffered; the content streams to disk, whatever its size.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "halvex/os/ExclusiveCreate.h"
+
+namespace Halvex::Application::Detail {
+
+class ReplacementFile {
+ public:
+  explicit ReplacementFile(std::string target);
+  // Removes the temporary unless Commit succeeded.
+  ~ReplacementFile();
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  void Write(const void* data, size_t size);
+  // Bytes written so far: the position of the next write.
+  int64_t Position() const { return written_ + static_cast<int64_t>(buffer_.size()); }
+  // Overwrites bytes already written at `offset`.
+  void Patch(int64_t offset, const void* data, size_t size);
+  // Flushes, gives the file the permissions of the file it replaces (or the usual ones for
+  // a new file) and renames it onto the target, replacing what is there (a link at the
+  // target is replaced, not followed).
+  void Commit();
+
+ private:
+  void Flush();
+
+  std::string target_;
+  OS::ExclusiveFile file_;
+  std::vector<uint8_t> buffer_;
+  int64_t written_ = 0;
+  bool committed_ = false;
+};
+
+}  // namespace Halvex::Application::Detail

@@ -1,0 +1,117 @@
+// Zip::Compress and Zip::CompressFile: the entries are read and deflated (several small
+// files at a time), then written in order into a temporary beside the archive, which is
+// renamed onto it at the end. Progress is reported on the caller's thread as the entries
+// are written, in the same order as a one-by-one writer would report it.
+
+#include "halvex/application/files/Zip.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "application/files/zip/ArchiveSources.h"
+#include "application/files/zip/EntryDeflate.h"
+#include "application/files/zip/ParallelWork.h"
+#include "application/files/zip/ReplacementFile.h"
+#include "application/files/zip/ZipProgress.h"
+#include "application/files/zip/ZipFormat.h"
+#include "application/files/zip/ZipWriter.h"
+
+namespace Halvex::Application {
+namespace {
+
+using namespace Detail;
+
+// Small files deflated together before they are written: bounds the memory held.
+constexpr uint64_t GroupBytes = uint64_t{64} << 20;
+constexpr size_t GroupEntries = 1024;
+
+bool IsSmall(const SourceEntry& entry) { return entry.directory || entry.size <= SmallFileLimit; }
+
+void WriteArchive(const std::vector<SourceEntry>& entries, const std::string& zipFileName, const std::string& password,
+                  bool useZip64, ZipProgress& progress) {
+  // What is known to need Zip64 fails before anything is read or written.
+  if (!useZip64) {
+    if (entries.size() > ZipFormat::MaxEntriesWithoutZip64) throw Zip::Zip64RequiredError(Zip64Needed("more than 65,535 entries"));
+    for (const SourceEntry& entry : entries)
+      if (entry.size >= ZipFormat::Max32)
+        throw Zip::Zip64RequiredError(Zip64Needed("an entry of 4 GiB or more: " + entry.name));
+  }
+  ReplacementFile out(zipFileName);
+  ZipWriter writer(out, useZip64, password);
+  const int total = static_cast<int>(entries.size());
+  const size_t threads = CompressionThreads();
+
+  for (size_t first = 0; first < entries.size();) {
+    const SourceEntry& entry = entries[first];
+    if (!IsSmall(entry)) {
+      progress.BeforeEntry(static_cast<int>(first), total);
+      writer.BeginFile(entry.name, entry.stamp);
+      const StreamTotals totals = DeflateLargeFile(
+          entry, [&](std::string& deflated) { writer.AppendFile(deflated); },
+          [&](uint64_t read) { progress.Block(static_cast<int64_t>(read), static_cast<int64_t>(entry.size)); });
+      writer.EndFile(totals.crc, totals.size);
+      ++first;
+      continue;
+    }
+    // A run of small entries, deflated side by side.
+    size_t last = first;
+    uint64_t bytes = 0;
+    while (last < entries.size() && IsSmall(entries[last]) && last - first < GroupEntries && bytes < GroupBytes)
+      bytes += entries[last++].size;
+    std::vector<std::optional<DeflatedFile>> deflated(last - first);
+    ForEachInParallel(last - first, threads, [&](size_t i) {
+      if (!entries[first + i].directory) deflated[i] = DeflateSmallFile(entries[first + i]);
+    });
+    for (size_t i = first; i < last; ++i) {
+      progress.BeforeEntry(static_cast<int>(i), total);
+      const SourceEntry& current = entries[i];
+      if (current.directory) {
+        writer.AddDirectory(current.name, current.stamp);
+        continue;
+      }
+      DeflatedFile& file = *deflated[i - first];
+      for (const uint64_t read : file.blocks)
+        progress.Block(static_cast<int64_t>(read), static_cast<int64_t>(current.size));
+      writer.AddFile(current.name, current.stamp, file.crc, file.size, file.data);
+      std::string().swap(file.data);
+    }
+    first = last;
+  }
+  writer.Finish();
+  out.Commit();
+}
+
+}  // namespace
+
+void Zip::Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
+                   const std::string& progressMessage, int progressStartValue, int progressEndValue,
+                   bool disableCallEnd, bool useZip64) {
+  ZipProgress progress(progressMessage, progressStartValue, progressEndValue, disableCallEnd);
+  WriteArchive(CollectFolder(directoryName), zipFileName, password, useZip64, progress);
+}
+
+void Zip::Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
+                   const std::string& progressMessage, int progressStartValue, int progressEndValue,
+                   bool disableCallEnd) {
+  Compress(directoryName, zipFileName, password, progressMessage, progressStartValue, progressEndValue, disableCallEnd,
+           false);
+}
+
+void Zip::Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
+                   const std::string& progressMessage, int progressStartValue, int progressEndValue) {
+  Compress(directoryName, zipFileName, password, progressMessage, progressStartValue, progressEndValue, false, false);
+}
+
+void Zip::Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
+                   const std::string& progressMessage) {
+  Compress(directoryName, zipFileName, password, progressMessage, 0, 100, false, false);
+}
+
+void Zip::CompressFile(const std::string& fileName, const std::string& zipFileName, const std::string& password,
+                       const std::string& progressMessage, int progressStartValue, int progressEndValue,
+                       bool disableCallEnd) {
+  ZipProgress progress(progressMessage, progressStartValue, progressEndValue, disableCallEnd);
+  WriteArchive({CollectFile(fileName)}, zipFileName, password, false, progress);
+}
+
+}  // namespace Halvex::Application

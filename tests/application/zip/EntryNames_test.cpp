@@ -1,0 +1,71 @@
+// Reading stored entry names: code page 932 for names without the UTF-8 flag, and which
+// names may be extracted below a target folder.
+
+#include <gtest/gtest.h>
+
+#include "application/files/zip/EntryNames.h"
+
+namespace Halvex::Application::Detail {
+namespace {
+
+struct DecodeCase {
+  std::string stored;
+  bool utf8Flag;
+  std::string expected;
+};
+
+TEST(EntryNames, DecodesCodePage932WithoutTheFlagAndTakesUtf8WithIt) {
+  const DecodeCase cases[] = {
+      {"plain.txt", false, "plain.txt"},
+      {"\x93\xfa\x96\x7b\x8c\xea.txt", false, "日本語.txt"},
+      // 0x5C as the second byte of a character is not a separator, and alone it is "\".
+      {"\x95\x5c\x8e\xa6\x5c\x7e", false, "表示\\~"},
+      {"\xb1\xb2", false, "ｱｲ"},  // half-width katakana
+      // A lead byte without its trail, a byte the code page leaves undefined.
+      {"a\x81", false, "a\xEF\xBF\xBD"},
+      {"\xa0x", false, "\xEF\xBF\xBDx"},
+      {"日本語.txt", true, "日本語.txt"},
+  };
+  for (const DecodeCase& c : cases) EXPECT_EQ(DecodeEntryName(c.stored, c.utf8Flag), c.expected) << c.expected;
+}
+
+struct SplitCase {
+  std::string name;
+  std::vector<std::string> parts;  // empty: refused
+  bool directory;
+};
+
+TEST(EntryNames, SplitsSafeNamesAndRefusesThoseThatLeaveTheTarget) {
+  const SplitCase cases[] = {
+      {"a.txt", {"a.txt"}, false},
+      {"dir/sub/", {"dir", "sub"}, true},
+      {"dir\\win\\file.txt", {"dir", "win", "file.txt"}, false},
+      {"./a//b/./c", {"a", "b", "c"}, false},
+      {"a..b/..c", {"a..b", "..c"}, false},
+      {"../evil.txt", {}, false},
+      {"a/../../evil.txt", {}, false},
+      {"a/..", {}, false},
+      {"..\\evil.txt", {}, false},
+      {"/etc/passwd", {}, false},
+      {"\\\\server\\share\\x", {}, false},
+      {"C:/Windows/x.dll", {}, false},
+      {"c:evil", {}, false},
+      {"", {}, false},
+      {"./", {}, false},
+      {std::string("a\0b", 3), {}, false},
+  };
+  for (const SplitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<EntryPath> path = SplitEntryName(c.name);
+    if (c.parts.empty()) {
+      EXPECT_FALSE(path);
+      continue;
+    }
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->parts, c.parts);
+    EXPECT_EQ(path->directory, c.directory);
+  }
+}
+
+}  // namespace
+}  // namespace Halvex::Application::Detail

@@ -1,0 +1,154 @@
+// Our archives against the archivers a user would otherwise use, both ways: zip and unzip
+// (Info-ZIP), 7z (p7zip) and Python's zipfile. Every archive of theirs is made here, at test
+// time, by the tool itself.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "application/zip/ArchiveTools.h"
+#include "application/zip/ZipFixture.h"
+#include "halvex/application/files/Zip.h"
+
+namespace Halvex::Application::ZipTesting {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The tools are run in a UTF-8 locale so that they write the names they read as they are.
+const std::string Locale = "LC_ALL=C.UTF-8 ";
+
+struct Reader {
+  const char* label;
+  const char* program;
+  // Extracts archive $A into folder $D with password $P (may be empty).
+  const char* command;
+};
+
+const Reader Readers[] = {
+    {"unzip", "unzip", "unzip -q -o ${P:+-P \"$P\"} \"$A\" -d \"$D\""},
+    {"7z", "7z", "7z x -y -bd -p\"$P\" -o\"$D\" \"$A\" >/dev/null"},
+    {"python", "python3",
+     "python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2], pwd=sys.argv[3].encode() or "
+     "None)' \"$A\" \"$D\" \"$P\""},
+};
+
+struct OurArchive {
+  const char* label;
+  std::string password;
+  bool useZip64;
+};
+
+class OurArchivesTest : public ZipTest,
+                        public ::testing::WithParamInterface<std::tuple<Reader, OurArchive>> {};
+
+TEST_P(OurArchivesTest, ExtractCleanlyWithTheTool) {
+  const auto& [reader, archive] = GetParam();
+  if (!HaveTool(reader.program)) return;
+  const std::string source = MakeSource(SmallTree());
+  const std::string zip = dir.Path() + "ours.zip";
+  Zip::Compress(source, zip, archive.password, "", 0, 100, false, archive.useZip64);
+  const std::string target = dir.Path() + "theirs";
+  const RunResult run = RunShell(Locale + "A=" + Quote(zip) + " D=" + Quote(target) + " P=" + Quote(archive.password) +
+                            " sh -c " + Quote(std::string(reader.command)));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(ReadTree(target), SmallTree());
+}
+
+TEST_P(OurArchivesTest, ToolRefusesAWrongPassword) {
+  const auto& [reader, archive] = GetParam();
+  if (archive.password.empty() || !HaveTool(reader.program)) return;
+  const std::string zip = dir.Path() + "ours.zip";
+  Zip::Compress(MakeSource({{"secret.txt", "classified"}}), zip, archive.password, "", 0, 100, false,
+                archive.useZip64);
+  const RunResult run = RunShell(Locale + "A=" + Quote(zip) + " D=" + Quote(dir.Path() + "theirs") +
+                            " P=wrong sh -c " + Quote(std::string(reader.command)) + " </dev/null");
+  EXPECT_NE(run.status, 0) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, OurArchivesTest,
+    ::testing::Combine(::testing::ValuesIn(Readers),
+                       ::testing::Values(OurArchive{"Plain", "", false}, OurArchive{"Password", "pass word", false},
+                                         OurArchive{"Zip64", "", true}, OurArchive{"Zip64Password", "pw", true})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).label;
+    });
+
+// Each case makes an archive in folder "made/" from the tree in "source/" and says what our
+// extraction must give and with which password.
+struct TheirArchive {
+  const char* label;
+  const char* program;
+  std::string command;  // run in "source/", writing "../made.zip"
+  Tree source;
+  Tree expected;
+  std::string password;
+};
+
+const Tree AsciiTree = {{"a.txt", "alpha\n"}, {"sub/", ""}, {"sub/b.bin", std::string("\0\1\2\3binary", 10)}};
+
+std::vector<TheirArchive> TheirArchives() {
+  const Tree japanese = {{"日本語.txt", "中身"}, {"フォルダ/", ""}, {"フォルダ/表示.txt", "hyouji"}};
+  return {
+      {"zip", "zip", "zip -q -r ../made.zip .", AsciiTree, AsciiTree, ""},
+      {"zipPassword", "zip", "zip -q -r -P secret ../made.zip .", AsciiTree, AsciiTree, "secret"},
+      {"zipZip64", "zip", "zip -q -r -fz ../made.zip .", AsciiTree, AsciiTree, ""},
+      // Read from a pipe: sizes and CRC follow the data in a descriptor, and the password
+      // check byte comes from the time.
+      {"zipStreamedPassword", "zip", "printf streamed | zip -q -P secret ../made.zip -", {}, {{"-", "streamed"}},
+       "secret"},
+      {"7z", "7z", "7z a -tzip -bd ../made.zip . >/dev/null", japanese, japanese, ""},
+      {"7zZipCrypto", "7z", "7z a -tzip -bd -psecret -mem=ZipCrypto ../made.zip . >/dev/null", japanese, japanese,
+       "secret"},
+      {"python", "python3",
+       "python3 -c 'import zipfile\n"
+       "with zipfile.ZipFile(\"../made.zip\", \"w\", zipfile.ZIP_DEFLATED) as z:\n"
+       "    z.writestr(\"日本語.txt\", \"中身\")\n"
+       "    z.writestr(\"フォルダ/\", \"\")\n"
+       "    z.writestr(zipfile.ZipInfo(\"フォルダ/表示.txt\"), \"hyouji\")'",
+       {}, japanese, ""},
+  };
+}
+
+class TheirArchivesTest : public ZipTest, public ::testing::WithParamInterface<TheirArchive> {};
+
+TEST_P(TheirArchivesTest, ExtractWithOurs) {
+  const TheirArchive& archive = GetParam();
+  if (!HaveTool(archive.program)) return;
+  const std::string source = MakeSource(archive.source);
+  const RunResult run = RunShell("cd " + Quote(source) + " && " + Locale + archive.command);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string target = dir.Path() + "ours";
+  Zip::Decompress(dir.Path() + "made.zip", target, archive.password, "");
+  EXPECT_EQ(ReadTree(target), archive.expected);
+  if (!archive.password.empty()) {
+    EXPECT_THROW(Zip::Decompress(dir.Path() + "made.zip", dir.Path() + "wrong", "wrong", ""), Zip::PasswordError);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, TheirArchivesTest, ::testing::ValuesIn(TheirArchives()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Names written in Shift_JIS without the UTF-8 flag, as Japanese Windows archivers do: the
+// files are named with the raw bytes here and archived by zip in the C locale, which stores
+// the bytes as they are. "表" ends in 0x5C, the byte of "\".
+TEST_F(ZipTest, ShiftJisNamesWithoutTheFlagExtractWithTheirJapaneseNames) {
+  if (!HaveTool("zip")) return;
+  const std::string source = dir.Folder("sjis");
+  WriteRawName(source, "\x93\xfa\x96\x7b\x8c\xea.txt", "nihongo");  // 日本語.txt
+  fs::create_directory(source + "\x83\x74\x83\x48\x83\x8b\x83\x5f");  // フォルダ
+  WriteRawName(source, "\x83\x74\x83\x48\x83\x8b\x83\x5f/\x95\x5c\x8e\xa6.txt", "hyouji");  // フォルダ/表示.txt
+  const RunResult run = RunShell("cd " + Quote(source) + " && LC_ALL=C zip -q -r ../sjis.zip .");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const Listing listing = ListWithPython(dir.Path() + "sjis.zip");
+  ASSERT_TRUE(listing.ok);
+  for (const ListedEntry& entry : listing.entries) EXPECT_EQ(entry.flags & 0x800, 0u) << entry.name;
+
+  const std::string target = dir.Path() + "ours";
+  Zip::Decompress(dir.Path() + "sjis.zip", target);
+  EXPECT_EQ(ReadTree(target), (Tree{{"日本語.txt", "nihongo"}, {"フォルダ/", ""}, {"フォルダ/表示.txt", "hyouji"}}));
+}
+
+}  // namespace
+}  // namespace Halvex::Application::ZipTesting

@@ -1,0 +1,103 @@
+// Archives whose entries would land outside the target folder are refused before anything
+// is written, with the entry named in the error. The archives are made by Python's zipfile,
+// which stores names as given.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "application/zip/ArchiveTools.h"
+#include "application/zip/ZipFixture.h"
+#include "halvex/application/files/Zip.h"
+
+namespace Halvex::Application::ZipTesting {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ZipSafetyTest : public ZipTest {
+ protected:
+  // An archive of the given entries: a good file first, then each name with contents "x";
+  // `symlinkEntry` marks the named entry as a Unix symbolic link to "../outside".
+  std::string Craft(const std::vector<std::string>& names, const std::string& symlinkEntry = "") {
+    const std::string archive = dir.Path() + "crafted.zip";
+    std::string list;
+    for (const std::string& name : names) list += " " + Quote(name);
+    const RunResult run = RunShell("python3 -c " + Quote(R"PY(
+import sys, zipfile
+archive, link, names = sys.argv[1], sys.argv[2], sys.argv[3:]
+with zipfile.ZipFile(archive, 'w') as z:
+    z.writestr('good.txt', 'good')
+    for name in names:
+        info = zipfile.ZipInfo(name)
+        if name == link:
+            info.external_attr = 0o120777 << 16
+            info.create_system = 3
+            z.writestr(info, '../outside')
+        else:
+            z.writestr(info, 'x')
+)PY") + " " + Quote(archive) + " " + Quote(symlinkEntry) + list);
+    EXPECT_EQ(run.status, 0) << run.output;
+    return archive;
+  }
+
+  void ExpectRefused(const std::string& archive, const std::string& entry) {
+    const std::string target = dir.Path() + "target/inner";
+    try {
+      Zip::Decompress(archive, target);
+      ADD_FAILURE() << "not refused";
+    } catch (const Zip::Error& error) {
+      EXPECT_NE(std::string(error.what()).find(entry), std::string::npos) << error.what();
+    }
+    // Nothing anywhere: not even the good entry before the bad one.
+    EXPECT_FALSE(fs::exists(target + "/good.txt"));
+    EXPECT_EQ(ReadTree(dir.Path() + "outside"), Tree{});
+  }
+
+  void SetUp() override { dir.Folder("outside"); }
+};
+
+TEST_F(ZipSafetyTest, RefusesNamesThatClimbOutOrAreAbsolute) {
+  if (!HaveTool("python3")) return;
+  const std::string absolute = dir.Path() + "outside/evil.txt";
+  for (const std::string& name : {std::string("../../outside/evil.txt"), std::string("sub/../../../outside/evil.txt"),
+                                 std::string("..\\..\\outside\\evil.txt"), absolute, std::string("C:/evil.txt")}) {
+    SCOPED_TRACE(name);
+    ExpectRefused(Craft({name}), name);
+  }
+}
+
+TEST_F(ZipSafetyTest, RefusesAnEntryThatLeadsThroughALinkInTheTarget) {
+  if (!HaveTool("python3")) return;
+  const std::string target = dir.Folder("target/inner");
+  fs::create_directory_symlink(dir.Path() + "outside", target + "link");
+  const std::string archive = Craft({"link/evil.txt"});
+  try {
+    Zip::Decompress(archive, target);
+    ADD_FAILURE() << "not refused";
+  } catch (const Zip::UnsafeEntryError& error) {
+    EXPECT_NE(std::string(error.what()).find("link/evil.txt"), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(fs::exists(target + "good.txt"));
+  EXPECT_EQ(ReadTree(dir.Path() + "outside"), Tree{});
+}
+
+// A link stored in the archive becomes a plain file holding the link's text, so a later
+// entry cannot go through it.
+TEST_F(ZipSafetyTest, AStoredLinkIsNeverCreated) {
+  if (!HaveTool("python3")) return;
+  const std::string archive = Craft({"ln", "ln/evil.txt"}, "ln");
+  const std::string target = dir.Path() + "target/inner";
+  EXPECT_THROW(Zip::Decompress(archive, target), Zip::Error);
+  EXPECT_FALSE(fs::is_symlink(target + "/ln"));
+  EXPECT_EQ(ReadTree(dir.Path() + "outside"), Tree{});
+
+  const std::string linkOnly = Craft({"ln"}, "ln");
+  Zip::Decompress(linkOnly, dir.Path() + "second");
+  EXPECT_FALSE(fs::is_symlink(dir.Path() + "second/ln"));
+  EXPECT_EQ(Halvex::Testing::ReadFile(dir.Path() + "second/ln"), "../outside");
+}
+
+}  // namespace
+}  // namespace Halvex::Application::ZipTesting
