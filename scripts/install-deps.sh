@@ -9,6 +9,7 @@ packages=(
   libutf8proc-dev libfmt-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils g++-mingw-w64-x86-64-posix python3
+  zip unzip p7zip-full
 )
 
 if [ "$(id -u)" -eq 0 ]; then
