@@ -221,6 +221,7 @@
 #include "halvex/application/feedback/WindowDrawing.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/files/FileErrors.h"
+#include "halvex/application/files/FileTools.h"
 #include "halvex/application/files/RecentCommands.h"
 #include "halvex/application/files/RecentFiles.h"
 #include "halvex/application/files/Temporary.h"

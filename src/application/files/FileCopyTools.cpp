@@ -1,0 +1,123 @@
+// The chunked copy with progress and its verification.
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "application/files/CopyPlan.h"
+#include "halvex/application/feedback/ProgressBar.h"
+#include "halvex/application/files/FileErrors.h"
+#include "halvex/application/files/FileTools.h"
+#include "halvex/os/Drives.h"
+#include "halvex/tools/io/LongPathUtils.h"
+
+namespace Halvex::Application::Detail {
+
+CopyPlan PlanCopy(int64_t sourceLength, bool removableDestination) {
+  const size_t chunk = removableDestination ? 1048576 : 32768;
+  const int64_t steps = std::max<int64_t>(sourceLength, 0) / static_cast<int64_t>(chunk) + 1;
+  return {chunk, static_cast<int>(std::min<int64_t>(steps, INT_MAX)), static_cast<int>(10485760 / chunk)};
+}
+
+}  // namespace Halvex::Application::Detail
+
+namespace Halvex::Tools {
+namespace {
+
+namespace fs = std::filesystem;
+using Application::ProgressBar;
+
+constexpr size_t kVerifyChunk = 32768;
+
+// Ends the progress bar however the copy ends.
+class ProgressRun {
+ public:
+  ProgressRun(const std::optional<std::string>& text, bool enabledCance, int startPos, int endPos, int steps,
+              int pitch)
+      : shown_(text.has_value()) {
+    if (shown_) ProgressBar::Start(enabledCance, *text, startPos, endPos, 0, steps, 1, pitch);
+  }
+  ~ProgressRun() {
+    if (!shown_) return;
+    try {
+      ProgressBar::End();
+    } catch (...) {
+      // Ending the display must not replace the copy's own outcome.
+    }
+  }
+  ProgressRun(const ProgressRun&) = delete;
+  ProgressRun& operator=(const ProgressRun&) = delete;
+
+  // True when the user cancelled.
+  bool Step() const { return shown_ && ProgressBar::PerformStep(); }
+
+ private:
+  bool shown_;
+};
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec);
+}
+
+}  // namespace
+
+bool FileCopy(OS::FileStream& source, OS::FileStream& destination, const std::optional<std::string>& progressText,
+              bool enabledCance, int progressStartPos, int progressEndPos) {
+  const Application::Detail::CopyPlan plan =
+      Application::Detail::PlanCopy(source.Length(), OS::CurrentDrives().IsOnRemovableDrive(destination.Name()));
+  ProgressRun progress(progressText, enabledCance, progressStartPos, progressEndPos, plan.steps, plan.eventPitch);
+  std::vector<char> buffer(plan.chunk);
+  for (;;) {
+    if (source.CopyTo(destination, buffer) < plan.chunk) return true;
+    if (progress.Step()) return false;
+  }
+}
+
+bool FileCopy(const std::string& sourceFileName, const std::string& destFileName,
+              const std::optional<std::string>& progressText, bool enabledCance, int progressStartPos,
+              int progressEndPos) {
+  bool copied = false;
+  {
+    OS::FileStream source = OS::FileStream::OpenForReading(sourceFileName);
+    // Other platforms refuse this through the sharing of the open source; without that the
+    // destination's truncation would empty the source.
+    if (SameFile(sourceFileName, destFileName)) {
+      throw fs::filesystem_error("FileCopy", fs::path(sourceFileName), fs::path(destFileName),
+                                 std::make_error_code(std::errc::device_or_resource_busy));
+    }
+    OS::FileStream destination = OS::FileStream::CreateForWriting(destFileName);
+    copied = FileCopy(source, destination, progressText, enabledCance, progressStartPos, progressEndPos);
+  }  // the destination is closed before the source, as on every path out
+  if (copied) {
+    FileCopyCheck(sourceFileName, destFileName);
+  } else {
+    LongPathUtils::File::Delete(destFileName);
+  }
+  return copied;
+}
+
+void FileCopyCheck(const std::string& sourceFileName, const std::string& destFileName) {
+  bool differ = false;
+  {
+    OS::FileStream source = OS::FileStream::OpenForReading(sourceFileName);
+    OS::FileStream destination = OS::FileStream::OpenForReading(destFileName);
+    std::vector<char> a(kVerifyChunk);
+    std::vector<char> b(kVerifyChunk);
+    for (;;) {
+      const size_t readA = source.Read(a);
+      const size_t readB = destination.Read(b);
+      if (readA != readB || std::memcmp(a.data(), b.data(), readA) != 0) {
+        differ = true;
+        break;
+      }
+      if (readA < kVerifyChunk) break;
+    }
+  }
+  if (differ) throw Application::IOError("File is not copied corectly.\r\n(" + destFileName + ")");
+}
+
+}  // namespace Halvex::Tools
