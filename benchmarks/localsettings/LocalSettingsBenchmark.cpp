@@ -29,6 +29,7 @@
 #include "application/core/FacadeState.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/settings/LocalSettingsData.h"
+#include "halvex/tools/usersettings/WeightSettings.h"
 
 namespace {
 
@@ -206,6 +207,18 @@ void StoreLoadOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(StoreLoadOnly)->Unit(benchmark::kMillisecond);
+
+// One companion document with a large table loaded again into an object that holds it, as
+// every load after the first does: the cost of the document's own copy and reading.
+void CompanionReload(benchmark::State& state) {
+  Tools::WeightSettings filled;
+  for (int i = 0; i < 5000; ++i)
+    filled.Entries.push_back({"Material" + std::to_string(i % 40), 10.0 + i, 0.5 + i * 0.01});
+  const std::string xml = filled.ToXml();
+  Tools::WeightSettings document = filled;
+  for (auto _ : state) benchmark::DoNotOptimize(document.LoadXml(xml));
+}
+BENCHMARK(CompanionReload)->Unit(benchmark::kMillisecond);
 
 void PugixmlParse(benchmark::State& state) {
   const Installation& in = Setup();

@@ -14,9 +14,9 @@ double CutLengthSettings::LengthFor(std::string_view material, double nominalDia
 }
 
 bool CutLengthSettings::ReadXml(const pugi::xml_node& root) {
-  CutLengthSettings next;
-  if (!ReadLanguageFlags(root, next) || !TryRead(root, "defaultLength", next.DefaultLength, Presence::Optional) ||
-      !TryRead(root, "minimumLength", next.MinimumLength, Presence::Optional))
+  *this = Defaults();
+  if (!ReadLanguageFlags(root, *this) || !TryRead(root, "defaultLength", DefaultLength, Presence::Optional) ||
+      !TryRead(root, "minimumLength", MinimumLength, Presence::Optional))
     return false;
   for (pugi::xml_node node : root.children("Entry")) {
     CutLength entry;
@@ -24,9 +24,8 @@ bool CutLengthSettings::ReadXml(const pugi::xml_node& root) {
         !TryRead(node, "diameter", entry.NominalDiameter, Presence::Required) ||
         !TryRead(node, "length", entry.Length, Presence::Required))
       return false;
-    next.Entries.push_back(std::move(entry));
+    Entries.push_back(std::move(entry));
   }
-  *this = std::move(next);
   return true;
 }
 

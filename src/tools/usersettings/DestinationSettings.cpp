@@ -7,19 +7,18 @@ namespace Halvex::Tools {
 using namespace XmlValues;
 
 bool DestinationSettings::ReadXml(const pugi::xml_node& root) {
-  DestinationSettings next;
-  if (!TryRead(root, "selected", next.SelectedIndex, Presence::Optional)) return false;
+  *this = Defaults();
+  if (!TryRead(root, "selected", SelectedIndex, Presence::Optional)) return false;
   for (pugi::xml_node node : root.children("Destination")) {
     Destination destination;
     if (!TryRead(node, "name", destination.Name, Presence::Required) ||
         !TryRead(node, "address", destination.Address, Presence::Optional) ||
         !TryRead(node, "contact", destination.Contact, Presence::Optional))
       return false;
-    next.Destinations.push_back(std::move(destination));
+    Destinations.push_back(std::move(destination));
   }
   // An index that names no destination would be used by the fabrication lists as one.
-  if (next.SelectedIndex < -1 || next.SelectedIndex >= static_cast<int32_t>(next.Destinations.size())) return false;
-  *this = std::move(next);
+  if (SelectedIndex < -1 || SelectedIndex >= static_cast<int32_t>(Destinations.size())) return false;
   return true;
 }
 

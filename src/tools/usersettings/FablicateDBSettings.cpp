@@ -14,8 +14,8 @@ const FablicateDBEntry* FablicateDBSettings::Find(std::string_view material, dou
 }
 
 bool FablicateDBSettings::ReadXml(const pugi::xml_node& root) {
-  FablicateDBSettings next;
-  if (!ReadLanguageFlags(root, next) || !TryRead(root, "enabled", next.Enabled, Presence::Optional)) return false;
+  *this = Defaults();
+  if (!ReadLanguageFlags(root, *this) || !TryRead(root, "enabled", Enabled, Presence::Optional)) return false;
   for (pugi::xml_node node : root.children("Entry")) {
     FablicateDBEntry entry;
     if (!TryRead(node, "material", entry.Material, Presence::Required) ||
@@ -23,9 +23,8 @@ bool FablicateDBSettings::ReadXml(const pugi::xml_node& root) {
         !TryRead(node, "tool", entry.Tool, Presence::Optional) ||
         !TryRead(node, "allowance", entry.Allowance, Presence::Optional))
       return false;
-    next.Entries.push_back(std::move(entry));
+    Entries.push_back(std::move(entry));
   }
-  *this = std::move(next);
   return true;
 }
 

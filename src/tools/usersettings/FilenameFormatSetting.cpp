@@ -77,11 +77,10 @@ std::string FilenameFormatSetting::MakeFileName(
 }
 
 bool FilenameFormatSetting::ReadXml(const pugi::xml_node& root) {
-  FilenameFormatSetting next;
-  if (!TryRead(root, "pattern", next.Format, Presence::Optional) ||
-      !TryRead(root, "replacement", next.InvalidCharReplacement, Presence::Optional))
+  *this = Defaults();
+  if (!TryRead(root, "pattern", Format, Presence::Optional) ||
+      !TryRead(root, "replacement", InvalidCharReplacement, Presence::Optional))
     return false;
-  *this = std::move(next);
   return true;
 }
 

@@ -23,7 +23,7 @@ std::optional<FloorHeight> FloorHeightSetting::FloorAt(double level) const {
 }
 
 bool FloorHeightSetting::ReadXml(const pugi::xml_node& root) {
-  FloorHeightSetting next;
+  *this = Defaults();
   for (pugi::xml_node node : root.children("Floor")) {
     FloorHeight floor;
     if (!TryRead(node, "name", floor.Name, Presence::Required) ||
@@ -31,10 +31,9 @@ bool FloorHeightSetting::ReadXml(const pugi::xml_node& root) {
         !TryRead(node, "ceilingHeight", floor.CeilingHeight, Presence::Optional))
       return false;
     // FloorAt relies on ascending levels; two floors at one level cannot both be found.
-    if (!next.Floors.empty() && floor.Level <= next.Floors.back().Level) return false;
-    next.Floors.push_back(std::move(floor));
+    if (!Floors.empty() && floor.Level <= Floors.back().Level) return false;
+    Floors.push_back(std::move(floor));
   }
-  *this = std::move(next);
   return true;
 }
 

@@ -13,7 +13,7 @@ const LightGaugeSteelSize* LightGaugeSteelSizeTable::Find(std::string_view name)
 }
 
 bool LightGaugeSteelSizeTable::ReadXml(const pugi::xml_node& root) {
-  LightGaugeSteelSizeTable next;
+  *this = Defaults();
   for (pugi::xml_node node : root.children("Size")) {
     LightGaugeSteelSize size;
     if (!TryRead(node, "type", size.Type, Presence::Required) ||
@@ -24,9 +24,8 @@ bool LightGaugeSteelSizeTable::ReadXml(const pugi::xml_node& root) {
         !TryRead(node, "thickness", size.Thickness, Presence::Required) ||
         !TryRead(node, "weight", size.WeightPerMeter, Presence::Optional))
       return false;
-    next.Sizes.push_back(std::move(size));
+    Sizes.push_back(std::move(size));
   }
-  *this = std::move(next);
   return true;
 }
 

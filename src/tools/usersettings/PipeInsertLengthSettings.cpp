@@ -16,8 +16,8 @@ std::optional<double> PipeInsertLengthSettings::Find(std::string_view material, 
 }
 
 bool PipeInsertLengthSettings::ReadXml(const pugi::xml_node& root) {
-  PipeInsertLengthSettings next;
-  if (!ReadLanguageFlags(root, next) || !TryRead(root, "enabled", next.Enabled, Presence::Optional)) return false;
+  *this = Defaults();
+  if (!ReadLanguageFlags(root, *this) || !TryRead(root, "enabled", Enabled, Presence::Optional)) return false;
   for (pugi::xml_node node : root.children("Entry")) {
     PipeInsertLength entry;
     if (!TryRead(node, "material", entry.Material, Presence::Required) ||
@@ -25,9 +25,8 @@ bool PipeInsertLengthSettings::ReadXml(const pugi::xml_node& root) {
         !TryRead(node, "diameter", entry.NominalDiameter, Presence::Required) ||
         !TryRead(node, "length", entry.Length, Presence::Required))
       return false;
-    next.Entries.push_back(std::move(entry));
+    Entries.push_back(std::move(entry));
   }
-  *this = std::move(next);
   return true;
 }
 

@@ -24,9 +24,9 @@ std::string RouteInformationLocalSettings::Format(
 }
 
 bool RouteInformationLocalSettings::ReadXml(const pugi::xml_node& root) {
-  RouteInformationLocalSettings next;
-  if (!TryRead(root, "separator", next.Separator, Presence::Optional) ||
-      !TryRead(root, "followRoute", next.FollowRoute, Presence::Optional))
+  *this = Defaults();
+  if (!TryRead(root, "separator", Separator, Presence::Optional) ||
+      !TryRead(root, "followRoute", FollowRoute, Presence::Optional))
     return false;
   for (pugi::xml_node node : root.children("Item")) {
     RouteInformationItem item;
@@ -35,9 +35,8 @@ bool RouteInformationLocalSettings::ReadXml(const pugi::xml_node& root) {
         !TryRead(node, "prefix", item.Prefix, Presence::Optional) ||
         !TryRead(node, "suffix", item.Suffix, Presence::Optional))
       return false;
-    next.Items.push_back(std::move(item));
+    Items.push_back(std::move(item));
   }
-  *this = std::move(next);
   return true;
 }
 

@@ -13,9 +13,9 @@ double SupportIntervalSettings::IntervalFor(std::string_view material, double no
 }
 
 bool SupportIntervalSettings::ReadXml(const pugi::xml_node& root) {
-  SupportIntervalSettings next;
-  if (!TryRead(root, "defaultInterval", next.DefaultInterval, Presence::Optional) ||
-      !TryRead(root, "supportAtFittings", next.SupportAtFittings, Presence::Optional))
+  *this = Defaults();
+  if (!TryRead(root, "defaultInterval", DefaultInterval, Presence::Optional) ||
+      !TryRead(root, "supportAtFittings", SupportAtFittings, Presence::Optional))
     return false;
   for (pugi::xml_node node : root.children("Entry")) {
     SupportInterval entry;
@@ -23,9 +23,8 @@ bool SupportIntervalSettings::ReadXml(const pugi::xml_node& root) {
         !TryRead(node, "diameter", entry.NominalDiameter, Presence::Required) ||
         !TryRead(node, "interval", entry.Interval, Presence::Required))
       return false;
-    next.Entries.push_back(std::move(entry));
+    Entries.push_back(std::move(entry));
   }
-  *this = std::move(next);
   return true;
 }
 

@@ -14,9 +14,9 @@ std::optional<double> WeightSettings::WeightPerMeter(std::string_view material, 
 }
 
 bool WeightSettings::ReadXml(const pugi::xml_node& root) {
-  WeightSettings next;
-  if (!ReadLanguageFlags(root, next) || !TryRead(root, "includeFluid", next.IncludeFluid, Presence::Optional) ||
-      !TryRead(root, "fluidDensity", next.FluidDensity, Presence::Optional))
+  *this = Defaults();
+  if (!ReadLanguageFlags(root, *this) || !TryRead(root, "includeFluid", IncludeFluid, Presence::Optional) ||
+      !TryRead(root, "fluidDensity", FluidDensity, Presence::Optional))
     return false;
   for (pugi::xml_node node : root.children("Entry")) {
     UnitWeight entry;
@@ -24,9 +24,8 @@ bool WeightSettings::ReadXml(const pugi::xml_node& root) {
         !TryRead(node, "diameter", entry.NominalDiameter, Presence::Required) ||
         !TryRead(node, "weight", entry.WeightPerMeter, Presence::Required))
       return false;
-    next.Entries.push_back(std::move(entry));
+    Entries.push_back(std::move(entry));
   }
-  *this = std::move(next);
   return true;
 }
 

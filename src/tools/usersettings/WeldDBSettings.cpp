@@ -14,8 +14,8 @@ const WeldDBEntry* WeldDBSettings::Find(std::string_view material, double nomina
 }
 
 bool WeldDBSettings::ReadXml(const pugi::xml_node& root) {
-  WeldDBSettings next;
-  if (!ReadLanguageFlags(root, next) || !TryRead(root, "enabled", next.Enabled, Presence::Optional)) return false;
+  *this = Defaults();
+  if (!ReadLanguageFlags(root, *this) || !TryRead(root, "enabled", Enabled, Presence::Optional)) return false;
   for (pugi::xml_node node : root.children("Entry")) {
     WeldDBEntry entry;
     if (!TryRead(node, "material", entry.Material, Presence::Required) ||
@@ -24,9 +24,8 @@ bool WeldDBSettings::ReadXml(const pugi::xml_node& root) {
         !TryRead(node, "method", entry.Method, Presence::Optional) ||
         !TryRead(node, "passes", entry.Passes, Presence::Optional) || entry.Passes < 1)
       return false;
-    next.Entries.push_back(std::move(entry));
+    Entries.push_back(std::move(entry));
   }
-  *this = std::move(next);
   return true;
 }
 

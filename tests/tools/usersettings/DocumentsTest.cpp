@@ -318,4 +318,28 @@ TYPED_TEST(UserSettingsDocument, LoadReplacesEarlierContent) {
   EXPECT_TRUE(document == saved);
 }
 
+// The documents whose load replaces everything: what a file leaves out takes the
+// constructor's value, not the value the object held before the load.
+template <class T>
+class ReplacingDocument : public UserSettingsDocument<T> {};
+using ReplacingTypes =
+    ::testing::Types<PipeInsertLengthSettings, CutLengthSettings, WeightSettings, WeldDBSettings, FablicateDBSettings,
+                     DestinationSettings, SupportIntervalSettings, RouteInformationLocalSettings, FilenameFormatSetting,
+                     FloorHeightSetting, LightGaugeSteelSizeTable>;
+TYPED_TEST_SUITE(ReplacingDocument, ReplacingTypes);
+
+TYPED_TEST(ReplacingDocument, WhatTheFileLeavesOutTakesTheConstructorsValue) {
+  TypeParam document;
+  Sample<TypeParam>::Fill(document);
+  ASSERT_FALSE(document == TypeParam());
+  ASSERT_TRUE(document.LoadXml(this->Wrap("format=\"1\"", "")));
+  EXPECT_TRUE(document == TypeParam()) << document.ToXml();
+  // And a second load into the same object reads the same again.
+  Sample<TypeParam>::Fill(document);
+  const std::string full = document.ToXml();
+  ASSERT_TRUE(document.LoadXml(full));
+  ASSERT_TRUE(document.LoadXml(full));
+  EXPECT_EQ(document.ToXml(), full);
+}
+
 }  // namespace

@@ -73,6 +73,8 @@ class DataDocument {
 //   bool ReadXml(const pugi::xml_node& root);   // false for content it cannot accept
 //   void WriteXml(pugi::xml_node& root) const override;
 //   std::string_view RootElementName() const override;
+// ReadXml runs on the copy that LoadRoot made and fills it in place; a document whose load
+// replaces its content starts with `*this = Defaults();`.
 template <class Derived>
 class Document : public DataDocument {
  public:
@@ -83,6 +85,13 @@ class Document : public DataDocument {
   }
 
  protected:
+  // A newly made document, made once: assigning it resets every field to its constructor
+  // value while the containers keep their storage.
+  static const Derived& Defaults() {
+    static const Derived defaults;
+    return defaults;
+  }
+
   bool LoadRoot(const pugi::xml_node& root) override {
     Derived next(Self());
     if (!next.ReadXml(root)) return false;
