@@ -36,20 +36,22 @@ size_t EndOfMarkup(std::string_view xml, size_t at) {
 
 }  // namespace
 
-std::string EscapeCarriageReturnsInText(std::string_view xml) {
+std::string EscapeCarriageReturnsInText(std::string xml) {
+  // Most documents hold no carriage return at all: they are handed back as they are.
+  if (xml.find('\r') == std::string::npos) return xml;
+  const std::string_view text(xml);
   std::string result;
+  result.reserve(xml.size() + 16);
   size_t from = 0;
-  for (size_t i = xml.find_first_of("<\r"); i != std::string_view::npos; i = xml.find_first_of("<\r", i)) {
-    if (xml[i] == '<') {
-      i = EndOfMarkup(xml, i);
+  for (size_t i = text.find_first_of("<\r"); i != std::string_view::npos; i = text.find_first_of("<\r", i)) {
+    if (text[i] == '<') {
+      i = EndOfMarkup(text, i);
       continue;
     }
-    if (result.empty()) result.reserve(xml.size() + 16);
-    result.append(xml.substr(from, i - from)).append("&#13;");
+    result.append(text.substr(from, i - from)).append("&#13;");
     from = ++i;
   }
-  if (from == 0) return std::string(xml);
-  result.append(xml.substr(from));
+  result.append(text.substr(from));
   return result;
 }
 

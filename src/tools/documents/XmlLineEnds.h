@@ -5,13 +5,12 @@
 // characters as references.
 
 #include <string>
-#include <string_view>
 
 namespace Halvex::Tools::XmlFile {
 
 // The written XML with every carriage return in element text as "&#13;". Inside tags,
 // comments, CDATA sections, processing instructions and the doctype nothing changes: a
 // reference means nothing there.
-std::string EscapeCarriageReturnsInText(std::string_view xml);
+std::string EscapeCarriageReturnsInText(std::string xml);
 
 }  // namespace Halvex::Tools::XmlFile
