@@ -137,7 +137,8 @@ std::string OsName(const OsReportFacts& facts) {
       name = std::move(base);
       const std::string servicePack = ServicePackName(facts.Version.ServicePackMajor, facts.Version.ServicePackMinor);
       if (suffixes == Suffixes::ServicePackOnly) name += servicePack;
-      if (suffixes == Suffixes::Full) name += ProductTypeName(facts.ProductType) + Bitness(facts.Is64bitProcessor) + servicePack;
+      if (suffixes == Suffixes::Full)
+        name += ProductTypeName(facts.ProductType) + Bitness(facts.Is64bitProcessor) + servicePack;
       break;
     }
     // A system of its own: its name as it gives it, and the processor's width.

@@ -47,7 +47,8 @@ uint16_t LanguageIdOfLocale(std::string_view localeName) {
   if (name == "C" || name == "POSIX") return 0x0409;
   const auto separator = name.find_first_of("_-");
   const std::string_view language = name.substr(0, separator);
-  const std::string_view territory = separator == std::string_view::npos ? std::string_view() : name.substr(separator + 1);
+  const std::string_view territory =
+      separator == std::string_view::npos ? std::string_view() : name.substr(separator + 1);
   std::string lowerLanguage(language);
   for (char& c : lowerLanguage)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -68,7 +68,8 @@ class WindowsMachineFacts final : public MachineFacts {
   OsVersionFacts OsVersion() const override {
     const OSVERSIONINFOEXW info = VersionInfo();
     OsVersionFacts facts;
-    facts.Family = info.dwPlatformId == VER_PLATFORM_WIN32_NT ? PlatformFamily::WindowsNT : PlatformFamily::OtherWindows;
+    facts.Family =
+        info.dwPlatformId == VER_PLATFORM_WIN32_NT ? PlatformFamily::WindowsNT : PlatformFamily::OtherWindows;
     facts.Major = info.dwMajorVersion;
     facts.Minor = info.dwMinorVersion;
     facts.Build = info.dwBuildNumber;

@@ -98,7 +98,8 @@ TEST_F(MachineSpecOverFacts, FailedWorkstationTestCountsAsServer) {
   facts->workstation = false;
   facts->productType = 0x07;
   MachineSpec::Initialize();
-  EXPECT_EQ(MachineSpec::GetOS().rfind("Windows Server 2016 Unknown Product (0x00000007) 64bit [Japanese] \r\n", 0), 0u);
+  EXPECT_EQ(MachineSpec::GetOS().rfind("Windows Server 2016 Unknown Product (0x00000007) 64bit [Japanese] \r\n", 0),
+            0u);
 }
 
 TEST_F(MachineSpecOverFacts, SupportedOsIsWindowsNtTenOrLater) {
