@@ -2,12 +2,9 @@
 
 #include <string_view>
 
+#include "halvex/math/StringConvert.h"
+
 namespace Halvex::Tools {
-namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-}  // namespace
 
 std::vector<std::string> MailSenderSetting::Addresses() const {
   std::vector<std::string> result;
@@ -16,9 +13,7 @@ std::vector<std::string> MailSenderSetting::Addresses() const {
   while (from <= text.size()) {
     std::size_t end = text.find_first_of(",;", from);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view piece = text.substr(from, end - from);
-    while (!piece.empty() && IsSpace(piece.front())) piece.remove_prefix(1);
-    while (!piece.empty() && IsSpace(piece.back())) piece.remove_suffix(1);
+    const std::string_view piece = Math::StringConvert::Trim(text.substr(from, end - from));
     if (!piece.empty()) result.emplace_back(piece);
     from = end + 1;
   }
