@@ -1,60 +1,60 @@
 #include "application/platform/BitmapStretch.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
 namespace Halvex::Application::Detail {
 namespace {
 
-struct Tap {
-  int32_t index = 0;
-  double weight = 0;
+// For each target position along one axis, the source positions it draws from: taps
+// [first[i], first[i + 1]) of index and weight.
+struct AxisTaps {
+  std::vector<int32_t> first;
+  std::vector<int32_t> index;
+  std::vector<double> weight;
 };
 
-using Channels = std::array<double, 4>;  // alpha, premultiplied red, green, blue
-
-// For each target position along one axis, the source positions it draws from.
-std::vector<std::vector<Tap>> AxisTaps(int32_t sourceLength, int32_t targetLength) {
-  std::vector<std::vector<Tap>> taps(static_cast<size_t>(targetLength));
+AxisTaps MakeTaps(int32_t sourceLength, int32_t targetLength) {
+  AxisTaps taps;
+  taps.first.reserve(static_cast<size_t>(targetLength) + 1);
   const double step = static_cast<double>(sourceLength) / static_cast<double>(targetLength);
+  auto add = [&](int32_t index, double weight) {
+    taps.index.push_back(index);
+    taps.weight.push_back(weight);
+  };
   for (int32_t i = 0; i < targetLength; ++i) {
-    auto& list = taps[static_cast<size_t>(i)];
+    taps.first.push_back(static_cast<int32_t>(taps.index.size()));
     if (targetLength == sourceLength) {
-      list.push_back({i, 1.0});
+      add(i, 1.0);
     } else if (targetLength < sourceLength) {
       // The target pixel covers [from, to) of the source; each source pixel counts by how
       // much of it lies inside.
       const double from = i * step;
       const double to = (i + 1) * step;
-      const auto first = static_cast<int32_t>(std::floor(from));
+      const auto firstSource = static_cast<int32_t>(std::floor(from));
       const auto last = std::min(static_cast<int32_t>(std::ceil(to)), sourceLength);
-      for (int32_t s = first; s < last; ++s) {
+      for (int32_t s = firstSource; s < last; ++s) {
         const double overlap = std::min(to, s + 1.0) - std::max(from, static_cast<double>(s));
-        if (overlap > 0) list.push_back({s, overlap / step});
+        if (overlap > 0) add(s, overlap / step);
       }
     } else {
       const double centre = std::clamp((i + 0.5) * step - 0.5, 0.0, sourceLength - 1.0);
       const auto s0 = static_cast<int32_t>(std::floor(centre));
       const int32_t s1 = std::min(s0 + 1, sourceLength - 1);
       const double t = centre - s0;
-      list.push_back({s0, 1.0 - t});
-      if (t > 0 && s1 != s0) list.push_back({s1, t});
+      add(s0, 1.0 - t);
+      if (t > 0 && s1 != s0) add(s1, t);
     }
   }
+  taps.first.push_back(static_cast<int32_t>(taps.index.size()));
   return taps;
 }
 
-Channels Premultiplied(uint32_t argb) {
-  const double a = static_cast<double>(argb >> 24);
-  const double k = a / 255.0;
-  return {a, ((argb >> 16) & 0xFF) * k, ((argb >> 8) & 0xFF) * k, (argb & 0xFF) * k};
-}
+// Values are never negative: every weight is.
+uint32_t ToByte(double value) { return value >= 254.5 ? 255u : static_cast<uint32_t>(value + 0.5); }
 
-uint32_t ToByte(double value) { return static_cast<uint32_t>(std::clamp(std::lround(value), 0L, 255L)); }
-
-uint32_t Straight(const Channels& c) {
+uint32_t Straight(const double* c) {
   const uint32_t a = ToByte(c[0]);
   if (a == 0) return 0;
   const double k = 255.0 / c[0];
@@ -70,36 +70,50 @@ Tools::Bitmap StretchBitmap(const Tools::Bitmap& source, int32_t width, int32_t 
 
   const int32_t sw = source.Width();
   const int32_t sh = source.Height();
-  const auto columns = AxisTaps(sw, width);
-  const auto rows = AxisTaps(sh, height);
+  const AxisTaps columns = MakeTaps(sw, width);
+  const AxisTaps rows = MakeTaps(sh, height);
 
-  std::vector<Channels> premultiplied(source.Pixels().size());
-  std::transform(source.Pixels().begin(), source.Pixels().end(), premultiplied.begin(), Premultiplied);
+  // Alpha and premultiplied red, green, blue: four values per pixel.
+  std::vector<double> premultiplied(source.Pixels().size() * 4);
+  for (size_t i = 0; i < source.Pixels().size(); ++i) {
+    const uint32_t argb = source.Pixels()[i];
+    const double a = static_cast<double>(argb >> 24);
+    const double k = a / 255.0;
+    double* out = &premultiplied[i * 4];
+    out[0] = a;
+    out[1] = ((argb >> 16) & 0xFF) * k;
+    out[2] = ((argb >> 8) & 0xFF) * k;
+    out[3] = (argb & 0xFF) * k;
+  }
 
   // Rows first (source height x target width), then columns.
-  std::vector<Channels> horizontal(static_cast<size_t>(sh) * static_cast<size_t>(width));
+  const size_t tw = static_cast<size_t>(width);
+  std::vector<double> horizontal(static_cast<size_t>(sh) * tw * 4);
   for (int32_t y = 0; y < sh; ++y) {
-    const Channels* line = &premultiplied[static_cast<size_t>(y) * static_cast<size_t>(sw)];
-    Channels* out = &horizontal[static_cast<size_t>(y) * static_cast<size_t>(width)];
-    for (int32_t x = 0; x < width; ++x) {
-      Channels sum{};
-      for (const Tap& tap : columns[static_cast<size_t>(x)])
-        for (size_t c = 0; c < 4; ++c) sum[c] += line[tap.index][c] * tap.weight;
-      out[x] = sum;
+    const double* line = &premultiplied[static_cast<size_t>(y) * static_cast<size_t>(sw) * 4];
+    double* out = &horizontal[static_cast<size_t>(y) * tw * 4];
+    for (int32_t x = 0; x < width; ++x, out += 4) {
+      double sum[4] = {0, 0, 0, 0};
+      for (int32_t t = columns.first[static_cast<size_t>(x)]; t < columns.first[static_cast<size_t>(x) + 1]; ++t) {
+        const double* in = line + static_cast<size_t>(columns.index[static_cast<size_t>(t)]) * 4;
+        const double w = columns.weight[static_cast<size_t>(t)];
+        for (size_t c = 0; c < 4; ++c) sum[c] += in[c] * w;
+      }
+      for (size_t c = 0; c < 4; ++c) out[c] = sum[c];
     }
   }
 
   auto& pixels = target.Pixels();
+  std::vector<double> sums(tw * 4);
   for (int32_t y = 0; y < height; ++y) {
-    for (int32_t x = 0; x < width; ++x) {
-      Channels sum{};
-      for (const Tap& tap : rows[static_cast<size_t>(y)]) {
-        const Channels& in = horizontal[static_cast<size_t>(tap.index) * static_cast<size_t>(width) +
-                                        static_cast<size_t>(x)];
-        for (size_t c = 0; c < 4; ++c) sum[c] += in[c] * tap.weight;
-      }
-      pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = Straight(sum);
+    std::fill(sums.begin(), sums.end(), 0.0);
+    for (int32_t t = rows.first[static_cast<size_t>(y)]; t < rows.first[static_cast<size_t>(y) + 1]; ++t) {
+      const double* in = &horizontal[static_cast<size_t>(rows.index[static_cast<size_t>(t)]) * tw * 4];
+      const double w = rows.weight[static_cast<size_t>(t)];
+      for (size_t i = 0; i < tw * 4; ++i) sums[i] += in[i] * w;
     }
+    uint32_t* out = &pixels[static_cast<size_t>(y) * tw];
+    for (size_t x = 0; x < tw; ++x) out[x] = Straight(&sums[x * 4]);
   }
   return target;
 }
