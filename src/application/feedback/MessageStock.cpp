@@ -29,7 +29,22 @@ struct StockEntry {
 struct Entries {
   std::deque<StockEntry> entries;
   std::unordered_map<std::string_view, std::size_t> index;
+  std::size_t removed = 0;
 };
+
+// Drops the removed entries once they are the greater part, so a stock that is only ever
+// added to and removed from does not grow without end. Requires stockMutex.
+void Compact(Entries& stock) {
+  if (stock.removed < 64 || stock.removed * 2 < stock.entries.size()) return;
+  std::deque<StockEntry> live;
+  for (StockEntry& entry : stock.entries) {
+    if (!entry.removed) live.push_back(std::move(entry));
+  }
+  stock.entries.swap(live);
+  stock.index.clear();
+  for (std::size_t i = 0; i < stock.entries.size(); ++i) stock.index.emplace(stock.entries[i].Message, i);
+  stock.removed = 0;
+}
 
 std::mutex stockMutex;
 std::optional<Entries> stock;
@@ -98,6 +113,7 @@ void Message::Stock::Flush() {
     if (!stock) return;
     entries.swap(stock->entries);
     stock->index.clear();
+    stock->removed = 0;
   }
   for (const StockEntry& entry : entries) {
     if (entry.removed) continue;
@@ -116,6 +132,7 @@ void Message::Stock::Clear() {
   if (!stock) return;
   stock->entries.clear();
   stock->index.clear();
+  stock->removed = 0;
 }
 
 bool Message::Stock::WarningContains(const std::string& message) {
@@ -134,6 +151,8 @@ void Message::Stock::WarningRemove(const std::string& message) {
   stock->index.erase(found);
   entry.removed = true;
   entry.Message.clear();
+  ++stock->removed;
+  Compact(*stock);
 }
 
 std::string Message::Stock::FindStartsWith(const std::string& message) {

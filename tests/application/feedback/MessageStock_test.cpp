@@ -132,6 +132,24 @@ TEST_F(MessageStock, ATextStockedAgainAfterItsRemovalComesAfterTheOthers) {
   EXPECT_EQ(Calls(), (Lines{"MessageBar.Normal(\"b\")", "MessageBar.Error(\"a\")"}));
 }
 
+TEST_F(MessageStock, ManyRemovalsKeepOrderAndLookupsRight) {
+  for (int i = 0; i < 300; ++i) Stock::Warning("w" + std::to_string(i));
+  for (int i = 0; i < 300; ++i) {
+    if (i % 10 != 0) Stock::WarningRemove("w" + std::to_string(i));
+  }
+  Stock::Error("w0");
+  Stock::Warning("late");
+  EXPECT_FALSE(Stock::WarningContains("w0"));
+  EXPECT_TRUE(Stock::WarningContains("w290"));
+  EXPECT_FALSE(Stock::WarningContains("w291"));
+  EXPECT_EQ(Stock::FindStartsWith("w1"), "w10");
+  Stock::Flush();
+  Lines expected{"MessageBar.Error(\"w0\")"};
+  for (int i = 10; i < 300; i += 10) expected.push_back("MessageBar.Warning(\"w" + std::to_string(i) + "\")");
+  expected.push_back("MessageBar.Warning(\"late\")");
+  EXPECT_EQ(Calls(), expected);
+}
+
 TEST_F(MessageStock, FindStartsWithAnswersTheFirstStockedMatch) {
   EXPECT_EQ(Stock::FindStartsWith(""), "");
   EXPECT_EQ(Stock::FindStartsWith("x"), "");
