@@ -20,6 +20,7 @@
 
 #include "halvex/os/MachineFacts.h"
 #include "os/posix/LocaleIds.h"
+#include "os/posix/OsRelease.h"
 
 namespace Halvex::OS {
 namespace {
@@ -51,38 +52,11 @@ void ReadVersionNumbers(std::string_view text, uint32_t& major, uint32_t& minor,
   }
 }
 
-// A value of os-release: shell-quoted with '...' or "..." (where \ escapes $ " \ `), or bare.
-std::string OsReleaseValue(std::string_view raw) {
-  if (raw.size() >= 2 && raw.front() == '\'' && raw.back() == '\'') return std::string(raw.substr(1, raw.size() - 2));
-  if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') {
-    std::string value;
-    raw = raw.substr(1, raw.size() - 2);
-    for (size_t i = 0; i < raw.size(); ++i) {
-      if (raw[i] == '\\' && i + 1 < raw.size() && std::string_view("$\"\\`").find(raw[i + 1]) != std::string_view::npos)
-        ++i;
-      value += raw[i];
-    }
-    return value;
-  }
-  return std::string(raw);
-}
-
 std::string DistributionName() {
   for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
     std::ifstream file(path);
     if (!file) continue;
-    std::string prettyName, name, version, line;
-    while (std::getline(file, line)) {
-      const auto equals = line.find('=');
-      if (equals == std::string::npos) continue;
-      const std::string key = line.substr(0, equals);
-      const std::string value = OsReleaseValue(std::string_view(line).substr(equals + 1));
-      if (key == "PRETTY_NAME") prettyName = value;
-      else if (key == "NAME") name = value;
-      else if (key == "VERSION") version = value;
-    }
-    if (!prettyName.empty()) return prettyName;
-    if (!name.empty()) return version.empty() ? name : name + " " + version;
+    if (std::string name = Posix::DistributionNameOf(file); !name.empty()) return name;
   }
   return "Linux";
 }
@@ -106,7 +80,7 @@ std::string SystemLocaleSetting() {
     std::string line;
     while (std::getline(file, line)) {
       if (line.rfind("LANG=", 0) != 0) continue;
-      std::string value = OsReleaseValue(std::string_view(line).substr(5));
+      std::string value = Posix::OsReleaseValue(std::string_view(line).substr(5));
       if (!value.empty()) return value;
     }
   }

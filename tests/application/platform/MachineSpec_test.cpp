@@ -7,12 +7,14 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "halvex/application/platform/MachineSpec.h"
 #include "halvex/os/MachineFacts.h"
 #include "halvex/testing/ResetRegistry.h"
+#include "os/posix/OsRelease.h"
 
 namespace {
 
@@ -187,6 +189,21 @@ TEST(NativeMachineFacts, ParagraphNamesTheKernelReleaseAsUnix) {
   EXPECT_FALSE(MachineSpec::IsSupportOS());
   EXPECT_FALSE(MachineSpec::IsWindows10Later());
   Halvex::Testing::ResetAllForTesting();
+}
+
+TEST(OsRelease, DistributionNameAsTheFileGivesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n", "Debian GNU/Linux 12 (bookworm)"},
+      {"NAME=Fedora\nVERSION=\"39 (Workstation Edition)\"\n", "Fedora 39 (Workstation Edition)"},
+      {"NAME='Arch Linux'\n", "Arch Linux"},
+      {"PRETTY_NAME=\"Say \\\"hi\\\" \\$HOME \\\\ \\`x\\`\"\r\n", "Say \"hi\" $HOME \\ `x`"},
+      {"# PRETTY_NAME=\"commented\"\nID=debian\n", ""},
+      {"", ""},
+  };
+  for (const auto& [text, name] : cases) {
+    std::istringstream file(text);
+    EXPECT_EQ(Halvex::OS::Posix::DistributionNameOf(file), name) << text;
+  }
 }
 
 TEST(NativeMachineFacts, InterfaceLanguageFollowsTheLocaleSettings) {

@@ -41,7 +41,8 @@ class ScopedEnvironment {
 };
 
 // Each call appends its arguments, each ended by a NUL byte, and a line feed; the exit
-// status is the first word of the status file (0 when it is empty), which is then emptied.
+// status is the first word of the status file (0 when it is empty; "crash": killed by a
+// signal), which is then emptied.
 // Only shell built-ins: the search path holds nothing else.
 const char* kFakeXdgEmail =
     "#!/bin/sh\n"
@@ -50,6 +51,7 @@ const char* kFakeXdgEmail =
     "printf '\\n' >> \"$dir/calls\"\n"
     "status=0\n"
     "if [ -s \"$dir/status\" ]; then read status rest < \"$dir/status\"; : > \"$dir/status\"; fi\n"
+    "if [ \"$status\" = crash ]; then kill -9 $$; fi\n"
     "exit \"$status\"\n";
 
 class XdgEmailTest : public ::testing::Test {
@@ -133,6 +135,15 @@ TEST_F(XdgEmailTest, FailureWithoutBodyIsRetriedWithOneSpaceThenReported) {
   temp.Write("bin/status", "3\n");
   MailSender::Send(nullptr, {"Subject", "Body", "a@example.com"});
   EXPECT_EQ(Calls().size(), 3u);
+  ASSERT_EQ(boxes->calls.size(), 1u);
+  EXPECT_EQ(boxes->calls[0].text, kMailerError);
+}
+
+TEST_F(XdgEmailTest, AMailProgramThatCrashesIsAFailure) {
+  temp.Write("bin/status", "crash\n");
+  MailSender::Initialize();
+  MailSender::Send(nullptr, {"Subject", "Body", "a@example.com"});
+  EXPECT_EQ(Calls().size(), 1u);
   ASSERT_EQ(boxes->calls.size(), 1u);
   EXPECT_EQ(boxes->calls[0].text, kMailerError);
 }
