@@ -22,7 +22,9 @@ class LanguageFlags {
 
   // The flags as stored: the languages' numbers, comma separated ("0,2"), ascending.
   std::string LanguageFlagsText() const;
-  // Parses LanguageFlagsText's form; false (and no change) for anything else.
+  // Parses LanguageFlagsText's form, each number read by the library's number rule (blanks
+  // around it and a '+' allowed); false (and no change) for anything else: repeats, numbers
+  // out of order or other than 0 to 2, empty items.
   bool SetLanguageFlagsText(std::string_view text);
 
   friend bool operator==(const LanguageFlags&, const LanguageFlags&) = default;
