@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "application/images/CheckBoxGlyph.h"
+#include "application/images/IconStore.h"
 #include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/platform/DpiHelper.h"
 
@@ -15,13 +16,6 @@ constexpr Tools::Color transparent = Tools::Color::FromArgb(0, 255, 255, 255);
 constexpr Tools::Color black = Tools::Color::FromArgb(255, 0, 0, 0);
 constexpr Tools::Color white = Tools::Color::FromArgb(255, 255, 255, 255);
 constexpr Tools::Color empty = Tools::Color::FromArgb(0, 0, 0, 0);
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  return lower;
-}
 
 // The 16-pixel drawing as it is at 96 DPI, scaled for any other.
 Tools::Bitmap ForDpi(uint32_t dpi, Tools::Bitmap drawing) {
@@ -55,7 +49,7 @@ bool InFolderMask(int32_t x, int32_t y) {
 }  // namespace
 
 std::string GeneratedIconKey(std::string_view name) {
-  return std::to_string(DpiHelper::ToDevice(side)) + ":" + Lower(name);
+  return ImageCacheKey(DpiHelper::ToDevice(side), name);
 }
 
 std::string ColorIconKey(uint32_t col) { return GeneratedIconKey("LayerColor(" + std::to_string(col) + ")"); }

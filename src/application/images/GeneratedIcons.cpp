@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "application/images/GeneratedIconDrawing.h"
+#include "application/images/IconStore.h"
 #include "application/images/SharedIconCache.h"
 #include "halvex/application/platform/DpiHelper.h"
 
@@ -12,13 +13,12 @@ namespace {
 
 namespace Cache = Detail::SharedIconCache;
 
-// The cached icon under key, drawn by draw() on the first request.
+// The cached icon under key, drawn by draw() on the first request; before the icon store is
+// initialised, drawn anew every time.
 template <typename Draw>
 std::shared_ptr<Tools::Bitmap> Cached(const std::string& key, Draw draw) {
-  if (const std::shared_ptr<Tools::Bitmap>* found = Cache::Find(key)) return *found;
-  std::shared_ptr<Tools::Bitmap> icon = draw();
-  Cache::Store(key, icon);
-  return icon;
+  if (!Cache::Exists()) return draw();
+  return Detail::IconImageCache().GetOrAdd(key, draw);
 }
 
 std::shared_ptr<Tools::Bitmap> Shared(Tools::Bitmap bitmap) {

@@ -1,8 +1,9 @@
 #pragma once
-// The icon cache that the icons read from files and the icons drawn at run time share: cache
-// key ("{pixels}:{lower-case key}") -> image, or null for an icon that could not be had, so
-// that it is not looked for again. The cache does not exist until Images::Initialize creates
-// it, and creating it again forgets every entry. Used from the user-interface thread.
+// How the icons drawn at run time take part in the icon store. They keep their images in its
+// icon cache (IconImageCache, keys of the same "{pixels}:{lower-case name}" form), but only
+// once Images::Initialize has run; before that a request draws a new icon that nobody keeps.
+// Drawings that start from a stored icon ask for it through the lookup Images::Initialize
+// installs (Images::GetIcon).
 
 #include <cstdint>
 #include <memory>
@@ -12,20 +13,14 @@
 
 namespace Halvex::Application::Detail::SharedIconCache {
 
+// True once Create has run.
 bool Exists();
-// Creates the cache empty (again).
+// Called by Images::Initialize, which empties the icon cache itself.
 void Create();
-// The entry under key, or null when there is none (also before Create); the entry itself
-// may hold null.
-const std::shared_ptr<Tools::Bitmap>* Find(const std::string& key);
-// Stores image under key; does nothing before Create.
-void Store(const std::string& key, std::shared_ptr<Tools::Bitmap> image);
 
-// How a drawn icon reaches the icons stored as files (Images::GetIcon): the icon key at size
-// logical pixels for a display of dpi, or null. The icon store installs it; without one,
-// there are no stored icons.
 using StoredIconLookup = std::shared_ptr<Tools::Bitmap> (*)(uint32_t dpi, int32_t size, const std::string& key);
 void SetStoredIconLookup(StoredIconLookup lookup);
+// The stored icon key at size logical pixels for a display of dpi; null without a lookup.
 std::shared_ptr<Tools::Bitmap> StoredIcon(uint32_t dpi, int32_t size, const std::string& key);
 
 }  // namespace Halvex::Application::Detail::SharedIconCache

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -12,10 +13,13 @@
 
 #include "IconMaps.h"
 #include "application/core/FacadeState.h"
-#include "application/images/SharedIconCache.h"
+#include "application/images/IconFolders.h"
+#include "application/images/IconStore.h"
 #include "halvex/application/images/GeneratedIcons.h"
+#include "halvex/application/images/Images.h"
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/os/Display.h"
+#include "halvex/tools/drawing/ImageCodec.h"
 #include "halvex/tools/reference/Colors.h"
 
 namespace {
@@ -23,12 +27,19 @@ namespace {
 using Halvex::Application::CheckState;
 using Halvex::Application::DpiHelper;
 using Halvex::Application::GeneratedIcons;
+using Halvex::Application::Images;
 using Halvex::Testing::IconLegend;
 using Halvex::Testing::IconMap;
 using Halvex::Testing::MatchesMap;
 using Halvex::Tools::Bitmap;
 using Halvex::Tools::Color;
-namespace Cache = Halvex::Application::Detail::SharedIconCache;
+
+// What the icon cache holds under key; empty when it holds nothing.
+std::optional<std::shared_ptr<Bitmap>> Cached(const std::string& key) {
+  std::shared_ptr<Bitmap> image;
+  if (!Halvex::Application::Detail::IconImageCache().TryGet(key, image)) return std::nullopt;
+  return image;
+}
 
 constexpr Color transparent = Color::FromArgb(0, 255, 255, 255);
 constexpr Color black = Color::FromArgb(255, 0, 0, 0);
@@ -69,24 +80,19 @@ Bitmap NumberedFolder() {
   return folder;
 }
 
-int folderLookups = 0;
-std::shared_ptr<Bitmap> storedFolder;
-
-std::shared_ptr<Bitmap> StoredFolderOnly(uint32_t dpi, int32_t size, const std::string& key) {
-  ++folderLookups;
-  return dpi == 96 && size == 16 && key == "Folder" ? storedFolder : nullptr;
-}
-
+// An installation with the stored "Folder" icon in 16 and 32 pixels (the 32-pixel one must
+// not be used) and the colour table loaded; the icon store is initialised.
 class GeneratedIconsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folderLookups = 0;
-    storedFolder = std::make_shared<Bitmap>(NumberedFolder());
-    Cache::Create();
-    Cache::SetStoredIconLookup(&StoredFolderOnly);
+    Halvex::Tools::EncodeImageFile(NumberedFolder(), Halvex::Tools::ImageFormat::Png, FolderFile());
+    folders.Icon(32, "Folder", 0xFF00FF00u);
+    Images::Initialize();
     UseColorTable();
   }
-  void TearDown() override { storedFolder.reset(); }
+  std::string FolderFile() const { return folders.File(folders.IconPath(16, "Folder")); }
+
+  Halvex::Testing::IconFolders folders;
 };
 
 const IconMap swatchMap = {
@@ -151,9 +157,7 @@ TEST_F(GeneratedIconsTest, ColorSwatchIsFilledWithTheTableColourAndCachedUnderIt
   const std::shared_ptr<Bitmap> icon = GeneratedIcons::GetColorIcon(7);
   ASSERT_TRUE(icon);
   EXPECT_TRUE(MatchesMap(*icon, swatchMap, {{'.', transparent}, {'K', black}, {'C', entry7}}));
-  const std::shared_ptr<Bitmap>* cached = Cache::Find("16:layercolor(7)");
-  ASSERT_TRUE(cached);
-  EXPECT_EQ(*cached, icon);
+  EXPECT_EQ(Cached("16:layercolor(7)"), icon);
   EXPECT_EQ(GeneratedIcons::GetColorIcon(7), icon);
 }
 
@@ -162,7 +166,7 @@ TEST_F(GeneratedIconsTest, ColorSwatchIsHollowForNumbersTheTableLacks) {
     const std::shared_ptr<Bitmap> icon = GeneratedIcons::GetColorIcon(col);
     ASSERT_TRUE(icon);
     EXPECT_TRUE(MatchesMap(*icon, swatchMap, {{'.', transparent}, {'K', black}, {'C', empty}})) << col;
-    EXPECT_TRUE(Cache::Find("16:layercolor(" + std::to_string(col) + ")")) << col;
+    EXPECT_EQ(Cached("16:layercolor(" + std::to_string(col) + ")"), icon) << col;
   }
 }
 
@@ -171,14 +175,14 @@ TEST_F(GeneratedIconsTest, ColorSwatchIsHollowBeforeAnyColourTableIsLoaded) {
   EXPECT_TRUE(MatchesMap(*GeneratedIcons::GetColorIcon(7), swatchMap, {{'.', transparent}, {'K', black}, {'C', empty}}));
 }
 
-TEST_F(GeneratedIconsTest, ADrawnIconIsNotRedrawnWhenTheTableChangesButAfterTheCacheIsCreatedAgain) {
+TEST_F(GeneratedIconsTest, ADrawnIconIsNotRedrawnWhenTheTableChangesButAfterTheStoreIsInitialisedAgain) {
   const std::shared_ptr<Bitmap> before = GeneratedIcons::GetColorIcon(7);
   const Color changed = Color::FromRgb(0, 0, 255);
   Halvex::Application::Detail::FacadeState().colors->SetItem(7, changed, "Blue");
   EXPECT_EQ(GeneratedIcons::GetColorIcon(7), before);
   EXPECT_EQ(before->GetPixel(5, 5), entry7);
 
-  Cache::Create();
+  Images::Initialize();
   const std::shared_ptr<Bitmap> after = GeneratedIcons::GetColorIcon(7);
   EXPECT_NE(after, before);
   EXPECT_EQ(after->GetPixel(5, 5), changed);
@@ -197,9 +201,7 @@ TEST_P(LayoutIcon, IsASheetWithATurnedDownCornerInTheColour) {
   const std::shared_ptr<Bitmap> icon = GeneratedIcons::GetLayoutIcon(c.col);
   ASSERT_TRUE(icon);
   EXPECT_TRUE(MatchesMap(*icon, layoutMap, {{'.', transparent}, {'K', black}, {'C', c.fill}}));
-  const std::shared_ptr<Bitmap>* cached = Cache::Find("16:layouttab(" + std::to_string(c.col) + ")");
-  ASSERT_TRUE(cached);
-  EXPECT_EQ(*cached, icon);
+  EXPECT_EQ(Cached("16:layouttab(" + std::to_string(c.col) + ")"), icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, LayoutIcon,
@@ -219,7 +221,7 @@ class FolderIcon : public GeneratedIconsTest, public ::testing::WithParamInterfa
 
 TEST_P(FolderIcon, PaintsTheMaskAndKeepsEveryOtherPixelOfTheStoredFolder) {
   const FolderCase c = GetParam();
-  const Bitmap original = *storedFolder;
+  const Bitmap original = NumberedFolder();
   const std::shared_ptr<Bitmap> icon = GeneratedIcons::GetFolderIcon(c.col);
   ASSERT_TRUE(icon);
   ASSERT_EQ(icon->Width(), 16);
@@ -230,8 +232,10 @@ TEST_P(FolderIcon, PaintsTheMaskAndKeepsEveryOtherPixelOfTheStoredFolder) {
       EXPECT_EQ(icon->GetPixel(x, y), expected) << "(" << x << ", " << y << ")";
     }
   }
-  EXPECT_EQ(*storedFolder, original) << "the stored folder icon must stay untouched";
-  EXPECT_TRUE(Cache::Find("16:foldercolor(" + std::to_string(c.col) + ")"));
+  const std::shared_ptr<Bitmap> stored = Images::GetIcon(96, 16, "Folder");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(*stored, original) << "the stored folder icon must stay untouched";
+  EXPECT_EQ(Cached("16:foldercolor(" + std::to_string(c.col) + ")"), icon);
 }
 
 // The colour is read as premultiplied: below full alpha each channel is divided by the alpha.
@@ -243,13 +247,14 @@ INSTANTIATE_TEST_SUITE_P(Colours, FolderIcon,
                                            FolderCase{0x00FFFFFFu, empty},
                                            FolderCase{0u, empty}));
 
-TEST_F(GeneratedIconsTest, WithoutAStoredFolderTheFolderIconIsNullAndThatIsCached) {
-  storedFolder.reset();
+TEST_F(GeneratedIconsTest, WithoutAStored16PixelFolderTheFolderIconIsNullAndThatIsCached) {
+  std::filesystem::remove(FolderFile());
+  Images::Initialize();
   EXPECT_FALSE(GeneratedIcons::GetFolderIcon(0xFF0000FFu));
+  Halvex::Tools::EncodeImageFile(NumberedFolder(), Halvex::Tools::ImageFormat::Png, FolderFile());
   EXPECT_FALSE(GeneratedIcons::GetFolderIcon(0xFF0000FFu));
-  EXPECT_EQ(folderLookups, 1);
-  const std::shared_ptr<Bitmap>* cached = Cache::Find("16:foldercolor(4278190335)");
-  ASSERT_TRUE(cached);
+  const std::optional<std::shared_ptr<Bitmap>> cached = Cached("16:foldercolor(4278190335)");
+  ASSERT_TRUE(cached.has_value());
   EXPECT_FALSE(*cached);
 }
 
@@ -262,8 +267,8 @@ TEST_F(GeneratedIconsTest, LayoutAndFolderOfTheSameColourAreDifferentIconsUnderD
   EXPECT_NE(*layout, *folder);
   EXPECT_EQ(GeneratedIcons::GetLayoutIcon(col), layout);
   EXPECT_EQ(GeneratedIcons::GetFolderIcon(col), folder);
-  EXPECT_EQ(*Cache::Find("16:layouttab(4278255360)"), layout);
-  EXPECT_EQ(*Cache::Find("16:foldercolor(4278255360)"), folder);
+  EXPECT_EQ(Cached("16:layouttab(4278255360)"), layout);
+  EXPECT_EQ(Cached("16:foldercolor(4278255360)"), folder);
 }
 
 // F: frame, W: the white box, X: the mark.
@@ -319,9 +324,7 @@ TEST_P(CheckBoxIcon, IsTheStandardGlyphCentredOnTheIcon) {
   const std::shared_ptr<Bitmap> icon = GeneratedIcons::GetCheckBoxIcon(c.state);
   ASSERT_TRUE(icon);
   EXPECT_TRUE(MatchesMap(*icon, CheckBoxMap(*c.inside), checkBoxLegend));
-  const std::shared_ptr<Bitmap>* cached = Cache::Find(c.key);
-  ASSERT_TRUE(cached);
-  EXPECT_EQ(*cached, icon);
+  EXPECT_EQ(Cached(c.key), icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CheckBoxIcon,
@@ -333,17 +336,15 @@ INSTANTIATE_TEST_SUITE_P(States, CheckBoxIcon,
                                            CheckBoxCase{static_cast<CheckState>(5), "16:checkbox(indeterminate)",
                                                         &mixedInside}));
 
-TEST(GeneratedIconsBeforeTheCache, CheckBoxIconsAreDrawnAnewAndNotKept) {
-  ASSERT_FALSE(Cache::Exists());
+TEST(GeneratedIconsBeforeTheStore, CheckBoxIconsAreDrawnAnewAndNotKept) {
   const std::shared_ptr<Bitmap> first = GeneratedIcons::GetCheckBoxIcon(CheckState::Checked);
   const std::shared_ptr<Bitmap> second = GeneratedIcons::GetCheckBoxIcon(CheckState::Checked);
   ASSERT_TRUE(first);
   ASSERT_TRUE(second);
   EXPECT_NE(first, second);
-  EXPECT_EQ(*first, *second);
   EXPECT_TRUE(MatchesMap(*first, CheckBoxMap(checkedInside), checkBoxLegend));
-  Cache::Create();
-  EXPECT_FALSE(Cache::Find("16:checkbox(checked)"));
+  EXPECT_EQ(*second, *first);
+  EXPECT_FALSE(Cached("16:checkbox(checked)").has_value());
 }
 
 TEST_F(GeneratedIconsTest, CheckBoxListHoldsTheThreeCachedIconsInStateOrder) {
@@ -393,9 +394,7 @@ TEST_P(GeneratedIconsAtDpi, IconsHaveTheDeviceSizeOf16LogicalPixelsAndItInTheirK
     ASSERT_TRUE(d.icon) << d.key;
     EXPECT_EQ(d.icon->Width(), c.pixels) << d.key;
     EXPECT_EQ(d.icon->Height(), c.pixels) << d.key;
-    const std::shared_ptr<Bitmap>* cached = Cache::Find(d.key);
-    ASSERT_TRUE(cached) << d.key;
-    EXPECT_EQ(*cached, d.icon) << d.key;
+    EXPECT_EQ(Cached(d.key), d.icon) << d.key;
   }
   const Halvex::Tools::ImageList list = GeneratedIcons::CreateCheckBoxIconList();
   EXPECT_EQ(list.ImageSize(), (Halvex::Tools::Size{c.pixels, c.pixels}));
@@ -406,7 +405,7 @@ TEST_P(GeneratedIconsAtDpi, PixelDrawingsAreThe96DpiPictureScaled) {
   const std::shared_ptr<Bitmap> swatch = GeneratedIcons::GetColorIcon(7);
   const std::shared_ptr<Bitmap> layout = GeneratedIcons::GetLayoutIcon(0xFF336699u);
   UseDeviceDpi(96);
-  Cache::Create();
+  Images::Initialize();
   EXPECT_EQ(*swatch, DpiHelper::Scale(96, c.dpi, *GeneratedIcons::GetColorIcon(7)));
   EXPECT_EQ(*layout, DpiHelper::Scale(96, c.dpi, *GeneratedIcons::GetLayoutIcon(0xFF336699u)));
 }
