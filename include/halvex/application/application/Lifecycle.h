@@ -3,6 +3,8 @@
 // reference data file and the saves at shut-down. The host window and the mode switches they
 // use are in halvex/application/core/MainWindow.h.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "halvex/application/core/MainWindow.h"
@@ -12,6 +14,19 @@ namespace Halvex::Application {
 // Loads the colours and the entity information from warkingDirectory + "Files/" before the
 // directories are known. The folder must end in the separator. Load replaces both objects.
 void PreInitialize(const std::string& warkingDirectory);
+
+// Brings the library up after the host's set-up calls (Directories, Info, DpiHelper):
+// starts the services with state of their own (icon store, custom colours, developer
+// switches, machine report, touch, mail), loads the data, loads the help icon sizes and the
+// recent lists, and stores the main window with a new form registry. In the normal run mode
+// the load is guarded by the backup of the user's data folder: a successful load is followed
+// by a fresh backup; a load that raises, or that had to set damaged user files aside, is
+// answered by putting the backup back and loading again (result 1, no new backup). Without a
+// backup the error reaches the caller; damaged files without a backup leave the defaults in
+// place (result 0, the files set aside are reported). In the other run modes nothing is backed
+// up or restored and an error of Load reaches the caller. When an error leaves Initialize,
+// the recent lists are not loaded and no main window is stored.
+int32_t Initialize(std::shared_ptr<Tools::MainForm> mainForm);
 
 // Creates every reference data object anew and loads it, in the fixed start-up order, then
 // the user's local settings, the language pack and the sharing settings. A missing or

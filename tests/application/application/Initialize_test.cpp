@@ -1,0 +1,132 @@
+// Application::Initialize: the services it starts, the guarded first load of a normal start
+// (backup after success; restore, a second load and result 1 after a failure or after damaged
+// user files were set aside), the errors that reach the host, and what is stored at the end.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "FacadeInstallation.h"
+#include "application/core/StepObserver.h"
+#include "fakes/FakeMainForm.h"
+#include "halvex/application/application/Application.h"
+#include "halvex/application/core/Info.h"
+#include "halvex/application/files/Directories.h"
+#include "halvex/application/files/RecentFiles.h"
+
+namespace Halvex::Application {
+namespace {
+
+using Halvex::Testing::FileExists;
+using Halvex::Testing::ReadFile;
+using Testing::FacadeInstallation;
+
+class InitializeTest : public ::testing::Test {
+ protected:
+  explicit InitializeTest(RunModeFlags mode = RunModeFlags::Normal) : install(mode) {
+    FacadeInstallation::Write(UserFile("Parameters.xml"),
+                              FacadeInstallation::SettingsXml({{"RecentFile.0", "/drawings/user.vdd"}}));
+  }
+
+  std::string UserFile(const std::string& name) const { return install.LocalDataFiles() + name; }
+  std::string Backup() const { return Directories::LocalData() + "Files_Backup/"; }
+
+  // A backup from an earlier good start, with its own parameters.
+  void WriteBackup(const std::string& settingsXml = {}) {
+    FacadeInstallation::Write(Backup() + "Parameters.xml",
+                              FacadeInstallation::SettingsXml({{"RecentFile.0", "/drawings/backup.vdd"}}));
+    if (!settingsXml.empty()) FacadeInstallation::Write(Backup() + "Settings.xml", settingsXml);
+  }
+
+  // Makes the first `failures` runs of Load raise at the colours.
+  void FailLoads(int failures) {
+    Detail::SetStepObserver([failures, seen = 0](Detail::Sequence sequence, int step, const std::string&) mutable {
+      if (sequence == Detail::Sequence::Load && step == 1 && seen++ < failures) throw std::runtime_error("load failed");
+    });
+  }
+
+  FacadeInstallation install;
+  std::shared_ptr<Fakes::FakeMainForm> form = std::make_shared<Fakes::FakeMainForm>();
+};
+
+TEST_F(InitializeTest, AnOrdinaryStartBacksUpLoadsTheListsAndStoresTheWindow) {
+  EXPECT_EQ(Initialize(form), 0);
+  EXPECT_EQ(MainForm(), form);
+  EXPECT_NE(FormManager(), nullptr);
+  EXPECT_EQ(RecentFiles::GetNames(), std::vector<std::string>{"/drawings/user.vdd"});
+  EXPECT_EQ(ReadFile(Backup() + "Parameters.xml"), ReadFile(UserFile("Parameters.xml")));
+}
+
+TEST_F(InitializeTest, AFailedLoadIsAnsweredByTheBackupAndASecondLoad) {
+  WriteBackup();
+  const std::string backupBefore = ReadFile(Backup() + "Parameters.xml");
+  FailLoads(1);
+  EXPECT_EQ(Initialize(form), 1);
+  EXPECT_EQ(RecentFiles::GetNames(), std::vector<std::string>{"/drawings/backup.vdd"});
+  EXPECT_EQ(ReadFile(Backup() + "Parameters.xml"), backupBefore) << "no new backup after a restore";
+  EXPECT_EQ(MainForm(), form);
+}
+
+TEST_F(InitializeTest, WithoutABackupTheFirstErrorReachesTheHostAndNothingIsStored) {
+  FailLoads(1);
+  EXPECT_THROW(Initialize(form), std::runtime_error);
+  EXPECT_EQ(MainForm(), nullptr);
+  EXPECT_EQ(FormManager(), nullptr);
+  EXPECT_TRUE(RecentFiles::GetNames().empty()) << "the recent lists are not loaded";
+  EXPECT_FALSE(std::filesystem::exists(Backup()));
+}
+
+TEST_F(InitializeTest, AnErrorOfTheSecondLoadReachesTheHost) {
+  WriteBackup();
+  FailLoads(2);
+  EXPECT_THROW(Initialize(form), std::runtime_error);
+  EXPECT_EQ(MainForm(), nullptr);
+}
+
+TEST_F(InitializeTest, ADamagedSettingsFileBringsTheBackupBackAndStaysSetAside) {
+  const std::string good = FacadeInstallation::SettingsXml({{"StaticSettings.UndoMaxCount", "77"}});
+  WriteBackup(good);
+  const std::string damaged = "<?xml version=\"1.0\"?><Settings format=\"1\"><Item";
+  FacadeInstallation::Write(UserFile("Settings.xml"), damaged);
+
+  EXPECT_EQ(Initialize(form), 1);
+  EXPECT_EQ(ReadFile(UserFile("Settings.xml")), good);
+  ASSERT_EQ(UnreadableFiles().size(), 1u);
+  EXPECT_EQ(ReadFile(UnreadableFiles()[0].KeptAs), damaged);
+  EXPECT_FALSE(FileExists(Backup() + UnreadableFiles()[0].KeptAs.substr(install.LocalDataFiles().size())))
+      << "the damaged file did not go into the backup";
+  EXPECT_EQ(ReadFile(Backup() + "Settings.xml"), good);
+}
+
+TEST_F(InitializeTest, ADamagedSettingsFileWithoutABackupKeepsTheDefaultsAndTakesNoBackup) {
+  FacadeInstallation::Write(UserFile("Settings.xml"), "not a settings file");
+  EXPECT_EQ(Initialize(form), 0);
+  EXPECT_EQ(UnreadableFiles().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(Backup())) << "a backup would have lost the user's settings";
+  EXPECT_EQ(MainForm(), form);
+}
+
+class InitializeBatchTest : public InitializeTest {
+ protected:
+  InitializeBatchTest() : InitializeTest(RunModeFlags::Batch) {}
+};
+
+TEST_F(InitializeBatchTest, AnErrorOfLoadReachesTheHostWithoutRestore) {
+  WriteBackup();
+  const std::string userBefore = ReadFile(UserFile("Parameters.xml"));
+  FailLoads(1);
+  EXPECT_THROW(Initialize(form), std::runtime_error);
+  EXPECT_EQ(ReadFile(UserFile("Parameters.xml")), userBefore) << "nothing restored";
+}
+
+TEST_F(InitializeBatchTest, AStartTakesNoBackup) {
+  EXPECT_EQ(Initialize(form), 0);
+  EXPECT_FALSE(std::filesystem::exists(Backup()));
+  EXPECT_EQ(MainForm(), form);
+}
+
+}  // namespace
+}  // namespace Halvex::Application
