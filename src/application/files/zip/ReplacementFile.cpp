@@ -1,5 +1,6 @@
 #include "application/files/zip/ReplacementFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -35,8 +36,9 @@ OS::ExclusiveFile CreateBeside(const std::string& target) {
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(std::string target) : target_(std::move(target)), file_(CreateBeside(target_)) {
-  buffer_.reserve(BufferSize);
+ReplacementFile::ReplacementFile(std::string target, uint64_t expectedSize)
+    : target_(std::move(target)), file_(CreateBeside(target_)) {
+  buffer_.reserve(static_cast<size_t>(std::min<uint64_t>(BufferSize, expectedSize)));
 }
 
 ReplacementFile::~ReplacementFile() {

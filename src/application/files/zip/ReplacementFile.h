@@ -16,7 +16,8 @@ namespace Halvex::Application::Detail {
 
 class ReplacementFile {
  public:
-  explicit ReplacementFile(std::string target);
+  // `expectedSize` only sizes the write buffer.
+  explicit ReplacementFile(std::string target, uint64_t expectedSize = UINT64_MAX);
   // Removes the temporary unless Commit succeeded.
   ~ReplacementFile();
   ReplacementFile(const ReplacementFile&) = delete;

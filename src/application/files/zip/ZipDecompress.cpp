@@ -89,7 +89,7 @@ void ExtractEntry(ZipReader& reader, const PlannedEntry& planned, const fs::path
   std::error_code ec;
   if (fs::is_directory(fs::symlink_status(destination, ec)))
     throw Zip::Error("Cannot extract the entry '" + planned.name + "': a folder has its name");
-  ReplacementFile out(Utf8Of(destination));
+  ReplacementFile out(Utf8Of(destination), planned.entry->size);
   const auto size = static_cast<int64_t>(planned.entry->size);
   reader.Extract(*planned.entry, planned.name, password, [&](const uint8_t* data, size_t length) {
     out.Write(data, length);

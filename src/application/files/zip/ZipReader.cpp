@@ -171,8 +171,10 @@ void ZipReader::Extract(const ArchiveEntry& entry, const std::string& name, cons
       throw Zip::PasswordError("The password is wrong for the entry '" + name + "'");
   }
 
-  std::vector<uint8_t> input(static_cast<size_t>(std::min<uint64_t>(BlockSize, std::max<uint64_t>(left, 1))));
-  std::vector<uint8_t> output(entry.method == MethodDeflated ? BlockSize : 0);
+  if (input_.size() < BlockSize) input_.resize(BlockSize);
+  if (entry.method == MethodDeflated && output_.size() < BlockSize) output_.resize(BlockSize);
+  std::vector<uint8_t>& input = input_;
+  std::vector<uint8_t>& output = output_;
   std::unique_ptr<Inflater> inflater;
   if (entry.method == MethodDeflated) inflater = std::make_unique<Inflater>();
   uLong crc = crc32(0, nullptr, 0);

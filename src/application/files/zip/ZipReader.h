@@ -43,6 +43,9 @@ class ZipReader {
   std::ifstream file_;
   uint64_t fileSize_ = 0;
   std::vector<ArchiveEntry> entries_;
+  // Kept between entries: fresh megabyte buffers per entry cost more than small entries.
+  std::vector<uint8_t> input_;
+  std::vector<uint8_t> output_;
 };
 
 }  // namespace Halvex::Application::Detail
