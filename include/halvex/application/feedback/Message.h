@@ -9,8 +9,7 @@
 // text; the bar is fetched anew for each text.
 //
 // Reports made before the host window is stored are held, with their level, and reach the
-// bar in their order before the next report once the window exists (the start-up sequence
-// also hands them on as soon as it stores the window). At most 1000 are held; any further
+// bar in their order before the next report once the window exists. At most 1000 are held; any further
 // one is written to standard error instead, so no text is lost and memory stays bounded.
 // Reporting never throws for a missing window. The notices about the user's files that
 // could not be read or saved (Application::UnreadableFiles, FailedSaves) arrive here as
