@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Runs every benchmark of the project and prints one table of figures and ratios:
+#  - every bench/*.sh script but this one (each times the library against the tools a user
+#    would otherwise run, as whole processes, and prints "  run <i>: ours <a> ms, theirs <b> ms"
+#    lines and one "<label> ours / theirs = <ratio>" line per comparison: bench/lib/compare.sh);
+#  - every Google Benchmark program built under <build-dir>/benchmarks (its real time per case).
+# A script or program that fails gets a FAILED row; the others still run. Their own output
+# goes to standard error as they run; the table goes to standard output at the end.
+#
+# Usage: bench/run-all.sh [build-dir]   (default build/release; build everything first:
+#          cmake --preset release && cmake --build --preset release)
+# Settings: those of the scripts (HALVEX_BENCH_MB, HALVEX_BENCH_RUNS, HALVEX_BENCH_DIR, ...);
+#           HALVEX_BENCH_GB_ARGS, extra arguments for the Google Benchmark programs.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+if [ ! -d "$build" ]; then
+  echo "run-all.sh: $build not found; build it first: cmake --preset release && cmake --build --preset release" >&2
+  exit 1
+fi
+
+rows=()  # "name|ours|theirs|ratio"
+row() { rows+=("$1|$2|$3|$4"); }
+
+median() {
+  [ $# -gt 0 ] || { echo "-"; return; }
+  printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"
+}
+
+run_re='^  run [0-9]+: ours ([0-9]+) ms, theirs ([0-9]+) ms'
+result_re='^(.*[^ ]) +ours / theirs = ([0-9.]+)'
+
+for script in bench/*.sh; do
+  [ "$script" = bench/run-all.sh ] && continue
+  echo "== $script" >&2
+  ours=() theirs=()
+  output=$(mktemp)
+  bash "$script" "$build" 2>&1 | tee "$output" >&2
+  status=${PIPESTATUS[0]}
+  while IFS= read -r line; do
+    if [[ $line =~ $run_re ]]; then
+      ours+=("${BASH_REMATCH[1]}") theirs+=("${BASH_REMATCH[2]}")
+    elif [[ $line =~ $result_re ]]; then
+      row "${BASH_REMATCH[1]}" "$(median "${ours[@]}") ms" "$(median "${theirs[@]}") ms" "${BASH_REMATCH[2]}"
+      ours=() theirs=()
+    fi
+  done <"$output"
+  rm -f "$output"
+  [ "$status" -eq 0 ] || row "$script" "FAILED (exit $status)" "-" "-"
+done
+
+# Google Benchmark programs carry their own flag names; the command-line drivers do not.
+while IFS= read -r program; do
+  grep -qa -- benchmark_format "$program" || continue
+  echo "== $program" >&2
+  output=$(mktemp)
+  # shellcheck disable=SC2086
+  "$program" --benchmark_format=csv ${HALVEX_BENCH_GB_ARGS:-} >"$output" 2> >(cat >&2)
+  status=$?
+  header=0
+  while IFS= read -r line; do
+    if [[ $line == name,iterations,* ]]; then header=1; continue; fi
+    [ $header -eq 1 ] || continue
+    # name,iterations,real_time,cpu_time,time_unit,...; names are quoted.
+    IFS=, read -r name _ real _ unit _ <<<"$line"
+    name=${name//\"/}
+    row "$(basename "$program") $name" "$(printf '%.0f' "$real") $unit" "-" "-"
+  done <"$output"
+  cat "$output" >&2
+  rm -f "$output"
+  [ "$status" -eq 0 ] || row "$(basename "$program")" "FAILED (exit $status)" "-" "-"
+done < <(find "$build/benchmarks" -type f -perm -u+x 2>/dev/null | LC_ALL=C sort)
+
+width=9
+for r in "${rows[@]}"; do
+  name=${r%%|*}
+  (( ${#name} > width )) && width=${#name}
+done
+printf '\n%-*s  %16s  %16s  %13s\n' "$width" "Benchmark" "Ours" "Theirs" "Ours / theirs"
+printf '%s\n' "$(printf '%*s' $((width + 53)) '' | tr ' ' -)"
+for r in "${rows[@]}"; do
+  IFS='|' read -r name ours theirs ratio <<<"$r"
+  printf '%-*s  %16s  %16s  %13s\n' "$width" "$name" "$ours" "$theirs" "$ratio"
+done
