@@ -4,8 +4,8 @@
 // Each is 16 logical pixels square at the device resolution (DpiHelper::ToDevice(16) pixels),
 // drawn once on first request and kept in the icon cache until Images::Initialize empties it;
 // later changes of the colour table do not redraw it. The images are shared: callers must not
-// change them. Before Images::Initialize has created the cache, every request draws a new,
-// uncached icon. Used from the user-interface thread.
+// change them. Before Images::Initialize every request draws a new, uncached icon (and there
+// is no stored folder icon to paint yet). Used from the user-interface thread.
 //
 // Cache keys are "{pixels}:{name}" with the name lower-cased: layercolor({col}),
 // layouttab({col}), foldercolor({col}) and checkbox({state}), col in unsigned decimal.
