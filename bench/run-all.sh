@@ -49,9 +49,10 @@ for script in bench/*.sh; do
   [ "$status" -eq 0 ] || row "$script" "FAILED (exit $status)" "-" "-"
 done
 
-# Google Benchmark programs carry their own flag names; the command-line drivers do not.
+# Google Benchmark programs link the library (its name, or its flag names when linked
+# statically); the command-line drivers do not.
 while IFS= read -r program; do
-  grep -qa -- benchmark_format "$program" || continue
+  grep -qaE "libbenchmark|benchmark_format" "$program" || continue
   echo "== $program" >&2
   output=$(mktemp)
   # shellcheck disable=SC2086
@@ -61,15 +62,14 @@ while IFS= read -r program; do
   while IFS= read -r line; do
     if [[ $line == name,iterations,* ]]; then header=1; continue; fi
     [ $header -eq 1 ] || continue
-    # name,iterations,real_time,cpu_time,time_unit,...; names are quoted.
-    IFS=, read -r name _ real _ unit _ <<<"$line"
-    name=${name//\"/}
-    row "$(basename "$program") $name" "$(printf '%.0f' "$real") $unit" "-" "-"
+    # "name",iterations,real_time,cpu_time,time_unit,...; the quoted name may hold commas.
+    [[ $line =~ ^\"(.*)\",([^,]*),([^,]*),([^,]*),([^,]*) ]] || continue
+    row "$(basename "$program") ${BASH_REMATCH[1]}" "$(printf '%.4g' "${BASH_REMATCH[3]}") ${BASH_REMATCH[5]}" "-" "-"
   done <"$output"
   cat "$output" >&2
   rm -f "$output"
   [ "$status" -eq 0 ] || row "$(basename "$program")" "FAILED (exit $status)" "-" "-"
-done < <(find "$build/benchmarks" -type f -perm -u+x 2>/dev/null | LC_ALL=C sort)
+done < <(find "$build/benchmarks" -type f -perm -u+x -not -path '*/CMakeFiles/*' 2>/dev/null | LC_ALL=C sort)
 
 width=9
 for r in "${rows[@]}"; do
