@@ -28,7 +28,8 @@ std::shared_ptr<Tools::Bitmap> Shared(Tools::Bitmap bitmap) {
 }  // namespace
 
 std::shared_ptr<Tools::Bitmap> GeneratedIcons::GetColorIcon(uint32_t col) {
-  return Cached(Detail::ColorIconKey(col), [col] { return Shared(Detail::CreateColorIcon(DpiHelper::DeviceDpi(), col)); });
+  return Cached(Detail::ColorIconKey(col),
+                [col] { return Shared(Detail::CreateColorIcon(DpiHelper::DeviceDpi(), col)); });
 }
 
 std::shared_ptr<Tools::Bitmap> GeneratedIcons::GetLayoutIcon(uint32_t col) {

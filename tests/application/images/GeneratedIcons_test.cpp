@@ -172,7 +172,8 @@ TEST_F(GeneratedIconsTest, ColorSwatchIsHollowForNumbersTheTableLacks) {
 
 TEST_F(GeneratedIconsTest, ColorSwatchIsHollowBeforeAnyColourTableIsLoaded) {
   Halvex::Application::Detail::FacadeState().colors.reset();
-  EXPECT_TRUE(MatchesMap(*GeneratedIcons::GetColorIcon(7), swatchMap, {{'.', transparent}, {'K', black}, {'C', empty}}));
+  const IconLegend hollow = {{'.', transparent}, {'K', black}, {'C', empty}};
+  EXPECT_TRUE(MatchesMap(*GeneratedIcons::GetColorIcon(7), swatchMap, hollow));
 }
 
 TEST_F(GeneratedIconsTest, ADrawnIconIsNotRedrawnWhenTheTableChangesButAfterTheStoreIsInitialisedAgain) {
@@ -328,7 +329,8 @@ TEST_P(CheckBoxIcon, IsTheStandardGlyphCentredOnTheIcon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CheckBoxIcon,
-                         ::testing::Values(CheckBoxCase{CheckState::Unchecked, "16:checkbox(unchecked)", &uncheckedInside},
+                         ::testing::Values(CheckBoxCase{CheckState::Unchecked, "16:checkbox(unchecked)",
+                                                        &uncheckedInside},
                                            CheckBoxCase{CheckState::Checked, "16:checkbox(checked)", &checkedInside},
                                            CheckBoxCase{CheckState::Indeterminate, "16:checkbox(indeterminate)",
                                                         &mixedInside},

@@ -18,7 +18,8 @@ using IconMap = std::vector<std::string>;
 using IconLegend = std::map<char, Tools::Color>;
 
 // Every pixel that differs, as "(x, y) is 0x..., expected c 0x...".
-inline ::testing::AssertionResult MatchesMap(const Tools::Bitmap& image, const IconMap& rows, const IconLegend& legend) {
+inline ::testing::AssertionResult MatchesMap(const Tools::Bitmap& image, const IconMap& rows,
+                                             const IconLegend& legend) {
   const auto height = static_cast<int32_t>(rows.size());
   const auto width = height == 0 ? 0 : static_cast<int32_t>(rows[0].size());
   if (image.Width() != width || image.Height() != height) {
