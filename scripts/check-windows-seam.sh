@@ -78,7 +78,8 @@ aw_macros=$(printf '#include <windows.h>\n#include <shlobj.h>\n' |
             sed -n -E 's/^#define ([A-Za-z0-9_]+) (__MINGW_NAME_AW\(\1\)|\1W)$/\1/p' | LC_ALL=C sort -u)
 while IFS= read -r header; do
   case $header in "$suspend" | "$restore") continue ;; esac
-  names=$(sed -e 's://.*$::' "$header" | grep -oE '\b[A-Za-z][A-Za-z0-9_]*\b' | LC_ALL=C sort -u || true)
+  # Include lines name files, not identifiers ("feedback/MessageBox.h").
+  names=$(sed -e 's://.*$::' -e '/^[[:space:]]*#[[:space:]]*include/d' "$header" | grep -oE '\b[A-Za-z][A-Za-z0-9_]*\b' | LC_ALL=C sort -u || true)
   for name in $(LC_ALL=C comm -12 <(printf '%s\n' "$names") <(printf '%s\n' "$windows_macros") |
                 LC_ALL=C comm -23 - <(printf '%s\n' "$guarded")); do
     if printf '%s\n' "$aw_macros" | grep -qx "$name"; then

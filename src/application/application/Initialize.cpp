@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "application/core/HostWindow.h"
+#include "application/feedback/Reports.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "halvex/application/core/EasterEggs.h"
 #include "halvex/application/core/Info.h"
@@ -75,6 +76,8 @@ int32_t Initialize(std::shared_ptr<Tools::MainForm> mainForm) {
   RecentCommands::Load();
 
   Detail::SetHostWindow(std::move(mainForm), std::make_shared<Tools::FormManager>());
+  // What was reported before there was a window (files set aside, failed saves) shows now.
+  Detail::DeliverHeldReports();
   return result;
 }
 

@@ -104,9 +104,15 @@ TEST_F(InitializeTest, ADamagedSettingsFileBringsTheBackupBackAndStaysSetAside) 
 TEST_F(InitializeTest, ADamagedSettingsFileWithoutABackupKeepsTheDefaultsAndTakesNoBackup) {
   FacadeInstallation::Write(UserFile("Settings.xml"), "not a settings file");
   EXPECT_EQ(Initialize(form), 0);
-  EXPECT_EQ(UnreadableFiles().size(), 1u);
+  ASSERT_EQ(UnreadableFiles().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(Backup())) << "a backup would have lost the user's settings";
   EXPECT_EQ(MainForm(), form);
+  // The user is told once the window exists, at the warning level, naming the file.
+  bool told = false;
+  for (const std::string& call : form->calls)
+    if (call.rfind("MessageBar.Warning(", 0) == 0 && call.find(UserFile("Settings.xml")) != std::string::npos)
+      told = true;
+  EXPECT_TRUE(told);
 }
 
 class InitializeBatchTest : public InitializeTest {
