@@ -12,7 +12,10 @@ bench_timed() {
   local prepare=$1 command=$2 start
   eval "$prepare"
   start=$(bench_now)
-  eval "$command" >/dev/null
+  if ! eval "$command" >/dev/null; then
+    echo "failed: $command" >&2
+    exit 1  # leaves the command substitution, whose failure stops the calling script
+  fi
   echo $(( ($(bench_now) - start) / 1000000 ))
 }
 
