@@ -12,16 +12,20 @@ namespace {
 struct AxisTaps {
   std::vector<int32_t> first;
   std::vector<int32_t> index;
-  std::vector<double> weight;
+  std::vector<float> weight;
 };
 
 AxisTaps MakeTaps(int32_t sourceLength, int32_t targetLength) {
   AxisTaps taps;
   taps.first.reserve(static_cast<size_t>(targetLength) + 1);
+  // At most two taps per position when growing, at most ceil(step) + 1 when shrinking.
+  const size_t perPosition = targetLength >= sourceLength ? 2 : static_cast<size_t>(sourceLength / targetLength) + 2;
+  taps.index.reserve(static_cast<size_t>(targetLength) * perPosition);
+  taps.weight.reserve(static_cast<size_t>(targetLength) * perPosition);
   const double step = static_cast<double>(sourceLength) / static_cast<double>(targetLength);
   auto add = [&](int32_t index, double weight) {
     taps.index.push_back(index);
-    taps.weight.push_back(weight);
+    taps.weight.push_back(static_cast<float>(weight));
   };
   for (int32_t i = 0; i < targetLength; ++i) {
     taps.first.push_back(static_cast<int32_t>(taps.index.size()));
@@ -52,12 +56,12 @@ AxisTaps MakeTaps(int32_t sourceLength, int32_t targetLength) {
 }
 
 // Values are never negative: every weight is.
-uint32_t ToByte(double value) { return value >= 254.5 ? 255u : static_cast<uint32_t>(value + 0.5); }
+uint32_t ToByte(float value) { return value >= 254.5f ? 255u : static_cast<uint32_t>(value + 0.5f); }
 
-uint32_t Straight(const double* c) {
+uint32_t Straight(const float* c) {
   const uint32_t a = ToByte(c[0]);
   if (a == 0) return 0;
-  const double k = 255.0 / c[0];
+  const float k = 255.0f / c[0];
   return (a << 24) | (ToByte(c[1] * k) << 16) | (ToByte(c[2] * k) << 8) | ToByte(c[3] * k);
 }
 
@@ -73,47 +77,52 @@ Tools::Bitmap StretchBitmap(const Tools::Bitmap& source, int32_t width, int32_t 
   const AxisTaps columns = MakeTaps(sw, width);
   const AxisTaps rows = MakeTaps(sh, height);
 
-  // Alpha and premultiplied red, green, blue: four values per pixel.
-  std::vector<double> premultiplied(source.Pixels().size() * 4);
+  // One allocation for the three working areas, four values per pixel (alpha, then red,
+  // green and blue premultiplied): the source, the source rows at the target width, and the
+  // target row being summed.
+  const size_t tw = static_cast<size_t>(width);
+  const size_t sourceValues = source.Pixels().size() * 4;
+  const size_t horizontalValues = static_cast<size_t>(sh) * tw * 4;
+  std::vector<float> work(sourceValues + horizontalValues + tw * 4);
+  float* premultiplied = work.data();
+  float* horizontal = premultiplied + sourceValues;
+  float* sums = horizontal + horizontalValues;
+
   for (size_t i = 0; i < source.Pixels().size(); ++i) {
     const uint32_t argb = source.Pixels()[i];
-    const double a = static_cast<double>(argb >> 24);
-    const double k = a / 255.0;
-    double* out = &premultiplied[i * 4];
+    const auto a = static_cast<float>(argb >> 24);
+    const float k = a / 255.0f;
+    float* out = premultiplied + i * 4;
     out[0] = a;
-    out[1] = ((argb >> 16) & 0xFF) * k;
-    out[2] = ((argb >> 8) & 0xFF) * k;
-    out[3] = (argb & 0xFF) * k;
+    out[1] = static_cast<float>((argb >> 16) & 0xFF) * k;
+    out[2] = static_cast<float>((argb >> 8) & 0xFF) * k;
+    out[3] = static_cast<float>(argb & 0xFF) * k;
   }
 
   // Rows first (source height x target width), then columns.
-  const size_t tw = static_cast<size_t>(width);
-  std::vector<double> horizontal(static_cast<size_t>(sh) * tw * 4);
   for (int32_t y = 0; y < sh; ++y) {
-    const double* line = &premultiplied[static_cast<size_t>(y) * static_cast<size_t>(sw) * 4];
-    double* out = &horizontal[static_cast<size_t>(y) * tw * 4];
-    for (int32_t x = 0; x < width; ++x, out += 4) {
-      double sum[4] = {0, 0, 0, 0};
-      for (int32_t t = columns.first[static_cast<size_t>(x)]; t < columns.first[static_cast<size_t>(x) + 1]; ++t) {
-        const double* in = line + static_cast<size_t>(columns.index[static_cast<size_t>(t)]) * 4;
-        const double w = columns.weight[static_cast<size_t>(t)];
+    const float* line = premultiplied + static_cast<size_t>(y) * static_cast<size_t>(sw) * 4;
+    float* out = horizontal + static_cast<size_t>(y) * tw * 4;
+    for (size_t x = 0; x < tw; ++x, out += 4) {
+      float sum[4] = {0, 0, 0, 0};
+      for (int32_t t = columns.first[x]; t < columns.first[x + 1]; ++t) {
+        const float* in = line + static_cast<size_t>(columns.index[static_cast<size_t>(t)]) * 4;
+        const float w = columns.weight[static_cast<size_t>(t)];
         for (size_t c = 0; c < 4; ++c) sum[c] += in[c] * w;
       }
       for (size_t c = 0; c < 4; ++c) out[c] = sum[c];
     }
   }
 
-  auto& pixels = target.Pixels();
-  std::vector<double> sums(tw * 4);
-  for (int32_t y = 0; y < height; ++y) {
-    std::fill(sums.begin(), sums.end(), 0.0);
+  uint32_t* out = target.Pixels().data();
+  for (int32_t y = 0; y < height; ++y, out += tw) {
+    std::fill(sums, sums + tw * 4, 0.0f);
     for (int32_t t = rows.first[static_cast<size_t>(y)]; t < rows.first[static_cast<size_t>(y) + 1]; ++t) {
-      const double* in = &horizontal[static_cast<size_t>(rows.index[static_cast<size_t>(t)]) * tw * 4];
-      const double w = rows.weight[static_cast<size_t>(t)];
+      const float* in = horizontal + static_cast<size_t>(rows.index[static_cast<size_t>(t)]) * tw * 4;
+      const float w = rows.weight[static_cast<size_t>(t)];
       for (size_t i = 0; i < tw * 4; ++i) sums[i] += in[i] * w;
     }
-    uint32_t* out = &pixels[static_cast<size_t>(y) * tw];
-    for (size_t x = 0; x < tw; ++x) out[x] = Straight(&sums[x * 4]);
+    for (size_t x = 0; x < tw; ++x) out[x] = Straight(sums + x * 4);
   }
   return target;
 }
