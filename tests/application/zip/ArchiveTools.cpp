@@ -82,7 +82,8 @@ print('END %d' % (1 if b'PK\x06\x06' in data else 0))
     fields >> local >> central >> hex;
     entry.zip64Local = local != 0;
     entry.zip64Central = central != 0;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) entry.name += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+      entry.name += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     listing.entries.push_back(entry);
   }
   return listing;

@@ -83,6 +83,18 @@ TEST_F(ZipSafetyTest, RefusesAnEntryThatLeadsThroughALinkInTheTarget) {
   EXPECT_EQ(ReadTree(dir.Path() + "outside"), Tree{});
 }
 
+// A link where a file is extracted is replaced by the file; what it pointed to stays as it was.
+TEST_F(ZipSafetyTest, AFileExtractedOverALinkReplacesTheLink) {
+  if (!HaveTool("python3")) return;
+  const std::string victim = dir.Write("outside/victim.txt", "untouched");
+  const std::string target = dir.Folder("target/inner");
+  fs::create_symlink(victim, target + "good.txt");
+  Zip::Decompress(Craft({}), target);
+  EXPECT_FALSE(fs::is_symlink(target + "good.txt"));
+  EXPECT_EQ(Halvex::Testing::ReadFile(target + "good.txt"), "good");
+  EXPECT_EQ(Halvex::Testing::ReadFile(victim), "untouched");
+}
+
 // A link stored in the archive becomes a plain file holding the link's text, so a later
 // entry cannot go through it.
 TEST_F(ZipSafetyTest, AStoredLinkIsNeverCreated) {

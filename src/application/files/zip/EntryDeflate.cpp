@@ -113,7 +113,8 @@ StreamTotals DeflateLargeFile(const SourceEntry& entry, const std::function<void
       z_stream& stream = ThreadDeflater();
       // Matches may reach back into the 32 KiB before the chunk, as in one continuous deflate.
       const size_t before = c > 0 ? Window : windowLength;
-      if (before > 0) deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(begin - before), static_cast<uInt>(before));
+      if (before > 0)
+        deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(begin - before), static_cast<uInt>(before));
       outputs[c].clear();
       // Each chunk ends byte-aligned without the final-block bit, so the chunks join.
       Deflate(stream, begin, lengths[c], Z_SYNC_FLUSH, outputs[c]);

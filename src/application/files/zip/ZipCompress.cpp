@@ -31,7 +31,8 @@ void WriteArchive(const std::vector<SourceEntry>& entries, const std::string& zi
                   bool useZip64, ZipProgress& progress) {
   // What is known to need Zip64 fails before anything is read or written.
   if (!useZip64) {
-    if (entries.size() > ZipFormat::MaxEntriesWithoutZip64) throw Zip::Zip64RequiredError(Zip64Needed("more than 65,535 entries"));
+    if (entries.size() > ZipFormat::MaxEntriesWithoutZip64)
+      throw Zip::Zip64RequiredError(Zip64Needed("more than 65,535 entries"));
     for (const SourceEntry& entry : entries)
       if (entry.size >= ZipFormat::Max32)
         throw Zip::Zip64RequiredError(Zip64Needed("an entry of 4 GiB or more: " + entry.name));

@@ -97,7 +97,8 @@ std::string DeflateZlibStream(std::string_view data) {
   uLong adler = adlers[0];
   for (size_t i = 0; i < chunks; ++i) {
     out += parts[i];
-    if (i > 0) adler = adler32_combine(adler, adlers[i], static_cast<z_off_t>(std::min(ChunkSize, data.size() - i * ChunkSize)));
+    if (i > 0)
+      adler = adler32_combine(adler, adlers[i], static_cast<z_off_t>(std::min(ChunkSize, data.size() - i * ChunkSize)));
     std::string().swap(parts[i]);
   }
   for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((adler >> shift) & 0xFF);
