@@ -15,6 +15,7 @@
 #include "halvex/application/images/ImageIndexers.h"
 #include "halvex/application/images/Images.h"
 #include "halvex/application/images/MarkImages.h"
+#include "halvex/tools/reference/DebugFlags.h"
 
 namespace {
 
@@ -164,6 +165,22 @@ TEST_F(HelpIconSizes, TwoNumbersOrTheEmptySize) {
   EXPECT_EQ(App::HelpIcon::Size("Three"), Size{});
   EXPECT_EQ(App::HelpIcon::Size("One"), Size{});
   EXPECT_EQ(App::HelpIcon::Size("Absent"), Size{});
+}
+
+TEST_F(HelpIconSizes, WithDebuggingOnAnEditedFileShowsAtOnce) {
+  folders.Root().Folder("app/Helps_EN");
+  const std::string path = App::Directories::Helps() + "Settings.xml";
+  Halvex::Tools::SettingsProvider store;
+  store.SetInt32Array("Display", {10, 20});
+  ASSERT_TRUE(store.Save(path));
+  App::HelpIcon::Load();
+  store.SetInt32Array("Display", {30, 40});
+  ASSERT_TRUE(store.Save(path));
+  EXPECT_EQ(App::HelpIcon::Size("Display"), (Size{10, 20}));  // the store loaded last
+  auto flags = std::make_shared<Halvex::Tools::DebugFlags>();
+  flags->SetEnabled(true);
+  App::Detail::FacadeState().debugFlags = flags;
+  EXPECT_EQ(App::HelpIcon::Size("Display"), (Size{30, 40}));
 }
 
 TEST_F(HelpIconSizes, AMissingOrDamagedFileLeavesEveryPageEmpty) {

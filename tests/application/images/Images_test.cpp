@@ -102,6 +102,14 @@ TEST_F(IconStore, KeysThatDifferInCaseShareOneImage) {
   EXPECT_EQ(Images::GetIcon(120, 16, "main.help"), first);
 }
 
+TEST(IconCacheKey, LowerCasesEveryScriptWithoutALocale) {
+  using Halvex::Application::Detail::ImageCacheKey;
+  EXPECT_EQ(ImageCacheKey(20, "Main.Help"), "20:main.help");
+  EXPECT_EQ(ImageCacheKey(16, "\xC3\x84rger.\xCE\xA3"), "16:\xC3\xA4rger.\xCF\x83");  // "Ärger.Σ"
+  EXPECT_EQ(ImageCacheKey(96, "Figure3D\\Duct"), "96:figure3d\\duct");
+  EXPECT_EQ(ImageCacheKey(16, "Bad\xFF" "Byte"), "16:bad\xFF" "byte");  // not UTF-8: ASCII lowered
+}
+
 TEST_F(IconStore, IconsAreReadOncePerPixelSizeAndMissesAreRemembered) {
   ThreeSizes();
   const auto atTwenty = Images::GetIcon(120, 16, "Main.Help");
