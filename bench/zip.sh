@@ -94,44 +94,18 @@ if not os.path.exists(zfile):
 print('files:', sum(len(f) for _, _, f in os.walk(data)))
 PY
 
-now() { date +%s%N; }
-# Milliseconds of one run of a command, after its preparation (not timed).
-timed() {
-  local prepare=$1 command=$2 start
-  eval "$prepare"
-  start=$(now)
-  eval "$command" >/dev/null
-  echo $(( ($(now) - start) / 1000000 ))
-}
-# Runs ours and theirs alternately (each first in every other round) and prints the median
-# of the ratios.
-compare() {
-  local label=$1 prepareOurs=$2 ours=$3 prepareTheirs=$4 theirs=$5
-  local ratios=() i a b
-  for ((i = 0; i < runs; i++)); do
-    if ((i % 2 == 0)); then
-      a=$(timed "$prepareOurs" "$ours"); b=$(timed "$prepareTheirs" "$theirs")
-    else
-      b=$(timed "$prepareTheirs" "$theirs"); a=$(timed "$prepareOurs" "$ours")
-    fi
-    ratios+=("$(( a * 1000 / (b > 0 ? b : 1) ))")
-    printf '  run %d: ours %d ms, theirs %d ms\n' "$i" "$a" "$b"
-  done
-  local median
-  median=$(printf '%s\n' "${ratios[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
-  printf '%-40s ours / theirs = %d.%03d\n' "$label" $((median / 1000)) $((median % 1000))
-}
+source bench/lib/compare.sh
 
 cd "$scratch"
 echo "== Compress against zip -r -6"
-compare "Compress vs zip -r -6" "rm -f ours.zip" "'$driver' compress data ours.zip" \
+bench_compare "Compress vs zip -r -6" "rm -f ours.zip" "'$driver' compress data ours.zip" \
   "rm -f theirs.zip" "(cd data && zip -q -r -6 ../theirs.zip .)"
 ls -l ours.zip theirs.zip | awk '{print "  " $5, $9}'
 echo "== Decompress against unzip (the archive zip made)"
-compare "Decompress vs unzip" "rm -rf out" "'$driver' decompress theirs.zip out" "rm -rf out" \
+bench_compare "Decompress vs unzip" "rm -rf out" "'$driver' decompress theirs.zip out" "rm -rf out" \
   "unzip -q -o theirs.zip -d out"
 echo "== CompressZlib + DecompressZlib against Python zlib + base64"
-compare "CompressZlib+DecompressZlib vs Python" "rm -f zlib.out" "'$driver' zlib zlib.in zlib.out" "rm -f zlib.out" \
+bench_compare "CompressZlib+DecompressZlib vs Python" "rm -f zlib.out" "'$driver' zlib zlib.in zlib.out" "rm -f zlib.out" \
   "'$python' -c 'import base64, sys, zlib
 data = open(\"zlib.in\", \"rb\").read()
 text = base64.b64encode(zlib.compress(data, 6))

@@ -1,23 +1,12 @@
 #pragma once
-// The progress of one archive operation: the bar is started with the operation's message
-// and section, moved in equal shares per entry (each share filled in proportion to the
+// The progress of one archive operation on the host's progress bar (ProgressBar): started
+// with the operation's message and section, moved in equal shares per entry (each share filled in proportion to the
 // entry's bytes), and ended unless the caller continues with more steps.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace Halvex::Application::Detail {
-
-// Where the bar's calls go. The host's progress bar until a test puts its own in place.
-struct ProgressBarCalls {
-  std::function<void(bool enableCancel, const std::string& message, int startValue, int endValue, int minimum,
-                     int maximum, int step, int eventPitch)>
-      start;
-  std::function<void(int value)> set;
-  std::function<void()> end;
-};
-void SetZipProgressBarForTesting(ProgressBarCalls calls);
 
 // Entries of the archive being processed and entries finished, as the last operation with
 // progress left them.
