@@ -108,29 +108,29 @@ std::string DeflateZlibStream(std::string_view data) {
 std::vector<uint8_t> InflateZlibPrefix(const uint8_t* data, size_t size) {
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
-  std::vector<uint8_t> out(std::max<size_t>(size * 4, 65536));
-  size_t produced = 0;
+  // Room is reserved, not filled: only the pages the output reaches are ever touched.
+  std::vector<uint8_t> out;
+  out.reserve(std::max<size_t>(size * 4, 65536));
+  std::vector<uint8_t> piece(size_t{1} << 18);
   size_t offered = 0;
   for (;;) {
     if (stream.avail_in == 0 && offered < size) {
-      const size_t piece = std::min(MaxPiece, size - offered);
+      const size_t length = std::min(MaxPiece, size - offered);
       stream.next_in = const_cast<Bytef*>(data + offered);
-      stream.avail_in = static_cast<uInt>(piece);
-      offered += piece;
+      stream.avail_in = static_cast<uInt>(length);
+      offered += length;
     }
-    if (out.size() == produced) out.resize(out.size() * 2);
-    const size_t room = std::min(MaxPiece, out.size() - produced);
-    stream.next_out = out.data() + produced;
-    stream.avail_out = static_cast<uInt>(room);
+    stream.next_out = piece.data();
+    stream.avail_out = static_cast<uInt>(piece.size());
     const int result = inflate(&stream, Z_NO_FLUSH);
-    produced += room - stream.avail_out;
+    const size_t produced = piece.size() - stream.avail_out;
+    out.insert(out.end(), piece.data(), piece.data() + produced);
     if (result == Z_STREAM_END) break;
     // Bad header, bad deflate data, wrong checksum or nothing more to read: keep what came.
     if (result != Z_OK && !(result == Z_BUF_ERROR && stream.avail_out == 0)) break;
     if (result == Z_OK && stream.avail_in == 0 && offered == size && stream.avail_out != 0) break;
   }
   inflateEnd(&stream);
-  out.resize(produced);
   return out;
 }
 
