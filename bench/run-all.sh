@@ -56,15 +56,19 @@ while IFS= read -r program; do
   echo "== $program" >&2
   output=$(mktemp)
   # shellcheck disable=SC2086
-  "$program" --benchmark_format=csv ${HALVEX_BENCH_GB_ARGS:-} >"$output" 2> >(cat >&2)
+  "$program" --benchmark_format=csv --benchmark_color=false ${HALVEX_BENCH_GB_ARGS:-} >"$output" 2> >(cat >&2)
   status=$?
-  header=0
+  # CSV as asked; a program with its own main may print the console table instead, and may
+  # add its own ratio lines ("A / B = 0.85 (...)").
   while IFS= read -r line; do
-    if [[ $line == name,iterations,* ]]; then header=1; continue; fi
-    [ $header -eq 1 ] || continue
-    # "name",iterations,real_time,cpu_time,time_unit,...; the quoted name may hold commas.
-    [[ $line =~ ^\"(.*)\",([^,]*),([^,]*),([^,]*),([^,]*) ]] || continue
-    row "$(basename "$program") ${BASH_REMATCH[1]}" "$(printf '%.4g' "${BASH_REMATCH[3]}") ${BASH_REMATCH[5]}" "-" "-"
+    line=$(sed 's/\x1b\[[0-9;]*m//g' <<<"$line")
+    if [[ $line =~ ^\"(.*)\",([^,]*),([^,]*),([^,]*),([^,]*) ]]; then
+      row "$(basename "$program") ${BASH_REMATCH[1]}" "$(printf '%.4g' "${BASH_REMATCH[3]}") ${BASH_REMATCH[5]}" "-" "-"
+    elif [[ $line =~ ^([^\ =]+)\ +([0-9.e+]+)\ (ns|us|ms|s)\ +[0-9.e+]+\ (ns|us|ms|s)\ +[0-9]+ ]]; then
+      row "$(basename "$program") ${BASH_REMATCH[1]}" "${BASH_REMATCH[2]} ${BASH_REMATCH[3]}" "-" "-"
+    elif [[ $line =~ ^([^=]+\ /\ [^=]+)\ =\ ([0-9.]+) ]]; then
+      row "$(basename "$program") ${BASH_REMATCH[1]}" "-" "-" "${BASH_REMATCH[2]}"
+    fi
   done <"$output"
   cat "$output" >&2
   rm -f "$output"
