@@ -1,29 +1,58 @@
 #include "application/images/ImageCache.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Halvex::Application::Detail {
+namespace {
+
+std::atomic<size_t> nextStripe{0};
+
+}  // namespace
+
+ImageCache::Stripe& ImageCache::ThisThreadsStripe() const {
+  thread_local const size_t stripe = nextStripe.fetch_add(1, std::memory_order_relaxed) % kStripes;
+  return stripes_[stripe];
+}
+
+ImageCache::Image ImageCache::Publish(std::string_view key, const Slot& slot) const {
+  Image handle;
+  if (slot.image) {
+    // A handle of the stripe's own: it keeps the cache's handle (and so the image) alive and
+    // points at the same image, but counts its references apart from the other stripes.
+    auto owner = std::make_shared<Image>(slot.image);
+    handle = Image(owner, owner->get());
+  }
+  Stripe& stripe = ThisThreadsStripe();
+  std::lock_guard lock(stripe.mutex);
+  stripe.images.emplace(std::string(key), handle);
+  return handle;
+}
 
 bool ImageCache::TryGet(std::string_view key, Image& image) const {
-  const Shard& shard = ShardOf(key);
-  std::shared_lock lock(shard.mutex);
-  const auto found = shard.slots.find(key);
-  if (found == shard.slots.end()) return false;
-  Slot& slot = *found->second;
-  // A slot is marked ready under the shard's exclusive lock, so the shared lock suffices to
-  // read the flag; one still being made is answered by Fill, which waits for it.
-  if (!slot.ready) return false;
-  image = slot.image;
+  Stripe& stripe = ThisThreadsStripe();
+  {
+    std::lock_guard lock(stripe.mutex);
+    const auto found = stripe.images.find(key);
+    if (found != stripe.images.end()) {
+      image = found->second;
+      return true;
+    }
+  }
+  std::shared_lock lock(mutex_);
+  const auto found = slots_.find(key);
+  // A slot still being made is answered by Fill, which waits for it.
+  if (found == slots_.end() || !found->second->ready) return false;
+  image = Publish(key, *found->second);
   return true;
 }
 
 ImageCache::Image ImageCache::Fill(std::string_view key, const std::function<Image()>& make) {
-  Shard& shard = ShardOf(key);
   std::shared_ptr<Slot> slot;
   {
-    std::unique_lock lock(shard.mutex);
-    const auto found = shard.slots.find(key);
-    if (found != shard.slots.end()) {
+    std::unique_lock lock(mutex_);
+    const auto found = slots_.find(key);
+    if (found != slots_.end()) {
       slot = found->second;
       if (slot->ready) return slot->image;
       lock.unlock();
@@ -32,7 +61,7 @@ ImageCache::Image ImageCache::Fill(std::string_view key, const std::function<Ima
       return slot->image;
     }
     slot = std::make_shared<Slot>();
-    shard.slots.emplace(std::string(key), slot);
+    slots_.emplace(std::string(key), slot);
   }
 
   Image image;
@@ -40,9 +69,9 @@ ImageCache::Image ImageCache::Fill(std::string_view key, const std::function<Ima
     image = make();
   } catch (...) {
     {
-      std::unique_lock lock(shard.mutex);
-      const auto found = shard.slots.find(key);
-      if (found != shard.slots.end() && found->second == slot) shard.slots.erase(found);
+      std::unique_lock lock(mutex_);
+      const auto found = slots_.find(key);
+      if (found != slots_.end() && found->second == slot) slots_.erase(found);
       std::lock_guard done(slot->mutex);
       slot->ready = true;  // the waiters get null; a later call tries again
     }
@@ -50,7 +79,7 @@ ImageCache::Image ImageCache::Fill(std::string_view key, const std::function<Ima
     throw;
   }
   {
-    std::unique_lock lock(shard.mutex);
+    std::unique_lock lock(mutex_);
     std::lock_guard done(slot->mutex);
     slot->image = image;
     slot->ready = true;
@@ -59,34 +88,46 @@ ImageCache::Image ImageCache::Fill(std::string_view key, const std::function<Ima
   return image;
 }
 
+void ImageCache::ForgetInStripes(std::string_view key) {
+  for (Stripe& stripe : stripes_) {
+    std::lock_guard lock(stripe.mutex);
+    const auto found = stripe.images.find(key);
+    if (found != stripe.images.end()) stripe.images.erase(found);
+  }
+}
+
 void ImageCache::Set(std::string_view key, Image image) {
   auto slot = std::make_shared<Slot>();
   slot->image = std::move(image);
   slot->ready = true;
-  Shard& shard = ShardOf(key);
   std::shared_ptr<Slot> previous;
-  std::unique_lock lock(shard.mutex);
-  auto& entry = shard.slots[std::string(key)];
+  std::unique_lock lock(mutex_);
+  auto& entry = slots_[std::string(key)];
   previous = std::move(entry);  // dropped after the lock, with whatever it holds
   entry = std::move(slot);
+  ForgetInStripes(key);
   lock.unlock();
 }
 
 void ImageCache::Clear() {
-  for (Shard& shard : shards_) {
-    decltype(shard.slots) dropped;
-    {
-      std::unique_lock lock(shard.mutex);
-      dropped.swap(shard.slots);
+  Map<std::shared_ptr<Slot>> dropped;
+  std::array<Map<Image>, kStripes> droppedHandles;
+  {
+    std::unique_lock lock(mutex_);
+    dropped.swap(slots_);
+    for (size_t i = 0; i < kStripes; ++i) {
+      std::lock_guard stripeLock(stripes_[i].mutex);
+      droppedHandles[i].swap(stripes_[i].images);
     }
   }
+  // The images themselves go here, outside the locks.
 }
 
 std::vector<std::string> ImageCache::Keys() const {
   std::vector<std::string> keys;
-  for (const Shard& shard : shards_) {
-    std::shared_lock lock(shard.mutex);
-    for (const auto& entry : shard.slots) keys.push_back(entry.first);
+  {
+    std::shared_lock lock(mutex_);
+    for (const auto& entry : slots_) keys.push_back(entry.first);
   }
   std::sort(keys.begin(), keys.end());
   return keys;

@@ -2,10 +2,13 @@
 // A cache of images by text key that several threads may read and fill at once. A key may
 // also map to nothing (an image that failed to load), so that a miss is looked for once.
 //
-// A hit takes only the shared lock of one of many shards, for as long as it takes to copy
-// the pointer out; the image that a miss makes is made outside every lock, and other
-// threads that miss the same key meanwhile wait for that one result instead of making it
-// again. Hits on other keys do not wait for it.
+// The cache proper is one map under a reader-writer lock. In front of it, each thread reads
+// through one of a few stripes (threads are dealt out to them in turn), each with its own
+// small lock and its own copy of the handles it has handed out: a hit locks only its
+// stripe and counts the reference on a handle of that stripe, so threads that read the same
+// image do not contend for one lock or one reference count. The image a miss makes is made
+// outside every lock; other threads that miss the same key meanwhile wait for that one
+// result instead of making it again, and hits on other keys do not wait for it.
 
 #include <array>
 #include <condition_variable>
@@ -49,24 +52,32 @@ class ImageCache {
   struct Slot {
     std::mutex mutex;
     std::condition_variable made;
-    bool ready = false;  // under mutex, and for readers of the map under the shard lock
+    bool ready = false;  // written under both mutex_ (exclusive) and the slot's mutex
     Image image;
   };
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
-  struct alignas(64) Shard {
-    mutable std::shared_mutex mutex;
-    std::unordered_map<std::string, std::shared_ptr<Slot>, Hash, std::equal_to<>> slots;
+  template <class T>
+  using Map = std::unordered_map<std::string, T, Hash, std::equal_to<>>;
+  // The handles one group of threads has been given. Filled under a shared lock of mutex_
+  // (and its own lock), emptied under the exclusive one, so it never outlives the cache.
+  struct alignas(64) Stripe {
+    std::mutex mutex;
+    Map<Image> images;
   };
-  static constexpr size_t kShards = 64;
+  static constexpr size_t kStripes = 16;
 
-  Shard& ShardOf(std::string_view key) { return shards_[Hash{}(key) % kShards]; }
-  const Shard& ShardOf(std::string_view key) const { return shards_[Hash{}(key) % kShards]; }
+  Stripe& ThisThreadsStripe() const;
+  // The image of a ready slot, copied into the calling thread's stripe; mutex_ is held shared.
+  Image Publish(std::string_view key, const Slot& slot) const;
+  void ForgetInStripes(std::string_view key);
   Image Fill(std::string_view key, const std::function<Image()>& make);
 
-  std::array<Shard, kShards> shards_;
+  mutable std::shared_mutex mutex_;
+  Map<std::shared_ptr<Slot>> slots_;
+  mutable std::array<Stripe, kStripes> stripes_;
 };
 
 }  // namespace Halvex::Application::Detail

@@ -78,6 +78,35 @@ TEST(ImageCacheThreads, AFailedMakeStoresNothing) {
   EXPECT_NE(cache.GetOrAdd("k", [] { return std::make_shared<Halvex::Tools::Bitmap>(2, 2); }), nullptr);
 }
 
+TEST(ImageCacheThreads, ReplacedAndForgottenImagesReachEveryThread) {
+  ImageCache cache;
+  const auto first = std::make_shared<Halvex::Tools::Bitmap>(1, 1);
+  cache.Set("k", first);
+  auto readAll = [&] {
+    std::vector<std::future<ImageCache::Image>> reads;
+    for (int i = 0; i < kThreads * 3; ++i) {  // more threads than the cache has stripes
+      reads.push_back(std::async(std::launch::async, [&] {
+        ImageCache::Image image;
+        cache.TryGet("k", image);  // twice: the second is answered by the thread's stripe
+        cache.TryGet("k", image);
+        return image;
+      }));
+    }
+    std::vector<ImageCache::Image> images;
+    for (auto& read : reads) images.push_back(read.get());
+    return images;
+  };
+  for (const auto& image : readAll()) EXPECT_EQ(image, first);
+  const auto second = std::make_shared<Halvex::Tools::Bitmap>(2, 2);
+  cache.Set("k", second);
+  const auto afterSet = readAll();
+  for (const auto& image : afterSet) EXPECT_EQ(image, second);
+  cache.Clear();
+  for (const auto& image : readAll()) EXPECT_EQ(image, nullptr);
+  // What was handed out stays whole after the cache let go of it.
+  EXPECT_EQ(afterSet.front()->Size(), (Halvex::Tools::Size{2, 2}));
+}
+
 TEST(IconStoreThreads, EveryThreadGetsTheOneCachedImagePerKeyAndSize) {
   Halvex::Testing::IconFolders folders;
   std::vector<std::string> keys;
