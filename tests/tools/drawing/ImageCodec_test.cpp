@@ -183,6 +183,10 @@ TEST(ImageCodec, FilesRoundTripAndMissingFilesGiveNull) {
   const auto decoded = Halvex::Tools::DecodeImageFile(path);
   ASSERT_NE(decoded, nullptr);
   EXPECT_EQ(*decoded, source);
+  const std::string named = dir.File("\xC3\x84rger \xE5\x9B\xB3.png");  // UTF-8 file names
+  Halvex::Tools::EncodeImageFile(source, ImageFormat::Png, named);
+  ASSERT_NE(Halvex::Tools::DecodeImageFile(named), nullptr);
+  EXPECT_EQ(*Halvex::Tools::DecodeImageFile(named), source);
   EXPECT_EQ(Halvex::Tools::DecodeImageFile(dir.File("missing.png")), nullptr);
   EXPECT_EQ(Halvex::Tools::DecodeImageFile(dir.Path()), nullptr);  // a folder
   EXPECT_EQ(Halvex::Tools::DecodeImageFile(dir.Write("empty.png", "")), nullptr);
