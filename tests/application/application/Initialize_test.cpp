@@ -16,6 +16,8 @@
 #include "halvex/application/core/Info.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/files/RecentFiles.h"
+#include "halvex/tools/host/HostServices.h"
+#include "halvex/tools/host/MessageBoxHost.h"
 
 namespace Halvex::Application {
 namespace {
@@ -113,6 +115,34 @@ TEST_F(InitializeTest, ADamagedSettingsFileWithoutABackupKeepsTheDefaultsAndTake
     if (call.rfind("MessageBar.Warning(", 0) == 0 && call.find(UserFile("Settings.xml")) != std::string::npos)
       told = true;
   EXPECT_TRUE(told);
+}
+
+// Load reads damaged files without raising; what still makes it raise comes from outside the
+// files, here the host's message box failing while Load asks about a language pack whose
+// destination is gone. The restore answers it as it answers any error of the first Load.
+class ThrowingMessageBox : public Tools::MessageBoxHost {
+ public:
+  int shown = 0;
+  Tools::DialogResult Show(Tools::IWin32Window*, const std::string&, const std::string&, Tools::MessageBoxButtons,
+                           Tools::MessageBoxIcon, Tools::MessageBoxDefaultButton, Tools::MessageBoxOptions) override {
+    if (shown++ == 0) throw std::runtime_error("the host's box failed");
+    return Tools::DialogResult::OK;
+  }
+};
+
+TEST_F(InitializeTest, AHostFailureDuringTheFirstLoadIsAnsweredByTheRestore) {
+  WriteBackup();
+  FacadeInstallation::Write(UserFile("SpotPartsTreeLanguagePack.xml"),
+                            "<?xml version=\"1.0\"?><SpotPartsTreeLanguagePack format=\"1\" enabled=\"true\">"
+                            "<Language name=\"Japanese\" enabled=\"true\" destination=\"" +
+                                install.Root().Path() + "gone\"><TreeFile>SpotPartsTree.xml</TreeFile></Language>"
+                                "</SpotPartsTreeLanguagePack>");
+  auto box = std::make_shared<ThrowingMessageBox>();
+  Tools::HostServices::SetMessageBox(box);
+  EXPECT_EQ(Initialize(form), 1);
+  // The restore merges, so the pack is still there for the second Load, which asks again.
+  EXPECT_EQ(box->shown, 2);
+  EXPECT_EQ(RecentFiles::GetNames(), std::vector<std::string>{"/drawings/backup.vdd"});
 }
 
 class InitializeBatchTest : public InitializeTest {
