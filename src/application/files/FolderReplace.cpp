@@ -1,7 +1,11 @@
 #include "application/files/FolderReplace.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "halvex/os/TreeCopy.h"
 
@@ -22,6 +26,27 @@ bool Exists(const std::string& path) {
 void RemoveQuietly(const std::string& path) {
   std::error_code ec;
   fs::remove_all(path, ec);
+}
+
+// Removes a large folder on several threads, one top-level entry at a time; errors are
+// swallowed like RemoveQuietly's.
+void RemoveInParallel(const std::string& path) {
+  std::vector<fs::path> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
+  const size_t threads = std::min<size_t>(entries.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next.fetch_add(1); i < entries.size(); i = next.fetch_add(1)) {
+      std::error_code ignored;
+      fs::remove_all(entries[i], ignored);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& thread : pool) thread.join();
+  RemoveQuietly(path);
 }
 
 std::string ParentOf(const std::string& folder) {
@@ -97,7 +122,7 @@ void ReplaceFolder(const std::string& folderName, const std::function<void(const
   } catch (...) {
     return;  // the old folder stays as a leftover until the next replace removes it
   }
-  RemoveQuietly(aside);
+  RemoveInParallel(aside);
 }
 
 }  // namespace Halvex::Application::Detail

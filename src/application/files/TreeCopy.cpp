@@ -66,11 +66,8 @@ class TreeWalk {
       } else if (fs::is_directory(status)) {
         folders.push_back(entry.path());
       } else if (fs::is_regular_file(status) && !OS::IsTemporaryName(name)) {
-        if (options_.overwrite) {
-          ClearFor(target, "CopyTree");
-        } else if (fs::exists(fs::symlink_status(target))) {
-          Fail("CopyTree", target, std::errc::file_exists);
-        }
+        // Without overwrite, the copy's exclusive creation refuses anything at the name.
+        if (options_.overwrite) ClearFor(target, "CopyTree");
         jobs_.push_back({entry.path(), target});
       }
     }
