@@ -1,0 +1,113 @@
+#include "Folders.h"
+
+#include <stdlib.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "halvex/os/System.h"
+
+namespace Halvex::Cli {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsInside(const std::string& child, const std::string& parent) {
+  std::error_code ec;
+  const fs::path c = fs::weakly_canonical(fs::absolute(child), ec);
+  const fs::path p = fs::weakly_canonical(fs::absolute(parent), ec);
+  if (ec) return false;
+  auto ci = c.begin();
+  for (auto pi = p.begin(); pi != p.end(); ++pi, ++ci) {
+    if (pi->empty()) continue;  // the empty last part of a path ending in "/"
+    if (ci == c.end() || *ci != *pi) return false;
+  }
+  return true;
+}
+
+void RequireFolder(const std::string& what, const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_directory(path, ec)) throw std::runtime_error(what + " not found: " + path);
+}
+
+}  // namespace
+
+std::string AsFolder(std::string path) {
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+void AddFolderOptions(CLI::App& command, FolderOptions& options) {
+  command.add_option("--install", options.Install, "Installation tree (default: the sample installation)");
+  command.add_option("--user", options.User, "The user's data folder, holding Files/");
+  command.add_option("--common", options.Common, "Common data folder (default: the sample's)");
+  command.add_option("--temp", options.Temp, "Temporary folder (default: a fresh scratch folder)");
+}
+
+std::string SampleFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::path(OS::CurrentSystem().ExecutablePath());
+  const fs::path installed = exe.parent_path().parent_path() / "share" / "halvex" / "sample";
+  if (fs::is_directory(installed / "install", ec)) return AsFolder(installed.lexically_normal().string());
+#ifdef HALVEX_SOURCE_SAMPLE_DIR
+  if (fs::is_directory(fs::path(HALVEX_SOURCE_SAMPLE_DIR) / "install", ec)) return HALVEX_SOURCE_SAMPLE_DIR;
+#endif
+  throw std::runtime_error("the sample installation is missing (looked in " + installed.string() + ")");
+}
+
+ScratchFolder::ScratchFolder(const std::string& prefix, bool keep) : keep_(keep) {
+  std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch folder in " + pattern);
+  path_ = AsFolder(pattern);
+}
+
+ScratchFolder::~ScratchFolder() {
+  if (keep_) return;
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+Folders Resolve(const FolderOptions& options, Access access, const ScratchFolder& scratch) {
+  Folders folders;
+  const bool needSample = options.Install.empty() || options.Common.empty() ||
+                          (options.User.empty() && access == Access::Read);
+  const std::string sample = needSample ? SampleFolder() : std::string();
+  folders.Install = AsFolder(options.Install.empty() ? sample + "install" : options.Install);
+  folders.Common = AsFolder(options.Common.empty() ? sample + "common" : options.Common);
+  if (options.User.empty()) {
+    if (access == Access::Write)
+      throw std::runtime_error("this command writes the user's data folder: name it with --user");
+    folders.User = sample + "user/";
+  } else {
+    folders.User = AsFolder(options.User);
+  }
+  if (!options.Temp.empty()) {
+    folders.Temp = AsFolder(options.Temp);
+  } else {
+    folders.Temp = scratch.Path() + "temp/";
+    fs::create_directories(folders.Temp);
+  }
+
+  RequireFolder("installation folder", folders.Install);
+  std::error_code ec;
+  if (!fs::is_directory(folders.Install + "Files", ec))
+    throw std::runtime_error("not an installation tree (no Files/ folder): " + folders.Install);
+  RequireFolder("user's data folder", folders.User);
+  RequireFolder("common data folder", folders.Common);
+  RequireFolder("temporary folder", folders.Temp);
+  if (access == Access::Write) {
+    std::string shipped;
+    try {
+      shipped = SampleFolder();
+    } catch (const std::exception&) {
+    }
+    if (!shipped.empty() && IsInside(folders.User, shipped))
+      throw std::runtime_error("refusing to write into the shipped sample installation: " + folders.User +
+                               " (copy it first)");
+  }
+  return folders;
+}
+
+}  // namespace Halvex::Cli

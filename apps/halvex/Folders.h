@@ -1,0 +1,61 @@
+#pragma once
+// The four folders the program starts the library on, from the options or from the bundled
+// sample installation, and the scratch folders a run writes into instead of the sample.
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace Halvex::Cli {
+
+// The roots handed to Directories::Initialize, each ending in the separator.
+struct Folders {
+  std::string Install;
+  std::string User;
+  std::string Common;
+  std::string Temp;
+};
+
+// The options a command takes to name the folders; empty ones take the defaults.
+struct FolderOptions {
+  std::string Install;
+  std::string User;
+  std::string Common;
+  std::string Temp;
+};
+void AddFolderOptions(CLI::App& command, FolderOptions& options);
+
+// The sample installation shipped with the program: beside the installed program
+// (<prefix>/share/halvex/sample/) or, in the build tree, the repository's data/sample/.
+// Throws when neither is there.
+std::string SampleFolder();
+
+// A new, empty folder under the system's temporary folder, removed again at the end unless kept.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& prefix, bool keep);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  // Ends in the separator.
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  bool keep_;
+};
+
+enum class Access { Read, Write };
+
+// The folders for a command. Missing options take the sample installation's folders, except
+// the user's folder of a command that writes it: that one must be given, and never lies in
+// the shipped sample. The temporary folder defaults to scratch. Throws with a one-line
+// reason when a folder is missing or is not what it should be.
+Folders Resolve(const FolderOptions& options, Access access, const ScratchFolder& scratch);
+
+// path with a trailing separator.
+std::string AsFolder(std::string path);
+
+}  // namespace Halvex::Cli
