@@ -101,7 +101,8 @@ size_t FileStream::CopyTo(FileStream& destination, std::span<char> buffer) {
       if (done == 0 && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP)) break;
       ThrowErrno(errno, "Cannot copy to '" + destination.path_ + "' from", path_);
     }
-    if (n == 0) return done;
+    // Nothing more copied need not mean the end of the file (some file systems): read on.
+    if (n == 0) break;
     done += static_cast<size_t>(n);
   }
   if (done == buffer.size()) return done;

@@ -38,33 +38,34 @@ class Descriptor {
   int fd_;
 };
 
-// False when the kernel cannot copy between these files, before anything was written.
-bool CopyInKernel(int from, int to, off_t size, const std::string& source, const std::string& destination) {
+// Copies up to `size` bytes in the kernel, nothing where it cannot copy between these files.
+// Stopping short is not taken as the end of the file: the rest is left for CopyByHand, which
+// reads until the real end.
+void CopyInKernel(int from, int to, off_t size, const std::string& source, const std::string& destination) {
 #if defined(__linux__)
   off_t left = size;
   while (left > 0) {
     const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, static_cast<size_t>(left), 0);
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (left == size && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP)) return false;
+      if (left == size && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP)) return;
       ThrowErrno(errno, "Cannot copy to '" + destination + "' from", source);
     }
-    if (n == 0) break;  // the file shrank meanwhile: what is there has been copied
+    if (n == 0) break;
     left -= n;
   }
-  return true;
 #else
   (void)from;
   (void)to;
   (void)size;
   (void)source;
   (void)destination;
-  return false;
 #endif
 }
 
 void CopyByHand(int from, int to, const std::string& source, const std::string& destination) {
-  std::vector<char> buffer(1 << 20);
+  // One buffer per copying thread, not one per file: mostly this only finds the end.
+  thread_local std::vector<char> buffer(1 << 20);
   for (;;) {
     const ssize_t n = ::read(from, buffer.data(), buffer.size());
     if (n < 0) {
@@ -99,9 +100,10 @@ void CopyToNewFile(const std::string& source, const std::string& destination) {
   Descriptor to(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (to.Get() < 0) ThrowErrno(errno, "Cannot create", destination);
   try {
-    if (!CopyInKernel(from.Get(), to.Get(), st.st_size, source, destination)) {
-      CopyByHand(from.Get(), to.Get(), source, destination);
-    }
+    // Whatever the kernel did not copy (all of it where it cannot, a file that grew) is
+    // copied by hand from where it stopped.
+    CopyInKernel(from.Get(), to.Get(), st.st_size, source, destination);
+    CopyByHand(from.Get(), to.Get(), source, destination);
     if (::fchmod(to.Get(), mode) != 0) ThrowErrno(errno, "Cannot set the permissions of", destination);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::futimens(to.Get(), times) != 0) ThrowErrno(errno, "Cannot set the times of", destination);
