@@ -6,6 +6,7 @@
 #include "application/platform/BitmapStretch.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/testing/ResetRegistry.h"
+#include "halvex/tools/drawing/ImageCodec.h"
 
 namespace Halvex::Application::Detail {
 namespace {
@@ -53,7 +54,9 @@ std::string ImageCacheKey(int64_t number, std::string_view key) {
 }
 
 std::shared_ptr<Tools::Bitmap> StretchedCopy(const Tools::Bitmap& image, int32_t width, int32_t height) {
-  if (width <= 0 || height <= 0) return nullptr;
+  // The decoders' cap holds for what is drawn as well: an absurd size or resolution asked
+  // for gives no image rather than an allocation of gigabytes.
+  if (width <= 0 || height <= 0 || int64_t{width} * height > Tools::MaxDecodedPixels) return nullptr;
   auto copy = std::make_shared<Tools::Bitmap>(StretchBitmap(image, width, height));
   copy->SetRawFormat(Tools::ImageFormat::MemoryBmp);  // drawn, not decoded
   return copy;

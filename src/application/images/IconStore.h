@@ -23,7 +23,7 @@ void SetIconSizes(std::vector<int32_t> sizes);
 std::string ImageCacheKey(int64_t number, std::string_view key);
 
 // A new bitmap of exactly width x height with image drawn stretched over all of it; null
-// when either side is not positive.
+// when either side is not positive or it would have more than Tools::MaxDecodedPixels.
 std::shared_ptr<Tools::Bitmap> StretchedCopy(const Tools::Bitmap& image, int32_t width, int32_t height);
 
 // folder + key + ".png", with each backslash of key (a sub-folder) as the platform's separator.

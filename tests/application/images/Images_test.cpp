@@ -177,6 +177,8 @@ TEST_F(IconStore, NoPixelsOrNoSizesGiveNull) {
   EXPECT_EQ(Images::GetIcon(96, 0, "Main.Help"), nullptr);
   EXPECT_EQ(Images::GetIcon(96, -16, "Main.Help"), nullptr);
   EXPECT_EQ(Images::GetIcon(2, 16, "Main.Help"), nullptr);  // a third of a pixel
+  EXPECT_EQ(Images::GetIcon(96, 100000, "Main.Help"), nullptr);  // ten thousand million pixels
+  EXPECT_EQ(Images::GetIcon(960000, 16, "Main.Help"), nullptr);
 }
 
 TEST_F(IconStore, LanguageAndFileIconsFallBack) {

@@ -62,9 +62,11 @@ TEST_F(OtherImagesTest, KeysMayNameASubFolderAndMissesAreRemembered) {
   EXPECT_EQ(OtherImageCache().Keys(), (std::vector<std::string>{"96:figure3d\\duct", "96:missing"}));
 }
 
-TEST_F(OtherImagesTest, UnreadableFilesGiveNull) {
+TEST_F(OtherImagesTest, UnreadableFilesAndAbsurdResolutionsGiveNull) {
   folders.Write("app/Images/Others/96/Broken.png", "\x89PNG\r\n\x1a\n truncated");
   EXPECT_EQ(Images::GetOther(96, "Broken"), nullptr);
+  folders.Other("Mark", 20, 20, 0xFF000001u);
+  EXPECT_EQ(Images::GetOther(4000000, "Mark"), nullptr);
 }
 
 TEST_F(OtherImagesTest, LanguageImagesListsAndTheView) {

@@ -39,7 +39,7 @@ class Images {
   static void Initialize();
 
   // The icon key at size logical pixels for a display of dpi, or null. A size that comes to
-  // no pixels at all gives null.
+  // no pixels at all, or to more than Tools::MaxDecodedPixels, gives null.
   static Image GetIcon(uint32_t dpi, int32_t size, const std::string& key);
   // At DpiHelper::DeviceDpi: 16 and 32 logical pixels.
   static Image GetSmallIcon(const std::string& key);
