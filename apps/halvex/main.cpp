@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   } catch (const Cli::CommandError& e) {
-    Terminal::Console::ErrorLine("halvex: " + std::string(e.what()));
+    Terminal::Console::ErrorLine("halvex: error: " + std::string(e.what()));
     return e.Status();
   } catch (const Terminal::OperationCancelled&) {
     Terminal::Console::ErrorLine("halvex: cancelled; nothing was left half written");

@@ -1,7 +1,26 @@
-#include <CLI/CLI.hpp>
+// halvex machine: the machine report and the memory report, as a support request quotes them.
 
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "Folders.h"
+#include "Session.h"
 #include "commands/Commands.h"
+#include "commands/MachineReport.h"
+#include "halvex/application/platform/MachineSpec.h"
 
 namespace Halvex::Cli {
-void AddMachineCommand(CLI::App&) {}
+
+void AddMachineCommand(CLI::App& app) {
+  auto options = std::make_shared<FolderOptions>();
+  CLI::App* command = app.add_subcommand("machine", "The machine report and the memory report");
+  AddFolderOptions(*command, *options);
+  command->callback([options] {
+    ScratchFolder scratch("halvex-machine", false);
+    SetUpLibrary(Resolve(*options, Access::Read, scratch), Application::RunModeFlags::Batch);
+    Application::MachineSpec::Initialize();
+    PrintMachineReport();
+  });
+}
+
 }  // namespace Halvex::Cli

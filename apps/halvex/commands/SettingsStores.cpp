@@ -1,0 +1,81 @@
+#include "commands/SettingsStores.h"
+
+#include <filesystem>
+
+#include "commands/Commands.h"
+#include "halvex/application/files/Directories.h"
+
+namespace Halvex::Cli {
+namespace fs = std::filesystem;
+
+namespace {
+
+void LoadOrThrow(Tools::SettingsProvider& store, const std::string& path, const std::string& whose, bool& exists) {
+  std::error_code ec;
+  exists = fs::exists(path, ec);
+  if (exists && !store.Load(path))
+    throw CommandError(whose + " " + fs::path(path).filename().string() +
+                       " cannot be read (damaged or not a settings file): " + path);
+}
+
+}  // namespace
+
+Tools::SettingsProvider StorePair::Effective() const {
+  Tools::SettingsProvider effective = Defaults;
+  effective.Copy(User);
+  return effective;
+}
+
+void StorePair::SaveUser() const {
+  std::error_code ec;
+  fs::create_directories(fs::path(UserPath).parent_path(), ec);
+  std::string error;
+  if (!User.Save(UserPath, error)) throw CommandError("cannot write " + UserPath + ": " + error);
+}
+
+StorePair LoadStores(const std::string& store) {
+  StorePair pair;
+  if (store == "local")
+    pair.Name = "Settings.xml";
+  else if (store == "parameters")
+    pair.Name = "Parameters.xml";
+  else
+    throw CommandError("unknown store '" + store + "' (local or parameters)");
+  pair.DefaultsPath = Application::Directories::DefaultLocalDataFiles() + pair.Name;
+  pair.UserPath = Application::Directories::LocalDataFiles() + pair.Name;
+  bool defaultsExist = false;
+  LoadOrThrow(pair.Defaults, pair.DefaultsPath, "the installation's", defaultsExist);
+  LoadOrThrow(pair.User, pair.UserPath, "the user's", pair.UserFileExists);
+  return pair;
+}
+
+std::string TypeOfText(const std::string& text) {
+  Tools::SettingsProvider probe;
+  probe.SetValue("v", text);
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "true" || lower == "false") return "boolean";
+  if (probe.GetInt32("v", 0) == probe.GetInt32("v", 1)) return "integer";
+  if (text.find(',') != std::string::npos && !probe.Int32Array("v").empty()) return "integer list";
+  if (probe.GetDouble("v", 0) == probe.GetDouble("v", 1)) return "number";
+  return "text";
+}
+
+bool ReadsAs(const std::string& value, const std::string& type) {
+  Tools::SettingsProvider probe;
+  probe.SetValue("v", value);
+  if (type == "boolean") return probe.GetBoolean("v", false) == probe.GetBoolean("v", true);
+  if (type == "integer") return probe.GetInt32("v", 0) == probe.GetInt32("v", 1);
+  if (type == "number") return probe.GetDouble("v", 0) == probe.GetDouble("v", 1);
+  if (type == "integer list") return !probe.Int32Array("v").empty();
+  return true;
+}
+
+bool KeyMatches(const std::string& key, const std::string& pattern, bool prefix) {
+  if (pattern.empty()) return true;
+  if (!pattern.empty() && pattern.back() == '*') return key.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
+  if (prefix) return key.rfind(pattern, 0) == 0;
+  return key == pattern;
+}
+
+}  // namespace Halvex::Cli
