@@ -18,11 +18,9 @@
 namespace Halvex::Application {
 namespace {
 
-std::string FolderName(const std::string& path) {
-  std::string_view name(path);
-  while (!name.empty() && OS::IsPathSeparator(name.back())) name.remove_suffix(1);
-  const size_t separator = name.find_last_of(OS::IsPathSeparator('\\') ? "\\/" : "/");
-  return std::string(separator == std::string_view::npos ? name : name.substr(separator + 1));
+std::string FolderName(std::string_view path) {
+  while (!path.empty() && OS::IsPathSeparator(path.back())) path.remove_suffix(1);
+  return Tools::LongPathUtils::Path::GetFileName(path);
 }
 
 // The icon file for key at pixelSize: the best size's file, else each smaller size's in
