@@ -17,6 +17,11 @@ void TerminalStatusBar::SetThrowOnCancel(bool value) {
   throwOnCancel_ = value;
 }
 
+void TerminalStatusBar::SetReportEverySteps(bool value) {
+  std::lock_guard guard(lock_);
+  reportSteps_ = value;
+}
+
 bool TerminalStatusBar::EnabledProgress() const {
   std::lock_guard guard(lock_);
   return enabled_;
@@ -87,7 +92,10 @@ bool TerminalStatusBar::MoveLocked(int value) {
   const int percent = PercentLocked();
   if (enabled_ && percent != drawnPercent_) {
     drawnPercent_ = percent;
-    Console::SetProgressLine(LineLocked(percent));
+    if (Console::OutputIsTerminal())
+      Console::SetProgressLine(LineLocked(percent));
+    else if (reportSteps_)
+      Console::Line(LineLocked(percent));
   }
   return CancelledLocked();
 }

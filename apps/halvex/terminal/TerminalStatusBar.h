@@ -24,6 +24,9 @@ class TerminalStatusBar final : public Tools::IStatusBar {
   // With it on, SetProgressValue and PerformStepProgressValue throw OperationCancelled
   // after a cancel instead of answering true (the parallel variants never throw).
   void SetThrowOnCancel(bool value);
+  // Off a terminal the bar is reported once, when it ends; with this on, every change of the
+  // percentage is a line of its own (for logs and for programs that watch the progress).
+  void SetReportEverySteps(bool value);
 
   std::shared_ptr<Tools::Form> Dialog() const override { return nullptr; }
   bool DisabledWaitCursor() const override { return disabledWaitCursor_; }
@@ -65,6 +68,7 @@ class TerminalStatusBar final : public Tools::IStatusBar {
 
   mutable std::mutex lock_;
   bool throwOnCancel_ = false;
+  bool reportSteps_ = false;
   bool disabledWaitCursor_ = false;
   bool stop_ = false;
   bool enabled_ = false;
