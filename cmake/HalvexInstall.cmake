@@ -3,7 +3,7 @@ include(CMakePackageConfigHelpers)
 # The installed package asks a consumer for exactly the third-party targets the libraries
 # link. Each target a library may link is listed once below with what finds it again: the
 # lines for the CMake package and the pkg-config module. A listed target that no library
-# links (zlib, libpng, libjpeg, libarchive while nothing uses them) is not asked for.
+# links is not asked for.
 set(HALVEX_FIND_DEPENDENCIES "")
 set(HALVEX_PC_REQUIRES "")
 set(_halvex_linked "")
@@ -39,7 +39,6 @@ halvex_package_dependency(PkgConfig::UTF8PROC
 halvex_package_dependency(ZLIB::ZLIB FIND "find_dependency(ZLIB)" PKGCONFIG zlib)
 halvex_package_dependency(PNG::PNG FIND "find_dependency(PNG)" PKGCONFIG libpng)
 halvex_package_dependency(JPEG::JPEG FIND "find_dependency(JPEG)" PKGCONFIG libjpeg)
-halvex_package_dependency(LibArchive::LibArchive FIND "find_dependency(LibArchive)" PKGCONFIG libarchive)
 string(STRIP "${HALVEX_FIND_DEPENDENCIES}" HALVEX_FIND_DEPENDENCIES)
 foreach(_link IN LISTS _halvex_linked)
   if(TARGET ${_link})

@@ -4,7 +4,7 @@
 # includes <windows.h> before the library's headers, once with UNICODE and once without.
 # Nothing is run.
 #
-# pugixml, utf8proc, libpng and libjpeg are installed here only as Linux libraries, so their
+# pugixml, utf8proc, zlib, libpng and libjpeg are installed here only as Linux libraries, so their
 # code cannot be linked for Windows; fmt is used header-only. The hosts are linked with the
 # references to them left open (ld's --noinhibit-exec) and this script fails on every other
 # link error: a library name that the host's macros renamed shows up as one.
@@ -37,9 +37,9 @@ for variant in unicode ansi; do
   fi
 done
 
-open_reference="undefined reference to \`(pugi::|utf8proc_|png_|jpeg_)"
+open_reference="undefined reference to \`(pugi::|utf8proc_|png_|jpeg_|deflate|inflate|crc32|adler32|zlibVersion|get_crc_table)"
 other=$(grep -E 'x86_64-w64-mingw32-ld|collect2' "$log" |
-        grep -vE "$open_reference|more undefined references to \`(pugi::|utf8proc_|png_|jpeg_)|: in function \`" || true)
+        grep -vE "$open_reference|more undefined references to \`(pugi::|utf8proc_|png_|jpeg_|deflate|inflate|crc32|adler32|zlibVersion|get_crc_table)|: in function \`" || true)
 if [ -n "$other" ]; then
   printf '%s\n' "$other" >&2
   echo "check-windows-build.sh: the Windows host does not link" >&2

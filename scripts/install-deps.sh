@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libpugixml-dev libarchive-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
+  libpugixml-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
   libutf8proc-dev libfmt-dev libstb-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils g++-mingw-w64-x86-64-posix python3

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "halvex/os/ExclusiveCreate.h"
 #include "halvex/os/FileSystem.h"
 #include "support/TempDir.h"
 
@@ -121,6 +122,23 @@ TEST_F(StaleTemporariesTest, ATemporaryALiveWriterHoldsIsNeverRemoved) {
   OS::RemoveStaleTemporaries(folder, false);
   EXPECT_FALSE(FileExists(held));
   EXPECT_EQ(ReadFile(target), "saved");
+}
+
+// Streaming writers (archives, extracted files) write through an exclusively created file
+// named like a temporary: open, it is held against the sweep; moved onto its target, it is
+// complete there.
+TEST_F(StaleTemporariesTest, AnOpenExclusiveFileIsHeldAndMovesOntoItsTarget) {
+  const std::string target = folder + "Archive.zip";
+  OS::ExclusiveFile file = OS::CreateFileExclusive(target + ".tmp-strm0001");
+  file.Write("PK", 2);
+  OS::RemoveStaleTemporaries(folder, false);
+  OS::ReplaceFileContents(folder + "Archive.zip.other", "x");
+  EXPECT_TRUE(FileExists(target + ".tmp-strm0001"));
+  file.Flush();
+  file.MoveOnto(target);
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(ReadFile(target), "PK");
+  EXPECT_FALSE(FileExists(target + ".tmp-strm0001"));
 }
 
 TEST_F(StaleTemporariesTest, AWriterKilledMidSaveLeavesNothingAfterTheNextSave) {

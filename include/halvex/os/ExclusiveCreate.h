@@ -33,6 +33,12 @@ class ExclusiveFile {
   // Moves the position and returns the new position from the start.
   int64_t Seek(int64_t offset, SeekOrigin origin);
   int64_t Length() const;
+  // Forces what was written to the disk.
+  void Flush();
+  // Moves the file onto `target`, replacing what is there (a link at the target is replaced,
+  // not followed), and closes it. The file stays open, and so held against the leftover
+  // sweep of halvex/os/FileSystem.h, until its name is gone where the platform allows it.
+  void MoveOnto(const std::string& target);
   // Closing twice is harmless; errors on close are not reported.
   void Close() noexcept;
 
@@ -45,7 +51,10 @@ class ExclusiveFile {
 };
 
 // Creates a new, empty file that only the owner may read and write. Throws
-// std::system_error (std::errc::file_exists when anything already has the name).
+// std::system_error (std::errc::file_exists when anything already has the name). While it is
+// open the leftover sweep of halvex/os/FileSystem.h never takes it for a leftover, whatever
+// its name (POSIX: it holds an exclusive advisory lock; Windows: the sweep's unshared open
+// fails on an open file).
 ExclusiveFile CreateFileExclusive(const std::string& path);
 
 // Creates a folder that only the owner may enter, read and write. Returns false when

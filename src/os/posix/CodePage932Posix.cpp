@@ -1,10 +1,12 @@
-#include "application/files/zip/CodePage932.h"
+// POSIX implementation of halvex/os/CodePage932.h, through iconv.
+
+#include "halvex/os/CodePage932.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 
-namespace Halvex::Application::Detail {
+namespace Halvex::OS {
 namespace {
 
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";
@@ -50,4 +52,4 @@ std::string DecodeCodePage932(std::string_view bytes) {
   return text;
 }
 
-}  // namespace Halvex::Application::Detail
+}  // namespace Halvex::OS

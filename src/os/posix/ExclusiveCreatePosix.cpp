@@ -2,6 +2,7 @@
 // which fail atomically on an existing name, so no test-then-create window exists.
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +67,19 @@ int64_t ExclusiveFile::Length() const {
   return static_cast<int64_t>(st.st_size);
 }
 
+void ExclusiveFile::Flush() {
+  if (!IsOpen()) ThrowErrno(EBADF, "Cannot flush closed file", path_);
+  if (::fsync(Fd(handle_)) != 0) ThrowErrno(errno, "Cannot flush", path_);
+}
+
+void ExclusiveFile::MoveOnto(const std::string& target) {
+  if (!IsOpen()) ThrowErrno(EBADF, "Cannot move closed file", path_);
+  // Renamed while still open and locked; rename replaces a link at the target itself.
+  if (::rename(path_.c_str(), target.c_str()) != 0) ThrowErrno(errno, "Cannot replace", target);
+  path_ = target;
+  Close();
+}
+
 void ExclusiveFile::Close() noexcept {
   if (handle_ >= 0) {
     ::close(Fd(handle_));
@@ -78,6 +92,12 @@ ExclusiveFile CreateFileExclusive(const std::string& path) {
   if (fd < 0) ThrowErrno(errno, "Cannot create", path);
   ExclusiveFile file(fd, path);
   FixMode(fd, S_IRUSR | S_IWUSR, path);
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  // A sweep may have taken the name away between the creation and the lock when it has the
+  // form of a leftover temporary; the caller then needs another name.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_nlink == 0) ThrowErrno(EEXIST, "Cannot create", path);
   return file;
 }
 

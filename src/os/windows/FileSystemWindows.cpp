@@ -262,9 +262,9 @@ constexpr DWORD SettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HI
                                      FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY |
                                      FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-// A leftover is another writer's while that writer has it open (it shares nothing, so the
-// deletion fails) and for the moment between closing it and moving it into place, which the
-// minute's age covers: a writer's last write comes just before it closes the file.
+// A leftover is another writer's while that writer has it open (an exclusive open fails) and
+// for the moment between closing it and moving it into place, which the minute's age covers:
+// a writer's last write comes just before it closes the file.
 void RemoveIfStale(const std::wstring& path, const WIN32_FIND_DATAW& found) {
   if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) return;
   FILETIME nowTime{};
@@ -276,7 +276,11 @@ void RemoveIfStale(const std::wstring& path, const WIN32_FIND_DATAW& found) {
   const uint64_t written = ticks(found.ftLastWriteTime);
   if (ticks(nowTime) < written || ticks(nowTime) - written < minute) return;
   if (found.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return;  // not one of ours
-  ::DeleteFileW(path.c_str());
+  // Opened without any sharing, which fails while anyone else has it open, and deleted as the
+  // handle closes.
+  HANDLE file = ::CreateFileW(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file != INVALID_HANDLE_VALUE) ::CloseHandle(file);
 }
 
 template <class Visit>

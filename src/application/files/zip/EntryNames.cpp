@@ -1,11 +1,11 @@
 #include "application/files/zip/EntryNames.h"
 
-#include "application/files/zip/CodePage932.h"
+#include "halvex/os/CodePage932.h"
 
 namespace Halvex::Application::Detail {
 
 std::string DecodeEntryName(std::string_view stored, bool utf8Flag) {
-  return utf8Flag ? std::string(stored) : DecodeCodePage932(stored);
+  return utf8Flag ? std::string(stored) : OS::DecodeCodePage932(stored);
 }
 
 std::optional<EntryPath> SplitEntryName(const std::string& name) {

@@ -80,8 +80,9 @@ void ReplacementFile::Flush() {
 
 void ReplacementFile::Commit() {
   Flush();
+  // On disk before the name points at it, so a crash leaves the old file or the whole new one.
+  file_.Flush();
   const std::string path = file_.Path();
-  file_.Close();
   // The temporary was made for the owner only; the archive gets what its predecessor had, or
   // what a new file usually has.
   std::error_code ec;
@@ -91,7 +92,7 @@ void ReplacementFile::Commit() {
                               : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                     fs::perms::others_read;
   fs::permissions(path, perms, ec);
-  fs::rename(path, target_);
+  file_.MoveOnto(target_);
   committed_ = true;
 }
 

@@ -28,9 +28,10 @@ class ReplacementFile {
   int64_t Position() const { return written_ + static_cast<int64_t>(buffer_.size()); }
   // Overwrites bytes already written at `offset`.
   void Patch(int64_t offset, const void* data, size_t size);
-  // Flushes, gives the file the permissions of the file it replaces (or the usual ones for
-  // a new file) and renames it onto the target, replacing what is there (a link at the
-  // target is replaced, not followed).
+  // Flushes to disk, gives the file the permissions of the file it replaces (or the usual
+  // ones for a new file) and renames it onto the target, replacing what is there (a link at
+  // the target is replaced, not followed). The temporary stays held against the leftover
+  // sweep until it is renamed.
   void Commit();
 
  private:
