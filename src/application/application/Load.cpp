@@ -10,6 +10,7 @@
 
 #include "application/core/DeviceDpi.h"
 #include "application/core/UserFiles.h"
+#include "application/files/FolderReplace.h"
 #include "application/core/FacadeState.h"
 #include "application/application/IconViewsSeam.h"
 #include "application/core/StepObserver.h"
@@ -90,8 +91,10 @@ void Load() {
   const std::string defaultLocalDataFiles = Directories::DefaultLocalDataFiles();
   const std::string programFiles = Directories::Parts::ProgramFiles();
 
-  // Saves killed midway in an earlier run leave their temporaries in the user's folder; they
-  // go before anything (the backup of that folder among them) can take them for data.
+  // A restore killed while it swapped the user's folder leaves it under a side name: it is put
+  // back first. Saves killed midway leave their temporaries in the folder; they go before
+  // anything (the backup of that folder among them) can take them for data.
+  Detail::RecoverFolder(Detail::RealFolder(Directories::LocalData() + "Files"));
   OS::RemoveStaleTemporaries(localDataFiles, true);
 
   d.colors = LoadedFrom<Tools::Colors>(1, files + "Colors.xml");

@@ -10,6 +10,11 @@ std::shared_ptr<Tools::Bitmap> impSmallImages::LanguageImage(const std::string& 
   return Images::GetSmallIconLanguage(key);
 }
 
+std::shared_ptr<Tools::Bitmap> impSmallImages::ColorIcon(uint32_t col) const { return Images::GetColorIcon(col); }
+std::shared_ptr<Tools::Bitmap> impSmallImages::LayoutIcon(uint32_t col) const { return Images::GetLayoutIcon(col); }
+std::shared_ptr<Tools::Bitmap> impSmallImages::FolderIcon(uint32_t col) const { return Images::GetFolderIcon(col); }
+Tools::ImageList impSmallImages::CreateCheckBoxImageList() const { return Images::CreateCheckBoxIconList(); }
+
 Tools::ImageList impSmallImages::CreateImageList(int32_t, int32_t, const std::vector<std::string>& keys) const {
   return Images::CreateSmallIconList(keys);
 }

@@ -180,6 +180,22 @@ TEST(RecentListsAtShutDown, AListThatWasNeverLoadedIsNotWrittenOverTheUsersOwn) 
   EXPECT_EQ(saved.Item("RecentFile.1"), "/drawings/kept.vdd");
 }
 
+// A restore killed after it moved the user's folder aside and before the complete new one
+// took its name: the next start finds the user's data where it belongs.
+TEST(InterruptedRestore, LoadPutsTheCompleteNewFolderInPlaceFirst) {
+  FacadeInstallation install;
+  std::string folder = install.LocalDataFiles();
+  folder.pop_back();
+  std::filesystem::remove_all(folder);
+  FacadeInstallation::Write(folder + ".ready/Parameters.xml",
+                            FacadeInstallation::SettingsXml({{"Restored.Key", "1"}}));
+  FacadeInstallation::Write(folder + ".old/Parameters.xml", FacadeInstallation::SettingsXml({{"Old.Key", "1"}}));
+  Load();
+  EXPECT_EQ(Parameters()->Item("Restored.Key"), "1");
+  EXPECT_FALSE(std::filesystem::exists(folder + ".ready"));
+  EXPECT_FALSE(std::filesystem::exists(folder + ".old"));
+}
+
 TEST(FailedSaves, NoneBeforeAnythingWasWritten) {
   FacadeInstallation install;
   Load();

@@ -16,6 +16,7 @@
 #include "application/images/IconFolders.h"
 #include "application/images/IconStore.h"
 #include "halvex/application/images/GeneratedIcons.h"
+#include "halvex/application/images/ImageIndexers.h"
 #include "halvex/application/images/Images.h"
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/os/Display.h"
@@ -270,6 +271,16 @@ TEST_F(GeneratedIconsTest, LayoutAndFolderOfTheSameColourAreDifferentIconsUnderD
   EXPECT_EQ(GeneratedIcons::GetFolderIcon(col), folder);
   EXPECT_EQ(Cached("16:layouttab(4278255360)"), layout);
   EXPECT_EQ(Cached("16:foldercolor(4278255360)"), folder);
+}
+
+// The store and its small-icon view hand out the same cached drawings.
+TEST_F(GeneratedIconsTest, TheStoreAndTheSmallIconViewGiveTheSameDrawnIcons) {
+  const uint32_t col = 0xFF00FF00u;
+  const Halvex::Application::impSmallImages view;
+  EXPECT_EQ(view.LayoutIcon(col), GeneratedIcons::GetLayoutIcon(col));
+  EXPECT_EQ(view.FolderIcon(col), Images::GetFolderIcon(col));
+  EXPECT_EQ(view.ColorIcon(3), Images::GetColorIcon(3));
+  EXPECT_EQ(view.CreateCheckBoxImageList().Count(), Images::CreateCheckBoxIconList().Count());
 }
 
 // F: frame, W: the white box, X: the mark.

@@ -22,6 +22,11 @@ class impSmallImages {
   std::shared_ptr<Tools::Bitmap> LanguageImage(const std::string& key) const;
   // Images::CreateSmallIconList(keys); width and height do not change the list.
   Tools::ImageList CreateImageList(int32_t width, int32_t height, const std::vector<std::string>& keys) const;
+  // The drawn icons: Images::GetColorIcon, GetLayoutIcon, GetFolderIcon, CreateCheckBoxIconList.
+  std::shared_ptr<Tools::Bitmap> ColorIcon(uint32_t col) const;
+  std::shared_ptr<Tools::Bitmap> LayoutIcon(uint32_t col) const;
+  std::shared_ptr<Tools::Bitmap> FolderIcon(uint32_t col) const;
+  Tools::ImageList CreateCheckBoxImageList() const;
 };
 
 class impLargeImages {

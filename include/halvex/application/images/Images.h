@@ -23,13 +23,15 @@
 #include <string>
 #include <vector>
 
+#include "halvex/application/images/GeneratedIcons.h"
 #include "halvex/tools/drawing/Bitmap.h"
 #include "halvex/tools/drawing/Geometry.h"
 #include "halvex/tools/host/ImageList.h"
 
 namespace Halvex::Application {
 
-class Images {
+// The drawn icons of GeneratedIcons are members of the store as well (Images::GetColorIcon, ...).
+class Images : public GeneratedIcons {
  public:
   Images() = delete;
   using Image = std::shared_ptr<Tools::Bitmap>;
