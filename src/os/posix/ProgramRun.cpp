@@ -42,32 +42,44 @@ std::string FindOnSearchPath(const std::string& name) {
   return {};
 }
 
-std::optional<int> RunAndWait(const std::string& path, const std::vector<std::string>& arguments) {
-  const auto slash = path.rfind('/');
-  std::string programName = slash == std::string::npos ? path : path.substr(slash + 1);
+pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments, ChildOutput output) {
+  const auto slash = program.rfind('/');
   std::vector<std::string> texts;
   texts.reserve(arguments.size() + 1);
-  texts.push_back(std::move(programName));
+  texts.push_back(slash == std::string::npos ? program : program.substr(slash + 1));
   texts.insert(texts.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   argv.reserve(texts.size() + 1);
   for (std::string& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
 
-  // The program reads nothing of the host's input; its messages go where the host's go.
+  // The program reads nothing of the host's input.
   posix_spawn_file_actions_t actions;
-  if (::posix_spawn_file_actions_init(&actions) != 0) return std::nullopt;
+  if (::posix_spawn_file_actions_init(&actions) != 0) return -1;
   ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  pid_t child = 0;
-  const int started = ::posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), environ);
+  if (output == ChildOutput::Discarded) {
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
+  pid_t child = -1;
+  const int started = ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
   ::posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return std::nullopt;
+  return started == 0 ? child : -1;
+}
+
+std::optional<int> Wait(pid_t child) {
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) return std::nullopt;
   }
   if (!WIFEXITED(status)) return std::nullopt;
   return WEXITSTATUS(status);
+}
+
+std::optional<int> RunAndWait(const std::string& program, const std::vector<std::string>& arguments) {
+  const pid_t child = Spawn(program, arguments, ChildOutput::Inherited);
+  if (child < 0) return std::nullopt;
+  return Wait(child);
 }
 
 }  // namespace Halvex::OS::Posix

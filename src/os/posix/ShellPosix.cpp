@@ -1,11 +1,6 @@
 // The shell on POSIX desktops: programs are started with posix_spawnp and an argument vector;
 // files are shown through the freedesktop FileManager1 service and opened with xdg-open.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -16,52 +11,24 @@
 
 #include "halvex/os/Shell.h"
 #include "os/posix/DesktopCommands.h"
-
-extern char** environ;
+#include "os/posix/ProgramRun.h"
 
 namespace Halvex::OS {
 namespace {
-
-// Starts the program with its output sent to /dev/null; the process id, or -1.
-pid_t Spawn(const std::vector<std::string>& command) {
-  std::vector<char*> argv;
-  argv.reserve(command.size() + 1);
-  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  if (::posix_spawn_file_actions_init(&actions) != 0) return -1;
-  ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int result = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  ::posix_spawn_file_actions_destroy(&actions);
-  return result == 0 ? pid : -1;
-}
-
-// The exit status of the process (-1 when it did not end normally).
-int Wait(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // Exit status 127 is what a child reports when the program could not be executed.
 constexpr int kNotStarted = 127;
 
 int Run(const std::vector<std::string>& command) {
-  const pid_t pid = Spawn(command);
-  return pid < 0 ? kNotStarted : Wait(pid);
+  const pid_t pid = Posix::Spawn(command.front(), {command.begin() + 1, command.end()}, Posix::ChildOutput::Discarded);
+  return pid < 0 ? kNotStarted : Posix::Wait(pid).value_or(-1);
 }
 
 // Started programs are reaped in the background, so none stays behind as a zombie.
 bool StartDetached(const std::vector<std::string>& command) {
-  const pid_t pid = Spawn(command);
+  const pid_t pid = Posix::Spawn(command.front(), {command.begin() + 1, command.end()}, Posix::ChildOutput::Discarded);
   if (pid < 0) return false;
-  std::thread([pid] { Wait(pid); }).detach();
+  std::thread([pid] { Posix::Wait(pid); }).detach();
   return true;
 }
 
