@@ -100,6 +100,7 @@ void RunDemo(const DemoOptions& options) {
   tour.Machine();
   tour.Settings();
   tour.Messages();
+  tour.HostWindow();
   tour.ZipRoundTrip();
   tour.Icons();
 

@@ -8,8 +8,13 @@
 #include "commands/Report.h"
 #include "halvex/application/core/Info.h"
 #include "halvex/application/core/ReferenceData.h"
+#include "halvex/application/application/FacadeOperations.h"
+#include "halvex/application/feedback/ContextMenu.h"
 #include "halvex/application/feedback/Message.h"
 #include "halvex/application/feedback/MessageBox.h"
+#include "halvex/application/feedback/ModalDialog.h"
+#include "halvex/application/feedback/ToolTip.h"
+#include "halvex/application/feedback/WaitCursor.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/files/Zip.h"
 #include "halvex/application/images/GeneratedIcons.h"
@@ -17,6 +22,8 @@
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/settings/StaticSettings.h"
 #include "halvex/tools/drawing/ImageCodec.h"
+#include "halvex/tools/host/HostServices.h"
+#include "terminal/TerminalServices.h"
 
 namespace Halvex::Cli {
 namespace App = Halvex::Application;
@@ -75,7 +82,8 @@ void DemoTour::Messages() {
   App::Message::Error("An error the user must see");
   App::Message::Warning("A warning");
   App::Message::Information("Information, with the bar brought into view", true);
-  App::Message::Normal("A normal line: {0} files checked in {1}", {App::FormatArgument(42), App::FormatArgument("0.3 s")});
+  App::Message::Normal("A normal line: {0} files checked in {1}",
+                       {App::FormatArgument(42), App::FormatArgument("0.3 s")});
   // Debug texts appear only while the debug flags are on.
   const std::shared_ptr<Tools::DebugFlags> flags = App::DebugFlags();
   const bool wasOn = flags && flags->Enabled();
@@ -95,6 +103,35 @@ void DemoTour::Messages() {
   int total = 0;
   for (const auto& [level, count] : window_.Messages().Counts()) total += count;
   summary_.push_back(std::to_string(total) + " messages reached the message bar");
+}
+
+void DemoTour::HostWindow() {
+  Heading("The host window (commands, modal dialogs, tool tips, cursor, menus)");
+  // The library asks the host to open its settings dialog by a command.
+  App::ShowOptionSettingsDialog("General", "Undo");
+
+  // A modal dialog: registered while shown, its bounds restored from and saved to the parameters.
+  Terminal::TerminalForm dialog("OptionsDialog", "Options", 2);
+  dialog.SetBounds({120, 80, 480, 360});
+  const Tools::DialogResult result = App::ModalDialog::Show(dialog, "OptionsDialog", true);
+  const std::shared_ptr<Tools::SettingsProvider> parameters = App::Parameters();
+  const std::string key = "ResetableWindowBounds$OptionsDialog";
+  Row("dialog answered", result == Tools::DialogResult::OK ? "OK" : "Cancel");
+  Row(key, parameters ? parameters->Item(key).value_or("(not kept)") : "(no parameters store)");
+
+  App::ToolTip::Set(dialog, "Options", "Every setting of the program", 0);
+  const auto tip = window_.ToolTips().Tips().find(dialog.Name());
+  Row("tool tip kept", tip == window_.ToolTips().Tips().end() ? "(none)" : tip->second);
+
+  {
+    App::WaitCursor::Section busy;
+    const std::shared_ptr<Tools::CursorHost> cursor = Tools::HostServices::Cursor();
+    Row("cursor while busy", cursor ? cursor->Current().Name : "(no cursor service)");
+  }
+  const std::shared_ptr<Tools::CursorHost> cursor = Tools::HostServices::Cursor();
+  Row("cursor afterwards", cursor ? cursor->Current().Name : "(no cursor service)");
+
+  App::ContextMenu::Show(std::make_shared<Terminal::TerminalContextMenu>("Edit"), dialog, Tools::Point{10, 20});
 }
 
 void DemoTour::ZipRoundTrip() {
@@ -147,7 +184,8 @@ void DemoTour::Icons() {
     ++written;
   };
   for (const char* key : {"Open", "Save", "Pipe"})
-    for (const uint32_t dpi : {96u, 144u}) write(std::string(key) + "-16@" + std::to_string(dpi), App::Images::GetIcon(dpi, 16, key));
+    for (const uint32_t dpi : {96u, 144u})
+      write(std::string(key) + "-16@" + std::to_string(dpi), App::Images::GetIcon(dpi, 16, key));
   write("Folder-32@96", App::Images::GetIcon(96, 32, "Folder"));
   write("layercolor-1", App::GeneratedIcons::GetColorIcon(1));
   write("layouttab", App::GeneratedIcons::GetLayoutIcon(0xFF3366CCu));

@@ -19,6 +19,9 @@ class DemoTour {
   void Settings();
   // One message of every level, the message stock and a message box.
   void Messages();
+  // The host window as the library uses it: a host command, a modal dialog whose placement
+  // is kept, a tool tip, the wait cursor and a context menu.
+  void HostWindow();
   // The user's files archived with progress, extracted again and compared.
   void ZipRoundTrip();
   // A few stored and drawn icons written as PNG files.

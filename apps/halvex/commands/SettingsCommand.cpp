@@ -64,8 +64,8 @@ void Set(const SettingsOptions& options) {
   if (known) {
     const std::string type = TypeOfText(*known);
     if (!ReadsAs(options.value, type))
-      throw CommandError(options.key + " holds values of type " + type + " (now " + Shown(known) + "): \"" + options.value +
-                         "\" does not read as one");
+      throw CommandError(options.key + " holds values of type " + type + " (now " + Shown(known) + "): \"" +
+                         options.value + "\" does not read as one");
   }
   const std::optional<std::string> before = stores.User.Item(options.key);
   stores.User.SetValue(options.key, options.value);
@@ -139,7 +139,8 @@ void AddSettingsCommand(CLI::App& app) {
   get->add_option("key", options->key, "The key")->required();
   get->callback([options] { Get(*options); });
 
-  CLI::App* set = settings->add_subcommand("set", "Sets a key in the user's file; the value must read as the key's type");
+  CLI::App* set =
+      settings->add_subcommand("set", "Sets a key in the user's file; the value must read as the key's type");
   common(set);
   set->add_option("key", options->key, "The key")->required();
   set->add_option("value", options->value, "The new value")->required();

@@ -66,10 +66,14 @@ class Demo(ScratchTest):
         self.assertIn("identical file list and sizes", out)
         self.assertIn("wrong password             refused", out)
         self.assertNotIn("\033[", out)  # not a terminal: no colours
+        self.assertIn("[host command] Main.LocalSettings|General|Undo", out)
+        self.assertIn("(not a terminal: the default button)", out)
         # The changed setting reached the user's file at shut-down, and only in the copy.
         settings = read(os.path.join(self.tmp, "sample/user/Files/Settings.xml")).decode()
         self.assertIn('key="StaticSettings.UndoMaxCount" value="110"', settings)
         self.assertTrue(os.path.isdir(os.path.join(self.tmp, "sample/user/Files_Backup")))
+        parameters = read(os.path.join(self.tmp, "sample/user/Files/Parameters.xml")).decode()
+        self.assertIn('key="ResetableWindowBounds$OptionsDialog" value="120,80,480,360"', parameters)
         icons = os.path.join(self.tmp, "out/icons")
         self.assertIn("Open-16@144.png", os.listdir(icons))
         for name in os.listdir(icons):
@@ -83,6 +87,23 @@ class Demo(ScratchTest):
         self.assertEqual(read(os.path.join(self.tmp, "sample/user/Files/Settings.xml")),
                          read(os.path.join(SAMPLE, "user/Files/Settings.xml")))
         self.assertFalse(os.path.exists(os.path.join(self.tmp, "sample/user/Files_Backup")))
+
+
+class ReadOnly(ScratchTest):
+    def test_commands_on_the_default_folders_never_write_the_sample(self):
+        before = tree_digest(SAMPLE)
+        for args in (["paths"], ["machine"], ["settings", "list"], ["settings", "diff"],
+                     ["settings", "get", "StaticSettings.UndoMaxCount"],
+                     ["icons", "sheet", "-o", os.path.join(self.tmp, "sheet.png")]):
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(tree_digest(SAMPLE), before)
+
+    def test_the_machine_report_names_the_system(self):
+        result = run("machine")
+        self.assertRegex(result.stdout, r"MachineName +\S")
+        self.assertIn("Private memory", result.stdout)
 
 
 class Colour(unittest.TestCase):
