@@ -4,8 +4,16 @@
 
 namespace Halvex::Terminal {
 
+std::map<std::string, int> TerminalMessageBar::Counts() const {
+  std::lock_guard guard(lock_);
+  return counts_;
+}
+
 void TerminalMessageBar::Print(const std::string& level, Tone tone, const std::string& text) {
-  ++counts_[level];
+  {
+    std::lock_guard guard(lock_);
+    ++counts_[level];
+  }
   std::string tag = level;
   tag.resize(11, ' ');
   Console::Line(Console::Paint(tone, "  " + tag) + " " + text);

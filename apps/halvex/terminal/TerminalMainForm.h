@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@
 namespace Halvex::Terminal {
 
 // Prints each message on its own line, marked and coloured by level. Counts them, so a run
-// can say how many of each it saw.
+// can say how many of each it saw. Any thread may report (the library calls the bar on the
+// reporting thread).
 class TerminalMessageBar final : public Tools::IMainFormMessageBar {
  public:
   void Error(const std::string& text) override;
@@ -25,10 +27,11 @@ class TerminalMessageBar final : public Tools::IMainFormMessageBar {
   void Debug(const std::string& text) override;
 
   // Messages per level name ("error", "warning", "information", "normal", "debug").
-  std::map<std::string, int> Counts() const { return counts_; }
+  std::map<std::string, int> Counts() const;
 
  private:
   void Print(const std::string& level, Tone tone, const std::string& text);
+  mutable std::mutex lock_;
   std::map<std::string, int> counts_;
 };
 

@@ -325,23 +325,34 @@ class Zip(ScratchTest):
 
 
 class Interrupt(ScratchTest):
-    def test_ctrl_c_stops_zip_and_leaves_no_archive(self):
-        source = os.path.join(self.tmp, "big")
-        os.makedirs(source)
+    def setUp(self):
+        super().setUp()
+        self.source = os.path.join(self.tmp, "big")
+        os.makedirs(self.source)
         # Incompressible data, so the work lasts well beyond the first progress step.
         for i in range(48):
-            with open(os.path.join(source, "f%02d.bin" % i), "wb") as f:
+            with open(os.path.join(self.source, "f%02d.bin" % i), "wb") as f:
                 f.write(os.urandom(1 << 20))
-        archive = os.path.join(self.tmp, "big.zip")
-        process = subprocess.Popen([PROGRAM, "zip", source, "-o", archive, "--progress-lines"],
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        first = process.stdout.readline()
-        self.assertIn("Compressing", first)
+
+    def interrupt(self, args, step):
+        """Runs the program, presses Ctrl+C at its first progress step and returns what it wrote."""
+        process = subprocess.Popen([PROGRAM, *args, "--progress-lines"], stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True)
+        self.assertIn(step, process.stdout.readline())
         process.send_signal(signal.SIGINT)
         out, err = process.communicate(timeout=120)
         self.assertEqual(process.returncode, 130, out + err)
         self.assertIn("cancelled", err)
+
+    def test_ctrl_c_stops_zip_and_leaves_no_archive(self):
+        self.interrupt(["zip", self.source, "-o", os.path.join(self.tmp, "big.zip")], "Compressing")
         self.assertEqual(sorted(os.listdir(self.tmp)), ["big"])
+
+    def test_ctrl_c_stops_unzip_and_leaves_no_folder(self):
+        archive = os.path.join(self.tmp, "big.zip")
+        self.assertEqual(run("zip", self.source, "-o", archive).returncode, 0)
+        self.interrupt(["unzip", archive, "-o", os.path.join(self.tmp, "out")], "Extracting")
+        self.assertEqual(sorted(os.listdir(self.tmp)), ["big", "big.zip"])
 
 
 class Icons(ScratchTest):
