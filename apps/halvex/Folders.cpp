@@ -63,8 +63,14 @@ ScratchFolder::ScratchFolder(const std::string& prefix, bool keep) : keep_(keep)
   path_ = AsFolder(pattern);
 }
 
+ScratchFolder ScratchFolder::Existing(const std::string& path) {
+  ScratchFolder folder;
+  folder.path_ = AsFolder(path);
+  return folder;
+}
+
 ScratchFolder::~ScratchFolder() {
-  if (keep_) return;
+  if (keep_ || path_.empty()) return;
   std::error_code ec;
   fs::remove_all(path_, ec);
 }

@@ -3,6 +3,7 @@
 // sample installation, and the scratch folders a run writes into instead of the sample.
 
 #include <string>
+#include <utility>
 
 namespace CLI {
 class App;
@@ -36,15 +37,20 @@ std::string SampleFolder();
 class ScratchFolder {
  public:
   explicit ScratchFolder(const std::string& prefix, bool keep);
+  // An existing folder the caller chose: used as it is and kept.
+  static ScratchFolder Existing(const std::string& path);
   ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ScratchFolder(ScratchFolder&& other) noexcept : path_(std::move(other.path_)), keep_(other.keep_) {
+    other.keep_ = true;
+  }
+  ScratchFolder& operator=(ScratchFolder&&) = delete;
   // Ends in the separator.
   const std::string& Path() const { return path_; }
 
  private:
+  ScratchFolder() = default;
   std::string path_;
-  bool keep_;
+  bool keep_ = true;
 };
 
 enum class Access { Read, Write };

@@ -48,15 +48,14 @@ void PrintChangesByFolder(const std::vector<std::pair<std::string, std::string>>
 void RunDemo(const DemoOptions& options) {
   using Terminal::Tone;
   // Everything the demo writes lands in one folder it keeps for the reader to look at.
-  std::unique_ptr<ScratchFolder> made;
-  std::string root;
-  if (options.scratch.empty()) {
-    made = std::make_unique<ScratchFolder>("halvex-demo", true);
-    root = made->Path();
-  } else {
-    root = AsFolder(options.scratch);
-    fs::create_directories(root);
-  }
+  std::error_code ec;
+  if (!options.scratch.empty() && fs::exists(options.scratch, ec) &&
+      !(fs::is_directory(options.scratch, ec) && fs::is_empty(options.scratch, ec)))
+    throw CommandError("the scratch folder must be new or empty: " + options.scratch);
+  if (!options.scratch.empty()) fs::create_directories(options.scratch);
+  const ScratchFolder scratch = options.scratch.empty() ? ScratchFolder("halvex-demo", true)
+                                                        : ScratchFolder::Existing(options.scratch);
+  const std::string root = scratch.Path();
   const bool ownFolders = !options.folders.User.empty();
   FolderOptions chosen = options.folders;
   if (!ownFolders) {
@@ -70,8 +69,7 @@ void RunDemo(const DemoOptions& options) {
     chosen.Temp = root + "temp";
     fs::create_directories(chosen.Temp);
   }
-  ScratchFolder unused("halvex-demo-temp", false);
-  const Folders folders = Resolve(chosen, Access::Write, unused);
+  const Folders folders = Resolve(chosen, Access::Write, scratch);
   const std::string out = root + "out/";
   fs::create_directories(out);
 

@@ -14,11 +14,11 @@ PROGRAM = os.environ["HALVEX_PROGRAM"]
 SAMPLE = os.environ["HALVEX_SAMPLE"]
 
 
-def run(*args, env=None):
+def run(*args, env=None, cwd=None):
     full_env = dict(os.environ)
     full_env.pop("NO_COLOR", None)
     full_env.update(env or {})
-    return subprocess.run([PROGRAM, *args], capture_output=True, text=True, env=full_env, timeout=120)
+    return subprocess.run([PROGRAM, *args], capture_output=True, text=True, env=full_env, timeout=120, cwd=cwd)
 
 
 def tree_digest(folder):
@@ -57,7 +57,8 @@ class ScratchTest(unittest.TestCase):
 class Demo(ScratchTest):
     def test_the_demo_runs_the_whole_life_on_a_copy(self):
         before = tree_digest(SAMPLE)
-        result = run("demo", "--scratch", self.tmp)
+        # From a working folder that has nothing to do with the program or the sample.
+        result = run("demo", "--scratch", self.tmp, cwd="/")
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         out = result.stdout
         self.assertIn("Application::Initialize    0", out)
@@ -79,6 +80,12 @@ class Demo(ScratchTest):
         for name in os.listdir(icons):
             self.assertEqual(read(os.path.join(icons, name))[:8], b"\x89PNG\r\n\x1a\n", name)
         self.assertEqual(tree_digest(SAMPLE), before)
+
+    def test_a_scratch_folder_in_use_is_refused(self):
+        with open(os.path.join(self.tmp, "mine"), "w") as f:
+            f.write("mine")
+        self.assertFails(run("demo", "--scratch", self.tmp), "new or empty")
+        self.assertEqual(os.listdir(self.tmp), ["mine"])
 
     def test_the_batch_run_shows_no_messages_and_saves_nothing(self):
         result = run("demo", "--batch", "--scratch", self.tmp)
