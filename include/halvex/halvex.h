@@ -7,6 +7,7 @@
 #include "halvex/math/GUID.h"
 #include "halvex/math/StringConvert.h"
 #include "halvex/math/View.h"
+#include "halvex/os/CodePage932.h"
 #include "halvex/os/Display.h"
 #include "halvex/os/Drives.h"
 #include "halvex/os/ExclusiveCreate.h"
