@@ -51,7 +51,7 @@ bool Console::OutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
 bool Console::InputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 
 std::string Console::Paint(Tone tone, const std::string& text) {
-  if (!colored || tone == Tone::Plain) return text;
+  if (!colored || tone == Tone::Plain || text.empty()) return text;
   return std::string(Code(tone)) + text + "\033[0m";
 }
 

@@ -391,5 +391,23 @@ class Icons(ScratchTest):
         self.assertIn("%d stored icons" % len(keys), result.stdout)
 
 
+class Installed(ScratchTest):
+    def test_the_installed_program_finds_its_sample_from_anywhere(self):
+        prefix = os.path.join(self.tmp, "prefix")
+        subprocess.run([os.environ["HALVEX_CMAKE"], "--install", os.environ["HALVEX_BUILD_DIR"], "--prefix", prefix],
+                       check=True, capture_output=True)
+        program = os.path.join(prefix, "bin/halvex")
+        result = subprocess.run([program, "paths"], capture_output=True, text=True, cwd="/", timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stdout, r"Startup +%s/share/halvex/sample/install/\n" % prefix)
+        scratch = os.path.join(self.tmp, "demo")
+        result = subprocess.run([program, "demo", "--scratch", scratch], capture_output=True, text=True, cwd="/",
+                                timeout=120)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        shipped = tree_digest(SAMPLE)
+        shipped.pop("README.md")  # the notes on how the sample is made stay in the repository
+        self.assertEqual(tree_digest(os.path.join(prefix, "share/halvex/sample")), shipped)
+
+
 if __name__ == "__main__":
     unittest.main()
