@@ -15,6 +15,7 @@
 #include "halvex/os/MachineFacts.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "os/posix/OsRelease.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -155,22 +156,7 @@ TEST(MachineSpecIs64, ThisBuildIs64bit) { EXPECT_TRUE(MachineSpec::Is64()); }
 
 // --- this machine
 
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~ScopedEnvironment() {
-    if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
-    else ::unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
+using Halvex::Testing::ScopedEnvironment;
 
 TEST(NativeMachineFacts, ParagraphNamesTheKernelReleaseAsUnix) {
   Halvex::Testing::ResetAllForTesting();

@@ -10,26 +10,11 @@
 #include "halvex/os/Display.h"
 #include "halvex/os/MachineIdentity.h"
 #include "halvex/os/System.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
-// Sets (or, with null, removes) an environment variable for one scope.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~ScopedEnvironment() {
-    if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
-    else ::unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
+using Halvex::Testing::ScopedEnvironment;
 
 struct DisplayCase {
   const char* name;

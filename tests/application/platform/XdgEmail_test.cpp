@@ -15,6 +15,7 @@
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/HostServices.h"
 #include "support/TempDir.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -23,22 +24,7 @@ using Halvex::Testing::TempDir;
 
 const std::string kMailerError = "Error occurred at time of start of mailer.";
 
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value->c_str(), 1);
-    else ::unsetenv(name);
-  }
-  ~ScopedEnvironment() {
-    if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
-    else ::unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
+using Halvex::Testing::ScopedEnvironment;
 
 // Each call appends its arguments, each ended by a NUL byte, and a line feed; the exit
 // status is the first word of the status file (0 when it is empty; "crash": killed by a
