@@ -1,5 +1,6 @@
 #include "halvex/tools/documentdata/ConstructDivisionSetting.h"
 
+#include <algorithm>
 #include <set>
 
 #include "tools/documentdata/ItemLists.h"
@@ -64,7 +65,10 @@ bool ConstructDivisionSetting::ReadXml(const pugi::xml_node& root) {
 }
 
 void ConstructDivisionSetting::WriteXml(pugi::xml_node& root) const {
-  SetInt(root, "version", CurrentVersion);
+  // Divisions read from a version 1 file and not converted yet have no code; written as version
+  // 2 the file could not be read again, so such content keeps version 1.
+  const bool coded = std::all_of(Divisions.begin(), Divisions.end(), [](const auto& d) { return !d.Code.empty(); });
+  SetInt(root, "version", coded ? CurrentVersion : 1);
   for (const ConstructDivision& division : Divisions) {
     pugi::xml_node node = root.append_child("Division");
     SetText(node, "name", division.Name);
