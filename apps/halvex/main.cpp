@@ -2,6 +2,7 @@
 // tool for an installation and a user's data folder (the other subcommands).
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <exception>
 #include <string>
 
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv) {
   using namespace Halvex;
+  // Output cut short (`halvex paths | head`) must not kill the program before it has removed
+  // its scratch folders; the rest of the output is simply lost.
+  std::signal(SIGPIPE, SIG_IGN);
   CLI::App app("The Halvex library's terminal host: a demo of the whole library and a tool for the user's data",
                "halvex");
   app.require_subcommand(1);
