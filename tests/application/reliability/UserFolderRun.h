@@ -1,0 +1,37 @@
+#pragma once
+// A copy of the sample installation and the start a host makes on it, run in child
+// processes so that a child can be killed or starved at any moment without harm to the test;
+// and snapshots of folders to compare what a child left behind.
+
+#include <sys/types.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "sample/SampleInstallation.h"
+
+namespace Halvex::Testing::Reliability {
+
+// Relative path -> contents of every plain file below a folder (empty when it is missing).
+using FolderFiles = std::map<std::string, std::string>;
+FolderFiles FilesBelow(const std::string& folder);
+// Relative paths below a folder whose names have the temporary form of the atomic saves.
+std::vector<std::string> TemporariesBelow(const std::string& folder);
+
+// The set-up calls a host makes before Load, on a sample copy, in the normal run mode.
+void StartOn(const Sample::SampleCopy& copy);
+// StartOn, then Application::Load.
+void StartAndLoad(const Sample::SampleCopy& copy);
+
+// Runs `work` in a child process; its exit status (0 for `work` returning true, 1 for false,
+// 2 for an exception, -signal when killed).
+pid_t Spawn(const std::function<bool()>& work);
+int Wait(pid_t child);
+int RunInChild(const std::function<bool()>& work);
+
+// True when a fresh start on the copy loads every user file: Load without an exception and
+// no file set aside as unreadable.
+bool NextStartReadsEverything(const Sample::SampleCopy& copy);
+
+}  // namespace Halvex::Testing::Reliability
