@@ -26,6 +26,7 @@ struct ZipOptions {
   std::string input;
   std::string output;
   std::string password;
+  std::string passwordFile;
   bool zip64 = false;
   bool force = false;
   bool progressLines = false;
@@ -47,6 +48,19 @@ struct ProgressHost {
   std::unique_ptr<Session> session;
   Terminal::InterruptScope interrupt;
 };
+
+// A password on the command line is visible to every user of the machine; from a file it is not.
+void ReadPasswordFile(ZipOptions& options) {
+  if (options.passwordFile.empty()) return;
+  std::string text;
+  try {
+    text = OS::ReadFileContents(options.passwordFile);
+  } catch (const std::exception&) {
+    throw CommandError("cannot read the password file " + options.passwordFile);
+  }
+  const size_t end = text.find_first_of("\r\n");
+  options.password = text.substr(0, end);
+}
 
 void RequireNew(const std::string& path, bool force) {
   std::error_code ec;
@@ -137,7 +151,9 @@ void RunZlibDecode(const ZipOptions& options) {
 }
 
 void AddArchiveOptions(CLI::App& command, ZipOptions& options) {
-  command.add_option("--password", options.password, "Traditional ZIP encryption password");
+  CLI::Option* password = command.add_option("--password", options.password, "Traditional ZIP encryption password");
+  command.add_option("--password-file", options.passwordFile, "Read the password from the first line of this file")
+      ->excludes(password);
   command.add_flag("--progress-lines", options.progressLines,
                    "Off a terminal, print each step of the progress bar as a line");
 }
@@ -152,14 +168,20 @@ void AddZipCommands(CLI::App& app) {
   AddArchiveOptions(*zip, *options);
   zip->add_flag("--zip64", options->zip64, "Write Zip64 records (needed for 4 GiB or 65,535 entries)");
   zip->add_flag("--force", options->force, "Replace an existing archive");
-  zip->callback([options] { RunZip(*options); });
+  zip->callback([options] {
+    ReadPasswordFile(*options);
+    RunZip(*options);
+  });
 
   CLI::App* unzip = app.add_subcommand("unzip", "Extract an archive into a new or empty folder");
   unzip->add_option("archive", options->input, "The archive")->required();
   unzip->add_option("-o,--output", options->output, "The folder to extract into")->required();
   AddArchiveOptions(*unzip, *options);
   unzip->add_flag("--zip64", options->zip64, "Accepted for symmetry: Zip64 archives are read as they come");
-  unzip->callback([options] { RunUnzip(*options); });
+  unzip->callback([options] {
+    ReadPasswordFile(*options);
+    RunUnzip(*options);
+  });
 
   CLI::App* zlib = app.add_subcommand("zlib", "A whole file as zlib-compressed Base64 text, and back");
   zlib->require_subcommand(1);

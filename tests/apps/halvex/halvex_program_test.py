@@ -296,6 +296,18 @@ class Zip(ScratchTest):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(tree_digest(target), tree_digest(source))
 
+    def test_the_password_may_come_from_a_file(self):
+        secret = os.path.join(self.tmp, "secret")
+        with open(secret, "w") as f:
+            f.write("from-a-file\n")
+        archive = os.path.join(self.tmp, "locked.zip")
+        result = run("zip", os.path.join(SAMPLE, "user"), "-o", archive, "--password-file", secret)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertFails(run("unzip", archive, "-o", os.path.join(self.tmp, "a")), "password")
+        result = run("unzip", archive, "-o", os.path.join(self.tmp, "b"), "--password", "from-a-file")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(tree_digest(os.path.join(self.tmp, "b")), tree_digest(os.path.join(SAMPLE, "user")))
+
     def test_a_wrong_password_leaves_no_output(self):
         archive = os.path.join(self.tmp, "locked.zip")
         run("zip", os.path.join(SAMPLE, "user"), "-o", archive, "--password", "right")
