@@ -37,8 +37,9 @@ for target in "${targets[@]}"; do
   program="$build/fuzz/$target"
   if [ -d "fuzz/regressions/$name" ]; then
     echo "== $target: replaying fuzz/regressions/$name"
-    "$program" "${options[@]}" fuzz/regressions/"$name"/* >"$build/findings/$name.replay.log" 2>&1 ||
-      { echo "!! $target fails on a regression input:"; tail -30 "$build/findings/$name.replay.log"; status=1; continue; }
+    "$program" "${options[@]}" "fuzz/regressions/$name"/* >"$build/findings/$name.replay.log" 2>&1 ||
+      { echo "!! $target fails on a regression input:"; tail -30 "$build/findings/$name.replay.log"; status=1
+        continue; }
   fi
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"

@@ -118,7 +118,8 @@ void Reset(const SampleCopy& copy, const SaveCase& saveCase) {
   fs::copy(fs::path(Sample::Folder()), fs::path(copy.Root().Path()), fs::copy_options::recursive);
   // One time on every file, so that an archive of them comes out the same byte for byte.
   const auto time = fs::last_write_time(Sample::Path("README.md"));
-  for (const auto& entry : fs::recursive_directory_iterator(copy.Root().Path())) fs::last_write_time(entry.path(), time);
+  for (const auto& entry : fs::recursive_directory_iterator(copy.Root().Path()))
+    fs::last_write_time(entry.path(), time);
   saveCase.prepare(copy);
 }
 
@@ -129,7 +130,8 @@ struct Snapshot {
 
 Snapshot Take(const SampleCopy& copy, const SaveCase& saveCase) {
   Snapshot snapshot;
-  for (const auto& folder : saveCase.fileByFile) snapshot.fileByFile.push_back(FilesBelow(copy.Root().Path() + folder));
+  for (const auto& folder : saveCase.fileByFile)
+    snapshot.fileByFile.push_back(FilesBelow(copy.Root().Path() + folder));
   for (const auto& folder : saveCase.whole) snapshot.whole.push_back(FilesBelow(copy.Root().Path() + folder));
   return snapshot;
 }
