@@ -2,23 +2,30 @@ include(CMakePackageConfigHelpers)
 
 # The installed package asks a consumer for exactly the third-party targets the libraries
 # link. Each target a library may link is listed once below with what finds it again: the
-# lines for the CMake package and the pkg-config module. A listed target that no library
-# links is not asked for.
+# lines for the CMake package, the pkg-config module and the Debian development package. A
+# listed target that the installed libraries do not pass on is not asked for. The link
+# interface is what gets installed: a static library passes its private links on as
+# $<LINK_ONLY:...>, a shared library only its public ones.
 set(HALVEX_FIND_DEPENDENCIES "")
 set(HALVEX_PC_REQUIRES "")
+set(HALVEX_DEB_DEPENDS "")
 set(_halvex_linked "")
+set(_halvex_all_links "")
 foreach(_library HalvexMath HalvexTools HalvexApplication)
-  foreach(_property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
-    get_target_property(_links ${_library} ${_property})
-    if(_links)
-      string(REGEX REPLACE "\\$<LINK_ONLY:([^>]*)>" "\\1" _links "${_links}")
-      list(APPEND _halvex_linked ${_links})
-    endif()
-  endforeach()
+  get_target_property(_links ${_library} INTERFACE_LINK_LIBRARIES)
+  if(_links)
+    string(REGEX REPLACE "\\$<LINK_ONLY:([^>]*)>" "\\1" _links "${_links}")
+    list(APPEND _halvex_linked ${_links})
+  endif()
+  # The check below also sees what a shared library links privately.
+  get_target_property(_links ${_library} LINK_LIBRARIES)
+  if(_links)
+    list(APPEND _halvex_all_links ${_links})
+  endif()
 endforeach()
 set(_halvex_known "")
 function(halvex_package_dependency target)
-  cmake_parse_arguments(ARG "" "PKGCONFIG" "FIND" ${ARGN})
+  cmake_parse_arguments(ARG "" "PKGCONFIG;DEB" "FIND" ${ARGN})
   set(_halvex_known ${_halvex_known} ${target} PARENT_SCOPE)
   if(target IN_LIST _halvex_linked)
     list(JOIN ARG_FIND "\n" _find)
@@ -28,19 +35,23 @@ function(halvex_package_dependency target)
       string(STRIP "${HALVEX_PC_REQUIRES} ${ARG_PKGCONFIG}" _requires)
       set(HALVEX_PC_REQUIRES "${_requires}" PARENT_SCOPE)
     endif()
+    if(ARG_DEB)
+      set(HALVEX_DEB_DEPENDS ${HALVEX_DEB_DEPENDS} ${ARG_DEB} PARENT_SCOPE)
+    endif()
   endif()
 endfunction()
 halvex_package_dependency(Threads::Threads FIND "find_dependency(Threads)")  # -pthread in halvex.pc
-halvex_package_dependency(pugixml::pugixml FIND "find_dependency(pugixml CONFIG)" PKGCONFIG pugixml)
-halvex_package_dependency(fmt::fmt FIND "find_dependency(fmt CONFIG)" PKGCONFIG fmt)
+halvex_package_dependency(pugixml::pugixml FIND "find_dependency(pugixml CONFIG)" PKGCONFIG pugixml
+  DEB libpugixml-dev)
+halvex_package_dependency(fmt::fmt FIND "find_dependency(fmt CONFIG)" PKGCONFIG fmt DEB libfmt-dev)
 halvex_package_dependency(PkgConfig::UTF8PROC
   FIND "find_dependency(PkgConfig)" "pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)"
-  PKGCONFIG libutf8proc)
-halvex_package_dependency(ZLIB::ZLIB FIND "find_dependency(ZLIB)" PKGCONFIG zlib)
-halvex_package_dependency(PNG::PNG FIND "find_dependency(PNG)" PKGCONFIG libpng)
-halvex_package_dependency(JPEG::JPEG FIND "find_dependency(JPEG)" PKGCONFIG libjpeg)
+  PKGCONFIG libutf8proc DEB libutf8proc-dev)
+halvex_package_dependency(ZLIB::ZLIB FIND "find_dependency(ZLIB)" PKGCONFIG zlib DEB zlib1g-dev)
+halvex_package_dependency(PNG::PNG FIND "find_dependency(PNG)" PKGCONFIG libpng DEB libpng-dev)
+halvex_package_dependency(JPEG::JPEG FIND "find_dependency(JPEG)" PKGCONFIG libjpeg DEB libjpeg-dev)
 string(STRIP "${HALVEX_FIND_DEPENDENCIES}" HALVEX_FIND_DEPENDENCIES)
-foreach(_link IN LISTS _halvex_linked)
+foreach(_link IN LISTS _halvex_linked _halvex_all_links)
   if(TARGET ${_link})
     get_target_property(_imported ${_link} IMPORTED)
     if(_imported AND NOT _link IN_LIST _halvex_known)
@@ -61,8 +72,15 @@ install(EXPORT HalvexTargets NAMESPACE Halvex:: DESTINATION ${CMAKE_INSTALL_LIBD
 configure_package_config_file(cmake/HalvexConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/HalvexConfig.cmake
   INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Halvex)
+# The same promise as the SONAME (cmake/HalvexTargets.cmake): before 1.0 a minor release may
+# break compatibility.
+if(PROJECT_VERSION_MAJOR EQUAL 0)
+  set(_halvex_compatibility SameMinorVersion)
+else()
+  set(_halvex_compatibility SameMajorVersion)
+endif()
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/HalvexConfigVersion.cmake
-  COMPATIBILITY SameMajorVersion)
+  COMPATIBILITY ${_halvex_compatibility})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/HalvexConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/HalvexConfigVersion.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Halvex)

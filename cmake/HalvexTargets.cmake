@@ -1,5 +1,7 @@
 # Helpers shared by the library, test and benchmark folders.
 
+include(${CMAKE_CURRENT_LIST_DIR}/HalvexExports.cmake)
+
 # Platform-specific sources are chosen here once, by operating system.
 if(WIN32)
   set(HALVEX_PLATFORM_DIR windows)
@@ -76,4 +78,18 @@ function(halvex_library target alias)
     PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_compile_features(${target} PUBLIC cxx_std_20)
   halvex_warnings(${target})
+  if(BUILD_SHARED_LIBS)
+    # SONAME: while the major version is 0 every minor release may break the ABI, so the
+    # SONAME carries major.minor (libHalvexTools.so.0.1); from 1.0 on, the major alone.
+    if(PROJECT_VERSION_MAJOR EQUAL 0)
+      set(_soversion ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+    else()
+      set(_soversion ${PROJECT_VERSION_MAJOR})
+    endif()
+    # Inline member functions are compiled into every host that calls them; exporting them
+    # too would only grow the dynamic symbol table (their static locals stay exported).
+    set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${_soversion}
+                                               VISIBILITY_INLINES_HIDDEN ON)
+    halvex_export_public_symbols(${target})
+  endif()
 endfunction()

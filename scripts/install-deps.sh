@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils g++-mingw-w64-x86-64-posix python3
   zip unzip p7zip-full
+  dpkg-dev file
 )
 
 if [ "$(id -u)" -eq 0 ]; then

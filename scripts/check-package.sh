@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Builds the shared libraries and the halvex program (Release, without tests and benchmarks)
+# in build/package, makes the Debian package with cpack, unpacks it into a scratch root with
+# dpkg -x and checks it: its contents and dependencies, the SONAMEs, that the libraries export
+# only public symbols, and that a host project (tests/install_consumer/) builds against the
+# root through the CMake package and through pkg-config and runs on the root's libraries.
+# Usage: check-package.sh [build-dir]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/package}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+
+fail() {
+  echo "check-package.sh: $*" >&2
+  exit 1
+}
+
+# The build folder is kept between runs: only what changed is rebuilt.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+      -DHALVEX_BUILD_TESTS=OFF -DHALVEX_BUILD_BENCHMARKS=OFF -DHALVEX_BUILD_DEMO=ON \
+      -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build "$build"
+
+work=$build/package-check
+rm -rf "$work"
+mkdir -p "$work"
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+debs=("$work"/deb/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
+deb=${debs[0]}
+[ "$(dpkg-deb -f "$deb" Package)" = halvex ] || fail "package name is not halvex"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
+dpkg-deb -e "$deb" "$work/control"
+[ -f "$work/control/shlibs" ] || fail "no shlibs control file"
+
+prefix=$work/root
+dpkg -x "$deb" "$prefix"
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+libdir=$prefix/usr/lib/$multiarch
+for file in usr/bin/halvex usr/include/halvex/halvex.h usr/lib/$multiarch/cmake/Halvex/HalvexConfig.cmake \
+            usr/lib/$multiarch/cmake/Halvex/HalvexConfigVersion.cmake usr/lib/$multiarch/pkgconfig/halvex.pc \
+            usr/share/halvex/sample/install; do
+  [ -e "$prefix/$file" ] || fail "the package lacks /$file"
+done
+if find "$prefix" -name '*.a' | grep -q .; then
+  fail "the package holds static libraries"
+fi
+
+# The SONAME carries major.minor before 1.0, the major after (cmake/HalvexTargets.cmake).
+major=${version%%.*}
+minor=${version#*.}
+minor=${minor%%.*}
+if [ "$major" = 0 ]; then soversion=$major.$minor; else soversion=$major; fi
+libraries=(HalvexMath HalvexTools HalvexApplication)
+for library in "${libraries[@]}"; do
+  real=$libdir/lib$library.so.$version
+  [ -f "$real" ] && [ ! -L "$real" ] || fail "no lib$library.so.$version"
+  soname=$(readelf -d "$real" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+  [ "$soname" = "lib$library.so.$soversion" ] || fail "lib$library's SONAME is '$soname'"
+  [ "$(readlink "$libdir/$soname")" = "lib$library.so.$version" ] || fail "$soname does not link to the library"
+  [ "$(readlink "$libdir/lib$library.so")" = "$soname" ] || fail "lib$library.so does not link to $soname"
+done
+
+# The package that installed a library: by the path ldconfig knows, or the file it links to.
+package_of() {
+  local candidate
+  for candidate in "$1" "$(readlink -f "$1")"; do
+    if dpkg -S "$candidate" >"$work/dpkg-S" 2>/dev/null; then
+      head -n1 "$work/dpkg-S" | cut -d: -f1
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Depends names the package of every library an ELF file in the package needs, except the
+# package's own (found by dpkg -S through the system's copy of the library).
+depends=$(dpkg-deb -f "$deb" Depends)
+for elf in "$prefix"/usr/bin/halvex "$libdir"/libHalvex*.so."$version"; do
+  for needed in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    case $needed in libHalvex*) continue ;; esac
+    path=$(ldconfig -p | awk -v lib="$needed" '$1 == lib { print $NF; exit }')
+    [ -n "$path" ] || fail "$needed (needed by ${elf##*/}) is not installed"
+    owner=$(package_of "$path") || fail "no package holds $path"
+    [[ ", $depends" == *", $owner "* || ", $depends," == *", $owner,"* ]] ||
+      fail "Depends lacks $owner (for $needed): $depends"
+  done
+done
+
+# Exported: symbols of namespace Halvex only (vtables, typeinfo, guard variables and thunks
+# of its entities included), none of an internal namespace (cmake/HalvexExports.cmake).
+mapfile -t markers < <(sed -n '/^set(HALVEX_INTERNAL_SYMBOL_MARKERS/,/)/ s/.*"\(.*\)".*/\1/p' \
+                         "$root/cmake/HalvexExports.cmake")
+[ ${#markers[@]} -ge 2 ] || fail "no internal markers read from cmake/HalvexExports.cmake"
+counts=()
+for library in "${libraries[@]}"; do
+  nm -D --defined-only -C "$libdir/lib$library.so.$version" | cut -d' ' -f3- >"$work/$library.exports"
+  count=$(wc -l <"$work/$library.exports")
+  [ "$count" -gt 0 ] || fail "lib$library exports nothing"
+  foreign=$(grep -vE '^((typeinfo name|typeinfo|vtable|VTT|construction vtable|guard variable|TLS init function|TLS wrapper function) for |(non-)?virtual thunk to )?([^ (]+ )?Halvex::' \
+                 "$work/$library.exports" || true)
+  [ -z "$foreign" ] || fail "lib$library exports symbols outside namespace Halvex:"$'\n'"$foreign"
+  for marker in "${markers[@]}"; do
+    internal=$(grep -F -- "$marker" "$work/$library.exports" || true)
+    [ -z "$internal" ] || fail "lib$library exports internal symbols ($marker):"$'\n'"$internal"
+  done
+  counts+=("lib$library $count")
+done
+# What hosts need besides functions: the public classes' vtables and typeinfo.
+grep -q '^vtable for Halvex::Tools::' "$work/HalvexTools.exports" || fail "libHalvexTools exports no vtable"
+grep -q '^typeinfo for Halvex::Tools::' "$work/HalvexTools.exports" || fail "libHalvexTools exports no typeinfo"
+grep -q '^Halvex::Math::GUID::NewID' "$work/HalvexMath.exports" || fail "libHalvexMath does not export GUID::NewID"
+grep -q '^Halvex::Application::LibraryVersion' "$work/HalvexApplication.exports" ||
+  fail "libHalvexApplication does not export LibraryVersion"
+
+# The host project through the CMake package. The package asks a host for no third-party
+# package but Threads: every other one the build found is made unfindable.
+disabled=()
+for package in $(sed -n 's/^find_package(\([A-Za-z0-9_]*\).*/\1/p' "$root/cmake/HalvexDependencies.cmake"); do
+  [ "$package" = Threads ] || disabled+=("-DCMAKE_DISABLE_FIND_PACKAGE_$package=ON")
+done
+cmake -S "$root/tests/install_consumer" -B "$work/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_PREFIX_PATH="$prefix/usr" --no-warn-unused-cli "${disabled[@]}" >/dev/null
+found=$(sed -n 's/^Halvex_DIR:PATH=//p' "$work/consumer/CMakeCache.txt")
+[ "$found" = "$libdir/cmake/Halvex" ] || fail "the consumer found the CMake package in $found"
+cmake --build "$work/consumer" >/dev/null
+# The pkg-config route: the shared libraries need no third-party link flags.
+export PKG_CONFIG_PATH=$libdir/pkgconfig
+[ "$(pkg-config --variable=libdir halvex | xargs readlink -f)" = "$libdir" ] || fail "halvex.pc points elsewhere"
+g++ -std=c++20 "$root/tests/install_consumer/main.cpp" -o "$work/consumer-pc" $(pkg-config --cflags --libs halvex)
+
+export LD_LIBRARY_PATH=$libdir
+for program in "$work/consumer/consumer" "$work/consumer-pc" "$prefix/usr/bin/halvex"; do
+  resolved=$(ldd "$program" | awk '$1 == "libHalvexApplication.so.'"$soversion"'" { print $3 }')
+  [ "$(readlink -f "$resolved")" = "$libdir/libHalvexApplication.so.$version" ] ||
+    fail "${program#"$work"/} does not run on the package's libHalvexApplication (${resolved:-none})"
+done
+"$work/consumer/consumer"
+"$work/consumer-pc"
+# The program's demo: a whole host run across the library boundaries, on the sample
+# installation the package put beside the program.
+mkdir -p "$work/demo"
+"$prefix/usr/bin/halvex" demo --scratch "$work/demo" </dev/null >"$work/demo.log" 2>&1 ||
+  { cat "$work/demo.log" >&2; fail "halvex demo failed on the package"; }
+
+echo "package check passed: ${deb##*/}, $(find "$prefix" -type f | wc -l) files; exported symbols: ${counts[*]}"
+echo "  Depends: $depends"
