@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "application/files/CopyPlan.h"
+#include "application/files/zip/ReplacementFile.h"
 #include "halvex/application/feedback/ProgressBar.h"
 #include "halvex/application/files/FileErrors.h"
 #include "halvex/application/files/FileTools.h"
@@ -63,6 +64,19 @@ bool SameFile(const std::string& a, const std::string& b) {
   return fs::equivalent(a, b, ec);
 }
 
+bool SameContents(const std::string& sourceFileName, const std::string& destFileName) {
+  OS::FileStream source = OS::FileStream::OpenForReading(sourceFileName);
+  OS::FileStream destination = OS::FileStream::OpenForReading(destFileName);
+  std::vector<char> a(kVerifyChunk);
+  std::vector<char> b(kVerifyChunk);
+  for (;;) {
+    const size_t readA = source.Read(a);
+    const size_t readB = destination.Read(b);
+    if (readA != readB || std::memcmp(a.data(), b.data(), readA) != 0) return false;
+    if (readA < kVerifyChunk) return true;
+  }
+}
+
 }  // namespace
 
 bool FileCopy(OS::FileStream& source, OS::FileStream& destination, const std::optional<std::string>& progressText,
@@ -89,35 +103,27 @@ bool FileCopy(const std::string& sourceFileName, const std::string& destFileName
       throw fs::filesystem_error("FileCopy", fs::path(sourceFileName), fs::path(destFileName),
                                  std::make_error_code(std::errc::device_or_resource_busy));
     }
-    OS::FileStream destination = OS::FileStream::CreateForWriting(destFileName);
-    copied = FileCopy(source, destination, progressText, enabledCance, progressStartPos, progressEndPos);
+    // Written beside the destination and moved onto it only when complete and verified, so a
+    // copy that fails (a full disk), or a process killed while copying, never leaves a part of
+    // the file where the previous one was.
+    Application::Detail::ReplacementFile replacement(destFileName, 0);
+    {
+      OS::FileStream destination = OS::FileStream::CreateForWriting(replacement.Path());
+      copied = FileCopy(source, destination, progressText, enabledCance, progressStartPos, progressEndPos);
+    }
+    if (copied) {
+      if (!SameContents(sourceFileName, replacement.Path()))
+        throw Application::IOError("File is not copied corectly.\r\n(" + destFileName + ")");
+      replacement.Commit();
+    }
   }  // the destination is closed before the source, as on every path out
-  if (copied) {
-    FileCopyCheck(sourceFileName, destFileName);
-  } else {
-    LongPathUtils::File::Delete(destFileName);
-  }
+  if (!copied) LongPathUtils::File::Delete(destFileName);
   return copied;
 }
 
 void FileCopyCheck(const std::string& sourceFileName, const std::string& destFileName) {
-  bool differ = false;
-  {
-    OS::FileStream source = OS::FileStream::OpenForReading(sourceFileName);
-    OS::FileStream destination = OS::FileStream::OpenForReading(destFileName);
-    std::vector<char> a(kVerifyChunk);
-    std::vector<char> b(kVerifyChunk);
-    for (;;) {
-      const size_t readA = source.Read(a);
-      const size_t readB = destination.Read(b);
-      if (readA != readB || std::memcmp(a.data(), b.data(), readA) != 0) {
-        differ = true;
-        break;
-      }
-      if (readA < kVerifyChunk) break;
-    }
-  }
-  if (differ) throw Application::IOError("File is not copied corectly.\r\n(" + destFileName + ")");
+  if (!SameContents(sourceFileName, destFileName))
+    throw Application::IOError("File is not copied corectly.\r\n(" + destFileName + ")");
 }
 
 }  // namespace Halvex::Tools

@@ -22,11 +22,13 @@
 #include "application/files/FolderReplace.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/application/files/Directories.h"
+#include "halvex/application/files/FileTools.h"
 #include "halvex/application/files/Zip.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/settings/StaticSettings.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/tools/documentdata/LocalSettingsData.h"
+#include "halvex/tools/settings/SettingsProvider.h"
 
 namespace Halvex::Testing::Reliability {
 namespace {
@@ -79,6 +81,14 @@ void MakeArchive(const SampleCopy& copy) {
             0);
 }
 
+// Settings to copy over the user's, large enough to take many chunks to write.
+void MakeLargeSettings(const SampleCopy& copy) {
+  Tools::SettingsProvider settings;
+  ASSERT_TRUE(settings.Load(copy.User() + "Files/Settings.xml"));
+  for (int i = 0; i < 40000; ++i) settings.SetValue("Reliability.Filler." + std::to_string(i), i);
+  ASSERT_TRUE(settings.Save(copy.Temp() + "Large.xml"));
+}
+
 const std::vector<SaveCase>& Cases() {
   static const std::vector<SaveCase> cases{
       {"Terminate", Nothing,
@@ -103,6 +113,12 @@ const std::vector<SaveCase>& Cases() {
          App::Zip::Compress(copy.User() + "Files/", copy.Temp() + "Files.zip", "", "");
        },
        {"temp"},
+       {}},
+      {"FileCopy", MakeLargeSettings, Nothing,
+       [](const SampleCopy& copy) {
+         Tools::FileCopy(copy.Temp() + "Large.xml", copy.User() + "Files/Settings.xml", std::nullopt, false, 0, 100);
+       },
+       {"user/Files"},
        {}},
       {"BackupLocalDataFiles", MakeBackup, [](const SampleCopy& copy) { StartOn(copy); },
        [](const SampleCopy&) { App::Directories::BackupLocalDataFiles(); },

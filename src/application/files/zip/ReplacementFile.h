@@ -23,6 +23,8 @@ class ReplacementFile {
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
+  // The temporary's path; a writer of its own may fill it instead of Write.
+  const std::string& Path() const { return file_.Path(); }
   void Write(const void* data, size_t size);
   // Bytes written so far: the position of the next write.
   int64_t Position() const { return written_ + static_cast<int64_t>(buffer_.size()); }
