@@ -45,9 +45,7 @@ for file in usr/bin/halvex usr/include/halvex/halvex.h usr/lib/$multiarch/cmake/
             usr/share/halvex/sample/install; do
   [ -e "$prefix/$file" ] || fail "the package lacks /$file"
 done
-if find "$prefix" -name '*.a' | grep -q .; then
-  fail "the package holds static libraries"
-fi
+[ -z "$(find "$prefix" -name '*.a' -print -quit)" ] || fail "the package holds static libraries"
 
 # The SONAME carries major.minor before 1.0, the major after (cmake/HalvexTargets.cmake).
 major=${version%%.*}
@@ -82,7 +80,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for elf in "$prefix"/usr/bin/halvex "$libdir"/libHalvex*.so."$version"; do
   for needed in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
     case $needed in libHalvex*) continue ;; esac
-    path=$(ldconfig -p | awk -v lib="$needed" '$1 == lib { print $NF; exit }')
+    path=$(ldconfig -p | awk -v lib="$needed" '$1 == lib && !found { print $NF; found = 1 }')
     [ -n "$path" ] || fail "$needed (needed by ${elf##*/}) is not installed"
     owner=$(package_of "$path") || fail "no package holds $path"
     [[ ", $depends" == *", $owner "* || ", $depends," == *", $owner,"* ]] ||
