@@ -74,6 +74,12 @@ package_of() {
   return 1
 }
 
+# Installed programs and libraries find their libraries in the system's folders, never through
+# a run path into the build folder.
+for elf in "$prefix"/usr/bin/halvex "$libdir"/libHalvex*.so."$version"; do
+  [ "$(readelf -d "$elf" | grep -cE '\((RPATH|RUNPATH)\)')" = 0 ] || fail "${elf##*/} has a run path"
+done
+
 # Depends names the package of every library an ELF file in the package needs, except the
 # package's own (found by dpkg -S through the system's copy of the library).
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -107,6 +113,24 @@ for library in "${libraries[@]}"; do
   done
   counts+=("lib$library $count")
 done
+# Every data symbol of default visibility that the version script lists (inline variables,
+# static data members, vtables, typeinfo, static locals of templates) is exported: two copies
+# of one, in the library and in a host, would be two objects. (Functions may be missing:
+# inline member functions are hidden; so are construction vtables, used only inside.)
+for library in "${libraries[@]}"; do
+  list=$(find "$build/src" -name "$library.objects" -print -quit)
+  [ -n "$list" ] || fail "no object list of $library in $build"
+  tr '\n' '\0' <"$list" | xargs -0 readelf -sW |
+    awk 'NF == 8 && $4 == "OBJECT" && $5 != "LOCAL" && $6 == "DEFAULT" && $7 != "UND" { print $8 }' |
+    LC_ALL=C sort -u >"$work/$library.data"
+  sed -n 's/^ *"\(_Z[^"]*\)";$/\1/p' "${list%.objects}.map" | LC_ALL=C sort -u >"$work/$library.listed"
+  nm -D --defined-only "$libdir/lib$library.so.$version" | awk '{ print $3 }' | LC_ALL=C sort -u >"$work/$library.dynamic"
+  listed_data=$(LC_ALL=C comm -12 "$work/$library.data" "$work/$library.listed" | wc -l)
+  [ "$listed_data" -gt 0 ] || fail "the version script of $library lists no data symbol"
+  missing=$(LC_ALL=C comm -12 "$work/$library.data" "$work/$library.listed" | LC_ALL=C comm -23 - "$work/$library.dynamic")
+  [ -z "$missing" ] || fail "lib$library does not export these data symbols:"$'\n'"$missing"
+done
+
 # What hosts need besides functions: the public classes' vtables and typeinfo.
 grep -q '^vtable for Halvex::Tools::' "$work/HalvexTools.exports" || fail "libHalvexTools exports no vtable"
 grep -q '^typeinfo for Halvex::Tools::' "$work/HalvexTools.exports" || fail "libHalvexTools exports no typeinfo"
