@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils g++-mingw-w64-x86-64-posix python3
   zip unzip p7zip-full
+  clang-14 libclang-rt-14-dev
   dpkg-dev file
 )
 

@@ -35,7 +35,7 @@ using Halvex::Tools::SpotPartsTree;
 using Halvex::Tools::SpotPartsTreeItems;
 
 constexpr int ThreadCount = 64;
-constexpr int Rounds = 120;
+constexpr int Rounds = 400;
 
 struct Accessors {
   std::shared_ptr<SpotPartsTree> (*tree)();
