@@ -16,7 +16,7 @@ budget=${1:-60}
 shift || true
 build=build/r-fuzz
 flags="-O1 -g1 -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-all=(settings_store_fuzzer documents_fuzzer zip_fuzzer zlib_fuzzer images_fuzzer)
+all=(settings_store_fuzzer documents_fuzzer user_folder_fuzzer zip_fuzzer zlib_fuzzer images_fuzzer)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
