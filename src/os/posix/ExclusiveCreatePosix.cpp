@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "halvex/os/ExclusiveCreate.h"
+#include "os/WriteBudget.h"
 
 namespace Halvex::OS {
 namespace {
@@ -42,7 +43,8 @@ void ExclusiveFile::Write(const void* data, size_t count) {
   if (!IsOpen()) ThrowErrno(EBADF, "Cannot write closed file", path_);
   const char* p = static_cast<const char*>(data);
   while (count > 0) {
-    ssize_t n = ::write(Fd(handle_), p, count);
+    const size_t allowed = Detail::WritableBytes(count);
+    ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::write(Fd(handle_), p, allowed);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowErrno(errno, "Cannot write", path_);

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "halvex/os/FileStream.h"
+#include "os/WriteBudget.h"
 
 namespace Halvex::OS {
 namespace {
@@ -78,7 +79,8 @@ void FileStream::Write(std::span<const char> bytes) {
   if (!IsOpen()) ThrowErrno(EBADF, "Cannot write closed file", path_);
   size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(Fd(handle_), bytes.data() + done, bytes.size() - done);
+    const size_t allowed = Detail::WritableBytes(bytes.size() - done);
+    const ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::write(Fd(handle_), bytes.data() + done, allowed);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowErrno(errno, "Cannot write", path_);
@@ -93,8 +95,11 @@ size_t FileStream::CopyTo(FileStream& destination, std::span<char> buffer) {
   size_t done = 0;
 #if defined(__linux__)
   while (done < buffer.size()) {
-    const ssize_t n = ::copy_file_range(Fd(handle_), nullptr, Fd(destination.handle_), nullptr,
-                                        buffer.size() - done, 0);
+    const size_t allowed = Detail::WritableBytes(buffer.size() - done);
+    const ssize_t n =
+        allowed == 0 ? (errno = ENOSPC, -1)
+                     : ::copy_file_range(Fd(handle_), nullptr, Fd(destination.handle_), nullptr, allowed, 0);
+    if (n >= 0) Detail::Unwritten(allowed - static_cast<size_t>(n));
     if (n < 0) {
       if (errno == EINTR) continue;
       // Not supported here (old kernel, special or differing file systems): copy by hand.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "halvex/os/FileSystem.h"
+#include "os/WriteBudget.h"
 
 namespace Halvex::OS {
 namespace {
@@ -68,7 +69,8 @@ void WriteAll(int fd, std::string_view contents, const std::string& path) {
   const char* p = contents.data();
   size_t left = contents.size();
   while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+    const size_t allowed = Detail::WritableBytes(left);
+    ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::write(fd, p, allowed);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowErrno("Cannot write", path);

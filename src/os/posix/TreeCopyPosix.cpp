@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "halvex/os/TreeCopy.h"
+#include "os/WriteBudget.h"
 
 namespace Halvex::OS {
 namespace {
@@ -45,7 +46,9 @@ void CopyInKernel(int from, int to, off_t size, const std::string& source, const
 #if defined(__linux__)
   off_t left = size;
   while (left > 0) {
-    const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, static_cast<size_t>(left), 0);
+    const size_t allowed = Detail::WritableBytes(static_cast<size_t>(left));
+    const ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::copy_file_range(from, nullptr, to, nullptr, allowed, 0);
+    if (n >= 0) Detail::Unwritten(allowed - static_cast<size_t>(n));
     if (n < 0) {
       if (errno == EINTR) continue;
       if (left == size && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP)) return;
@@ -76,7 +79,8 @@ void CopyByHand(int from, int to, const std::string& source, const std::string& 
     const char* p = buffer.data();
     size_t left = static_cast<size_t>(n);
     while (left > 0) {
-      const ssize_t written = ::write(to, p, left);
+      const size_t allowed = Detail::WritableBytes(left);
+      const ssize_t written = allowed == 0 ? (errno = ENOSPC, -1) : ::write(to, p, allowed);
       if (written < 0) {
         if (errno == EINTR) continue;
         ThrowErrno(errno, "Cannot write", destination);

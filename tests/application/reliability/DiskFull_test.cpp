@@ -1,6 +1,7 @@
 // Saves on a full disk and into read-only folders. Each save runs in a child on a copy of the
 // sample installation whose user folder lies on a small file system filled to a few bytes
-// short of what the save needs, or is read-only to the (unprivileged) child. Afterwards every
+// short of what the save needs, or whose writes the OS seam cuts off after as many bytes, or
+// which is read-only to the (unprivileged) child. Afterwards every
 // file must be its old or its new version in full, a file that is not new must have been
 // reported as a failed save (the settings) or the operation must have raised an error (ZIP
 // extraction, the verified copy), no temporary or half-built folder may be left, and the last
@@ -27,6 +28,7 @@
 #include "halvex/application/files/Zip.h"
 #include "halvex/application/settings/StaticSettings.h"
 #include "halvex/os/FileSystem.h"
+#include "halvex/os/WriteFaults.h"
 
 namespace Halvex::Testing::Reliability {
 namespace {
@@ -140,12 +142,23 @@ const std::vector<DiskCase>& Cases() {
   return cases;
 }
 
+// How the save is starved: a small file system filled to `freeBytes` short, the OS seam's write
+// limit at `freeBytes` (where nothing can be mounted, this is the disk that fills up), or a
+// read-only folder.
+enum class Starve { SmallFileSystem, WriteLimit, ReadOnly };
+
 struct Condition {
   const char* name;
-  int64_t freeBytes;  // left on the small disk; negative for a read-only folder instead
+  Starve starve;
+  int64_t freeBytes;
 };
 
-const Condition Conditions[] = {{"NoRoom", 0}, {"EightKiB", 8192}, {"SixtyFourKiB", 65536}, {"ReadOnly", -1}};
+const Condition Conditions[] = {
+    {"NoRoom", Starve::SmallFileSystem, 0},       {"EightKiB", Starve::SmallFileSystem, 8192},
+    {"SixtyFourKiB", Starve::SmallFileSystem, 65536}, {"LimitNoRoom", Starve::WriteLimit, 0},
+    {"LimitEightKiB", Starve::WriteLimit, 8192},  {"LimitSixtyFourKiB", Starve::WriteLimit, 65536},
+    {"ReadOnly", Starve::ReadOnly, 0},
+};
 
 void ChownTree(const std::string& root, uid_t user) {
   ASSERT_EQ(::chown(root.c_str(), user, user), 0);
@@ -176,8 +189,9 @@ class DiskFullTest : public ::testing::TestWithParam<std::tuple<DiskCase, Condit
 
 TEST_P(DiskFullTest, LeavesOldOrNewFilesReportsTheFailureAndKeepsTheBackup) {
   const auto& [diskCase, condition] = GetParam();
-  const bool readOnly = condition.freeBytes < 0;
-  if (!readOnly && !SmallDisk::Available()) GTEST_SKIP() << "this machine does not allow a small file system";
+  const bool readOnly = condition.starve == Starve::ReadOnly;
+  if (condition.starve == Starve::SmallFileSystem && !SmallDisk::Available())
+    GTEST_SKIP() << "this machine does not allow a small file system; the write-limit cases stand in";
   if (readOnly && ::geteuid() != 0) GTEST_SKIP() << "needs root to hand the folder to an unprivileged user";
 
   SampleCopy copy;
@@ -205,6 +219,8 @@ TEST_P(DiskFullTest, LeavesOldOrNewFilesReportsTheFailureAndKeepsTheBackup) {
     CopyTree(saved, copy.User());
     ChownTree(copy.Root().Path(), Nobody);
     SetFoldersWritable(copy.User(), false);
+  } else if (condition.starve == Starve::WriteLimit) {
+    CopyTree(saved, copy.User());
   } else {
     disk = std::make_unique<SmallDisk>(copy.User(), 16 << 20);
     CopyTree(saved, copy.User());
@@ -212,6 +228,7 @@ TEST_P(DiskFullTest, LeavesOldOrNewFilesReportsTheFailureAndKeepsTheBackup) {
   }
   const int status = RunInChild([&] {
     if (readOnly && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) return false;
+    if (condition.starve == Starve::WriteLimit) OS::LimitWrites(condition.freeBytes);
     diskCase.save(copy);
     return true;
   });
@@ -240,7 +257,7 @@ TEST_P(DiskFullTest, LeavesOldOrNewFilesReportsTheFailureAndKeepsTheBackup) {
         << "a save reported as failed changed " << name;
   }
   if (diskCase.raisesOnFailure) EXPECT_EQ(report.count("raised") == 1, !allNew) << "the failure was not raised";
-  if (condition.freeBytes == 0 || readOnly) EXPECT_FALSE(allNew) << "the save succeeded without room or rights";
+  if (condition.freeBytes == 0) EXPECT_FALSE(allNew) << "the save succeeded without room or rights";
   if (diskCase.name == std::string("SettingsSave") && !allNew) EXPECT_FALSE(report.empty());
 
   // The backup is the last good one or the new one, whole.
