@@ -22,6 +22,7 @@
 #include "halvex/os/SystemColorsOs.h"
 #include "halvex/os/TimeOfDay.h"
 #include "halvex/os/TreeCopy.h"
+#include "halvex/os/WriteFaults.h"
 #include "halvex/tools/common/CaseFold.h"
 #include "halvex/tools/common/LowerStringCollection.h"
 #include "halvex/tools/common/MailSenderSetting.h"
