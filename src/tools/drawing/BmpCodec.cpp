@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "tools/drawing/Codecs.h"
 
@@ -72,6 +74,34 @@ bool HeaderFits(const uint8_t* data, std::size_t size) {
   return pixelOffset + stride * static_cast<uint64_t>(height) <= size;
 }
 
+// stb_image leaves the palette entries that a file does not hold unset, and a pixel naming one
+// would take whatever the stack held. A file whose palette is short is decoded from a copy with
+// the palette filled up with black; a file whose pixels start inside its header is refused.
+// Empty when the data can be decoded as it is.
+std::optional<std::vector<uint8_t>> WithFullPalette(const uint8_t* data, std::size_t size, bool& refused) {
+  const uint32_t headerSize = Read32(data + 14);
+  const uint32_t bitCount = headerSize == 12 ? Read16(data + 24) : Read16(data + 28);
+  if (bitCount > 8) return std::nullopt;
+  const uint64_t paletteStart = 14 + uint64_t{headerSize};
+  const uint64_t pixelOffset = Read32(data + 10);
+  if (pixelOffset < paletteStart || paletteStart > size) {
+    refused = true;
+    return std::nullopt;
+  }
+  // The entries stb reads, by its own count (for the oldest header it counts four fewer).
+  const uint64_t entryBytes = headerSize == 12 ? 3 : 4;
+  const uint64_t slack = headerSize == 12 ? 4 : 0;
+  const uint64_t needed = (uint64_t{1} << bitCount) + slack;
+  if ((pixelOffset - paletteStart) / entryBytes >= needed) return std::nullopt;
+  std::vector<uint8_t> copy(data, data + paletteStart);
+  copy.insert(copy.end(), data + paletteStart, data + pixelOffset);
+  copy.resize(paletteStart + needed * entryBytes, 0);
+  const uint32_t newOffset = static_cast<uint32_t>(copy.size());
+  for (int i = 0; i < 4; ++i) copy[10 + i] = static_cast<uint8_t>(newOffset >> (8 * i));
+  copy.insert(copy.end(), data + pixelOffset, data + size);
+  return copy;
+}
+
 void AppendBytes(void* context, void* data, int size) {
   auto* bytes = static_cast<std::vector<uint8_t>*>(context);
   const auto* begin = static_cast<const uint8_t*>(data);
@@ -82,6 +112,14 @@ void AppendBytes(void* context, void* data, int size) {
 
 std::shared_ptr<Bitmap> DecodeBmp(const uint8_t* data, std::size_t size) {
   if (size > static_cast<std::size_t>(std::numeric_limits<int>::max()) || !HeaderFits(data, size)) return nullptr;
+  bool refused = false;
+  const std::optional<std::vector<uint8_t>> padded = WithFullPalette(data, size, refused);
+  if (refused) return nullptr;
+  if (padded) {
+    if (padded->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
+    data = padded->data();
+    size = padded->size();
+  }
   int width = 0;
   int height = 0;
   int channels = 0;
