@@ -241,7 +241,22 @@ uint64_t LineBytes(const std::string& report, const std::string& label) {
   return std::stoull(digits);
 }
 
+// Under AddressSanitizer the allocator is the sanitizer's, and glibc's figures (mallinfo2)
+// no longer see the process's allocations.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerAllocator = true;
+#else
+constexpr bool kSanitizerAllocator = false;
+#endif
+#else
+constexpr bool kSanitizerAllocator = false;
+#endif
+
 TEST(NativeMachineFacts, MemoryReportFollowsTheProcessAllocations) {
+  if (kSanitizerAllocator) GTEST_SKIP() << "the sanitizer's allocator is not the one the report reads";
   const ScopedEnvironment all("LC_ALL", "C");
   const std::string before = MachineSpec::GetProcessMemoryInfo();
   ASSERT_TRUE(std::regex_match(before, std::regex("([A-Za-z -]{25}\t= [0-9,]+Mb \\([0-9,]+\\) \r\n){5}"))) << before;
