@@ -241,12 +241,12 @@ uint64_t LineBytes(const std::string& report, const std::string& label) {
   return std::stoull(digits);
 }
 
-// Under AddressSanitizer the allocator is the sanitizer's, and glibc's figures (mallinfo2)
-// no longer see the process's allocations.
-#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer or ThreadSanitizer the allocator is the sanitizer's, and glibc's
+// figures (mallinfo2) no longer see the process's allocations.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kSanitizerAllocator = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr bool kSanitizerAllocator = true;
 #else
 constexpr bool kSanitizerAllocator = false;
