@@ -56,7 +56,8 @@ struct DiskCase {
   const char* name;
   std::function<void(const SampleCopy&)> prepare;  // as root, with room
   std::function<void(const SampleCopy&)> save;     // in the child; reports what failed
-  bool raisesOnFailure;                            // the operation reports failure by raising
+  // How the operation reports that it could not do its job.
+  enum class Reports { FailedSaves, Raising, Nothing } reports;
 };
 
 std::vector<std::string> FailedSavePaths() {
@@ -97,7 +98,7 @@ const std::vector<DiskCase>& Cases() {
          App::Terminate();
          Report(copy, FailedSavePaths());
        },
-       false},
+       DiskCase::Reports::FailedSaves},
       {"StartUpBackup",
        [](const SampleCopy& copy) {
          ASSERT_EQ(RunInChild([&] {
@@ -113,7 +114,7 @@ const std::vector<DiskCase>& Cases() {
          App::Directories::BackupLocalDataFiles();
          Report(copy, {});
        },
-       false},
+       DiskCase::Reports::Nothing},
       {"ZipExtraction",
        [](const SampleCopy& copy) {
          fs::create_directories(copy.Temp() + "source");
@@ -126,7 +127,7 @@ const std::vector<DiskCase>& Cases() {
        [](const SampleCopy& copy) {
          Raising(copy, [&] { App::Zip::Decompress(copy.Temp() + "Drawing.zip", copy.User() + "Files/Extracted/"); });
        },
-       true},
+       DiskCase::Reports::Raising},
       {"VerifiedCopy",
        [](const SampleCopy& copy) {
          OS::ReplaceFileContents(copy.Temp() + "Drawing.dat", Incompressible());
@@ -137,7 +138,7 @@ const std::vector<DiskCase>& Cases() {
            Tools::FileCopy(copy.Temp() + "Drawing.dat", copy.User() + "Files/Drawing.dat", std::nullopt, false, 0, 100);
          });
        },
-       true},
+       DiskCase::Reports::Raising},
   };
   return cases;
 }
@@ -245,9 +246,8 @@ TEST_P(DiskFullTest, LeavesOldOrNewFilesReportsTheFailureAndKeepsTheBackup) {
     const bool isOld = old != oldFiles.end() && old->second == contents;
     const bool isNew = next != newFiles.end() && next->second == contents;
     EXPECT_TRUE(isOld || isNew) << name << " is partial (" << contents.size() << " bytes)";
-    if (!isNew && !diskCase.raisesOnFailure)
-      EXPECT_TRUE(diskCase.name != std::string("SettingsSave") || report.count(copy.User() + "Files/" + name))
-          << name << " was not saved and not reported as a failed save";
+    if (!isNew && diskCase.reports == DiskCase::Reports::FailedSaves)
+      EXPECT_TRUE(report.count(copy.User() + "Files/" + name)) << name << " was not saved and not reported";
   }
   for (const auto& [name, contents] : oldFiles) EXPECT_TRUE(nowFiles.count(name)) << name << " was lost";
   for (const auto& path : report) {
@@ -256,9 +256,10 @@ TEST_P(DiskFullTest, LeavesOldOrNewFilesReportsTheFailureAndKeepsTheBackup) {
     EXPECT_EQ(nowFiles.count(name) ? nowFiles.at(name) : "", oldFiles.count(name) ? oldFiles.at(name) : "")
         << "a save reported as failed changed " << name;
   }
-  if (diskCase.raisesOnFailure) EXPECT_EQ(report.count("raised") == 1, !allNew) << "the failure was not raised";
+  if (diskCase.reports == DiskCase::Reports::Raising)
+    EXPECT_EQ(report.count("raised") == 1, !allNew) << "raised without a failure, or failed without raising";
   if (condition.freeBytes == 0) EXPECT_FALSE(allNew) << "the save succeeded without room or rights";
-  if (diskCase.name == std::string("SettingsSave") && !allNew) EXPECT_FALSE(report.empty());
+  if (diskCase.reports == DiskCase::Reports::FailedSaves && !allNew) EXPECT_FALSE(report.empty());
 
   // The backup is the last good one or the new one, whole.
   EXPECT_TRUE(nowBackup == oldBackup || nowBackup == newBackup) << "the backup is incomplete";
