@@ -26,9 +26,10 @@ namespace Halvex::Tools {
 // is ended in every case. Read and write errors reach the caller.
 bool FileCopy(OS::FileStream& source, OS::FileStream& destination, const std::optional<std::string>& progressText,
               bool enabledCance, int progressStartPos, int progressEndPos);
-// Copies a file by name (the source opened for shared reading, the destination created or
-// replaced for writing alone) and verifies the copy with FileCopyCheck. A cancelled copy
-// deletes the destination and answers false. Copying a file onto itself is refused
+// Copies a file by name (the source opened for shared reading; the copy written beside the
+// destination, verified as FileCopyCheck does and only then moved onto it, so a failed copy
+// leaves the previous destination whole). A cancelled copy deletes the destination and
+// answers false. Copying a file onto itself is refused
 // (std::filesystem::filesystem_error) before anything is written.
 bool FileCopy(const std::string& sourceFileName, const std::string& destFileName,
               const std::optional<std::string>& progressText, bool enabledCance, int progressStartPos,
