@@ -64,17 +64,25 @@ bool SameFile(const std::string& a, const std::string& b) {
   return fs::equivalent(a, b, ec);
 }
 
-bool SameContents(const std::string& sourceFileName, const std::string& destFileName) {
-  OS::FileStream source = OS::FileStream::OpenForReading(sourceFileName);
-  OS::FileStream destination = OS::FileStream::OpenForReading(destFileName);
+// Compares two readers chunk by chunk; each reads into its buffer and answers how much it read,
+// less than asked only at its end.
+template <class ReadA, class ReadB>
+bool SameContents(ReadA readA, ReadB readB) {
   std::vector<char> a(kVerifyChunk);
   std::vector<char> b(kVerifyChunk);
   for (;;) {
-    const size_t readA = source.Read(a);
-    const size_t readB = destination.Read(b);
-    if (readA != readB || std::memcmp(a.data(), b.data(), readA) != 0) return false;
-    if (readA < kVerifyChunk) return true;
+    const size_t sizeA = readA(a);
+    const size_t sizeB = readB(b);
+    if (sizeA != sizeB || std::memcmp(a.data(), b.data(), sizeA) != 0) return false;
+    if (sizeA < kVerifyChunk) return true;
   }
+}
+
+bool SameFiles(const std::string& sourceFileName, const std::string& destFileName) {
+  OS::FileStream source = OS::FileStream::OpenForReading(sourceFileName);
+  OS::FileStream destination = OS::FileStream::OpenForReading(destFileName);
+  return SameContents([&](std::vector<char>& buffer) { return source.Read(buffer); },
+                      [&](std::vector<char>& buffer) { return destination.Read(buffer); });
 }
 
 }  // namespace
@@ -105,14 +113,29 @@ bool FileCopy(const std::string& sourceFileName, const std::string& destFileName
     }
     // Written beside the destination and moved onto it only when complete and verified, so a
     // copy that fails (a full disk), or a process killed while copying, never leaves a part of
-    // the file where the previous one was.
-    Application::Detail::ReplacementFile replacement(destFileName, 0);
+    // the file where the previous one was. The temporary is read back through its own handle:
+    // a second one would be refused where the platform enforces sharing.
+    Application::Detail::ReplacementFile replacement(destFileName, static_cast<uint64_t>(source.Length()));
     {
-      OS::FileStream destination = OS::FileStream::CreateForWriting(replacement.Path());
-      copied = FileCopy(source, destination, progressText, enabledCance, progressStartPos, progressEndPos);
+      const Application::Detail::CopyPlan plan =
+          Application::Detail::PlanCopy(source.Length(), OS::CurrentDrives().IsOnRemovableDrive(destFileName));
+      ProgressRun progress(progressText, enabledCance, progressStartPos, progressEndPos, plan.steps, plan.eventPitch);
+      std::vector<char> buffer(plan.chunk);
+      for (;;) {
+        const size_t read = source.Read(buffer);
+        replacement.Write(buffer.data(), read);
+        if (read < plan.chunk) {
+          copied = true;
+          break;
+        }
+        if (progress.Step()) break;
+      }
     }
     if (copied) {
-      if (!SameContents(sourceFileName, replacement.Path()))
+      OS::FileStream again = OS::FileStream::OpenForReading(sourceFileName);
+      replacement.Rewind();
+      if (!SameContents([&](std::vector<char>& b) { return again.Read(b); },
+                        [&](std::vector<char>& b) { return replacement.Read(b.data(), b.size()); }))
         throw Application::IOError("File is not copied corectly.\r\n(" + destFileName + ")");
       replacement.Commit();
     }
@@ -122,7 +145,7 @@ bool FileCopy(const std::string& sourceFileName, const std::string& destFileName
 }
 
 void FileCopyCheck(const std::string& sourceFileName, const std::string& destFileName) {
-  if (!SameContents(sourceFileName, destFileName))
+  if (!SameFiles(sourceFileName, destFileName))
     throw Application::IOError("File is not copied corectly.\r\n(" + destFileName + ")");
 }
 

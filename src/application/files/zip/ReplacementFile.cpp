@@ -71,6 +71,22 @@ void ReplacementFile::Patch(int64_t offset, const void* data, size_t size) {
   file_.Seek(0, OS::SeekOrigin::End);
 }
 
+void ReplacementFile::Rewind() {
+  Flush();
+  file_.Seek(0, OS::SeekOrigin::Begin);
+}
+
+size_t ReplacementFile::Read(void* buffer, size_t size) {
+  auto* bytes = static_cast<uint8_t*>(buffer);
+  size_t done = 0;
+  while (done < size) {
+    const size_t n = file_.Read(bytes + done, size - done);
+    if (n == 0) break;
+    done += n;
+  }
+  return done;
+}
+
 void ReplacementFile::Flush() {
   if (buffer_.empty()) return;
   file_.Write(buffer_.data(), buffer_.size());

@@ -23,11 +23,13 @@ class ReplacementFile {
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-  // The temporary's path; a writer of its own may fill it instead of Write.
-  const std::string& Path() const { return file_.Path(); }
   void Write(const void* data, size_t size);
   // Bytes written so far: the position of the next write.
   int64_t Position() const { return written_ + static_cast<int64_t>(buffer_.size()); }
+  // Reading back what was written, for a writer that verifies it before Commit: Rewind writes
+  // out the buffer and goes to the start; Read reads on from there (fewer bytes only at the end).
+  void Rewind();
+  size_t Read(void* buffer, size_t size);
   // Overwrites bytes already written at `offset`.
   void Patch(int64_t offset, const void* data, size_t size);
   // Flushes to disk, gives the file the permissions of the file it replaces (or the usual
