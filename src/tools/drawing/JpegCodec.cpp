@@ -1,6 +1,6 @@
 // JPEG through libjpeg-turbo. libjpeg reports errors by calling error_exit, which must not
 // return; it long-jumps back to the setjmp of the function that started the work. Those
-// functions hold no object with a destructor (the bitmap lives in the caller's frame, reached
+// functions hold no object with a destructor (the pixels live in the caller's frame, reached
 // through a pointer), so no C++ clean-up is skipped by the jump.
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 
@@ -13,6 +13,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tools/drawing/Codecs.h"
 
@@ -39,10 +40,13 @@ struct ErrorManager {
   std::longjmp(errors->jump, 1);
 }
 
-// Warnings are silent, except that a file ending before its image does fails the decoding
-// (libjpeg would fill the rest with grey and go on).
+// Warnings are silent, except that a file ending before its image does, or whose pixel data
+// stops at a marker before the image is complete, fails the decoding (libjpeg would fill the
+// rest with grey and go on, and a few hundred bytes would pass for an image of millions of
+// pixels).
 void EmitMessage(j_common_ptr info, int level) {
-  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) ExitOnError(info);
+  if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER))
+    ExitOnError(info);
 }
 
 void CheckScans(j_common_ptr info) {
@@ -50,14 +54,13 @@ void CheckScans(j_common_ptr info) {
   if (decompress->input_scan_number > kMaxScans) ERREXIT(info, JERR_NOT_COMPILED);
 }
 
-// What the decoding sets up in its caller's frame.
+// What the decoding sets up in its caller's frame. The pixels grow row by row as they are
+// decoded, so a short file that claims a large image ends at its end having taken no more memory
+// and time than the rows it held.
 struct DecodeTarget {
-  std::shared_ptr<Bitmap> bitmap;
-  bool Allocate(JDIMENSION width, JDIMENSION height) {
-    if (!AcceptedDimensions(width, height)) return false;
-    bitmap = std::make_shared<Bitmap>(static_cast<int32_t>(width), static_cast<int32_t>(height));
-    return true;
-  }
+  JDIMENSION width = 0;
+  JDIMENSION height = 0;
+  std::vector<uint32_t> pixels;
 };
 
 bool Decompress(const uint8_t* data, std::size_t size, DecodeTarget* target) {
@@ -77,24 +80,24 @@ bool Decompress(const uint8_t* data, std::size_t size, DecodeTarget* target) {
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
   // CMYK (Adobe) files would need an inverted colour conversion of their own; icons never are.
-  bool allocated = false;
-  if (info.jpeg_color_space != JCS_CMYK && info.jpeg_color_space != JCS_YCCK) {
-    try {
-      allocated = target->Allocate(info.image_width, info.image_height);
-    } catch (const std::bad_alloc&) {
-      allocated = false;
-    }
-  }
-  if (!allocated) {
+  if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK ||
+      !AcceptedDimensions(info.image_width, info.image_height)) {
     jpeg_destroy_decompress(&info);
     return false;
   }
+  target->width = info.image_width;
+  target->height = info.image_height;
   info.out_color_space = kNativeSpace;
   jpeg_start_decompress(&info);
-  auto* pixels = reinterpret_cast<JSAMPLE*>(target->bitmap->Pixels().data());
-  const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
+  const std::size_t width = info.output_width;
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = pixels + static_cast<std::size_t>(info.output_scanline) * stride;
+    try {
+      target->pixels.resize((static_cast<std::size_t>(info.output_scanline) + 1) * width);
+    } catch (const std::bad_alloc&) {
+      jpeg_destroy_decompress(&info);
+      return false;
+    }
+    JSAMPROW row = reinterpret_cast<JSAMPLE*>(target->pixels.data() + info.output_scanline * width);
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);
@@ -141,8 +144,10 @@ bool Compress(const Bitmap& image, int quality, EncodeTarget* target) {
 std::shared_ptr<Bitmap> DecodeJpeg(const uint8_t* data, std::size_t size) {
   DecodeTarget target;
   if (!Decompress(data, size, &target)) return nullptr;
-  target.bitmap->SetRawFormat(ImageFormat::Jpeg);
-  return target.bitmap;
+  auto bitmap = std::make_shared<Bitmap>(static_cast<int32_t>(target.width), static_cast<int32_t>(target.height));
+  bitmap->Pixels() = std::move(target.pixels);
+  bitmap->SetRawFormat(ImageFormat::Jpeg);
+  return bitmap;
 }
 
 std::vector<uint8_t> EncodeJpeg(const Bitmap& image, int quality) {
