@@ -27,12 +27,7 @@ using Halvex::Testing::ReadFile;
 using Halvex::Testing::TempDir;
 namespace OS = Halvex::OS;
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> FilesIn(const std::string& folder) { return Halvex::Testing::NamesIn(folder); }
 
 TEST(TemporaryNameTest, OnlyTheWritersOwnFormCounts) {
   struct Case {

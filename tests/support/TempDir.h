@@ -2,6 +2,7 @@
 // A fresh folder for one test, removed with everything in it when the object goes away.
 
 #include <string>
+#include <vector>
 
 namespace Halvex::Testing {
 
@@ -24,6 +25,9 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// The names in a folder (not its subfolders' contents), sorted; empty when it cannot be read.
+std::vector<std::string> NamesIn(const std::string& folder);
 
 // The whole contents of a file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);

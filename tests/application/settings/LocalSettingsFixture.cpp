@@ -111,13 +111,7 @@ void LocalSettingsTest::PutText(const std::string& folder, const std::string& na
   ASSERT_TRUE(out.good()) << folder + name;
 }
 
-std::vector<std::string> LocalSettingsTest::Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> LocalSettingsTest::Entries(const std::string& folder) { return Halvex::Testing::NamesIn(folder); }
 
 std::vector<std::string> LocalSettingsTest::SetAside(const std::string& folder, const std::string& name) {
   std::vector<std::string> found;

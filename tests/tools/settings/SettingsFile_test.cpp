@@ -21,18 +21,7 @@ using Halvex::Testing::ReadFile;
 using Halvex::Testing::TempDir;
 using Halvex::Tools::SettingsProvider;
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  if (DIR* dir = ::opendir(folder.c_str())) {
-    while (const dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(dir);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> FilesIn(const std::string& folder) { return Halvex::Testing::NamesIn(folder); }
 
 class SettingsFileTest : public ::testing::Test {
  protected:
