@@ -1,29 +1,22 @@
 // POSIX implementation of halvex/os/CodePage932.h, through iconv.
 
-#include "halvex/os/CodePage932.h"
+#include "os/CodePage932Native.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 
-namespace Halvex::OS {
+namespace Halvex::OS::Detail {
 namespace {
 
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";
-
-bool IsAscii(std::string_view bytes) {
-  for (char c : bytes)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
 
 }  // namespace
 
 // glibc's "CP932" is Microsoft's table (0x5C is the backslash, 0x7E the tilde), unlike its
 // "SHIFT_JIS". A converter is opened per call: names are decoded once per entry and iconv
 // descriptors may not be shared between threads.
-std::string DecodeCodePage932(std::string_view bytes) {
-  if (IsAscii(bytes)) return std::string(bytes);
+std::string DecodeCodePage932Native(std::string_view bytes) {
   iconv_t converter = iconv_open("UTF-8", "CP932");
   if (converter == reinterpret_cast<iconv_t>(-1)) {
     // No converter installed: keep ASCII, mark the rest.
@@ -52,4 +45,4 @@ std::string DecodeCodePage932(std::string_view bytes) {
   return text;
 }
 
-}  // namespace Halvex::OS
+}  // namespace Halvex::OS::Detail

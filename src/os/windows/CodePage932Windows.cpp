@@ -5,22 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "halvex/os/CodePage932.h"
+#include "os/CodePage932Native.h"
 #include "os/windows/Utf16.h"
 
-namespace Halvex::OS {
-namespace {
-
-bool IsAscii(std::string_view bytes) {
-  for (char c : bytes)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
-}  // namespace
-
-std::string DecodeCodePage932(std::string_view bytes) {
-  if (IsAscii(bytes)) return std::string(bytes);
+namespace Halvex::OS::Detail {
+std::string DecodeCodePage932Native(std::string_view bytes) {
   // Without MB_ERR_INVALID_CHARS bytes outside the code page become its default character
   // rather than failing the whole name.
   const int length = ::MultiByteToWideChar(932, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
@@ -30,4 +19,4 @@ std::string DecodeCodePage932(std::string_view bytes) {
   return Windows::ToUtf8(wide);
 }
 
-}  // namespace Halvex::OS
+}  // namespace Halvex::OS::Detail
