@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "tools/drawing/Codecs.h"
@@ -14,13 +15,21 @@ namespace {
 constexpr png_uint_32 kNativeFormat =
     std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 
+// Deflate cannot shrink data more than 1032 to 1, and the smallest rows a PNG stores are one
+// filter byte and one bit a pixel. A file too short for the rows its header claims can never
+// decode completely; refusing it at once saves allocating and filling the whole bitmap first.
+bool CanHoldRows(png_uint_32 width, png_uint_32 height, std::size_t size) {
+  const uint64_t smallestRows = uint64_t{height} * (1 + (uint64_t{width} + 7) / 8);
+  return uint64_t{size} * 1032 + 1024 >= smallestRows;
+}
+
 }  // namespace
 
 std::shared_ptr<Bitmap> DecodePng(const uint8_t* data, std::size_t size) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, data, size)) return nullptr;
-  if (!AcceptedDimensions(image.width, image.height)) {
+  if (!AcceptedDimensions(image.width, image.height) || !CanHoldRows(image.width, image.height, size)) {
     png_image_free(&image);
     return nullptr;
   }

@@ -78,6 +78,18 @@ Bytes BmpClaiming(int32_t width, int32_t height) {
   return bmp;
 }
 
+// A header that claims more rows than the file could hold even at deflate's best ratio is
+// refused before the bitmap is made; a real image that compresses as well as deflate allows
+// still decodes.
+TEST(ImageCodec, PngSizeClaimsAreCheckedAgainstWhatTheFileCanHold) {
+  EXPECT_EQ(Decode(PngClaiming(8000, 8000)), nullptr);
+  const Bitmap uniform = SolidBitmap(2000, 2000, 0x00000000u);
+  const Bytes packed = EncodeImage(uniform, ImageFormat::Png);
+  const auto decoded = Decode(packed);
+  ASSERT_NE(decoded, nullptr) << packed.size() << " bytes";
+  EXPECT_EQ(*decoded, uniform);
+}
+
 class LosslessRoundTrip : public ::testing::TestWithParam<ImageFormat> {};
 
 TEST_P(LosslessRoundTrip, KeepsEveryPixelAndReportsTheFormat) {
