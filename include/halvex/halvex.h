@@ -244,7 +244,7 @@
 #include "halvex/application/images/SystemColors.h"
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/application/platform/MachineInfo.h"
-#include "halvex/application/platform/MachineSpec.h"
+#include "halvex/application/platform/MachineReport.h"
 #include "halvex/application/platform/MailSender.h"
 #include "halvex/application/platform/TouchWindow.h"
 #include "halvex/application/settings/DrawingSettings.h"

@@ -7,7 +7,7 @@
 #include "Session.h"
 #include "commands/Commands.h"
 #include "commands/MachineReport.h"
-#include "halvex/application/platform/MachineSpec.h"
+#include "halvex/application/platform/MachineReport.h"
 
 namespace Halvex::Cli {
 

@@ -3,7 +3,7 @@
 #include "commands/Report.h"
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/application/platform/MachineInfo.h"
-#include "halvex/application/platform/MachineSpec.h"
+#include "halvex/application/platform/MachineReport.h"
 
 namespace Halvex::Cli {
 

@@ -20,7 +20,7 @@
 #include "halvex/application/images/CustomColors.h"
 #include "halvex/application/images/HelpIcon.h"
 #include "halvex/application/images/Images.h"
-#include "halvex/application/platform/MachineSpec.h"
+#include "halvex/application/platform/MachineReport.h"
 #include "halvex/application/platform/MailSender.h"
 #include "halvex/application/platform/TouchWindow.h"
 

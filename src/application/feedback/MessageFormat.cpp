@@ -22,17 +22,17 @@ constexpr int MaxPrecision = 99;
 }
 
 // A format part split into its letter and optional precision; false when malformed.
-bool ParseSpec(const std::string& spec, char& letter, int& precision) {
+bool ParseFormatPart(const std::string& formatPart, char& letter, int& precision) {
   letter = 'G';
   precision = -1;
-  if (spec.empty()) return true;
-  letter = spec[0];
-  if (spec.size() == 1) return true;
-  if (spec.size() > 3) return false;
+  if (formatPart.empty()) return true;
+  letter = formatPart[0];
+  if (formatPart.size() == 1) return true;
+  if (formatPart.size() > 3) return false;
   int value = 0;
-  for (std::size_t i = 1; i < spec.size(); ++i) {
-    if (spec[i] < '0' || spec[i] > '9') return false;
-    value = value * 10 + (spec[i] - '0');
+  for (std::size_t i = 1; i < formatPart.size(); ++i) {
+    if (formatPart[i] < '0' || formatPart[i] > '9') return false;
+    value = value * 10 + (formatPart[i] - '0');
   }
   precision = value;
   return precision <= MaxPrecision;
@@ -205,7 +205,7 @@ std::string FormatInteger(const FormatArgument::Integer& number, char letter, in
   return {};
 }
 
-std::string FormatValue(const FormatArgument& argument, const std::string& spec, const std::string& format,
+std::string FormatValue(const FormatArgument& argument, const std::string& formatPart, const std::string& format,
                         int index) {
   const FormatArgument::Value& value = argument.Get();
   if (std::holds_alternative<std::monostate>(value)) return {};
@@ -213,7 +213,7 @@ std::string FormatValue(const FormatArgument& argument, const std::string& spec,
   if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
   char letter = 'G';
   int precision = -1;
-  bool known = ParseSpec(spec, letter, precision);
+  bool known = ParseFormatPart(formatPart, letter, precision);
   std::string out;
   if (known) {
     if (const auto* integer = std::get_if<FormatArgument::Integer>(&value)) {
@@ -222,7 +222,7 @@ std::string FormatValue(const FormatArgument& argument, const std::string& spec,
       out = FormatDouble(std::get<double>(value), letter, precision, known);
     }
   }
-  if (!known) Fail(format, "the format \"" + spec + "\" of placeholder {" + std::to_string(index) + "} is not supported");
+  if (!known) Fail(format, "the format \"" + formatPart + "\" of placeholder {" + std::to_string(index) + "} is not supported");
   return out;
 }
 
@@ -297,12 +297,12 @@ std::string ComposeMessage(const std::string& format, const FormatArguments& arg
       SkipBlanks(format, i);
     }
     // format part
-    std::string spec;
+    std::string formatPart;
     if (i < n && format[i] == ':') {
       ++i;
       while (i < n && format[i] != '}') {
         if (format[i] == '{') Fail(format, "the format part at position " + std::to_string(start) + " holds a \"{\"");
-        spec += format[i++];
+        formatPart += format[i++];
       }
     }
     if (i >= n || format[i] != '}') {
@@ -313,7 +313,7 @@ std::string ComposeMessage(const std::string& format, const FormatArguments& arg
       Fail(format, "placeholder {" + std::to_string(index) + "} has no argument (" + std::to_string(args.size()) +
                        " given)");
     }
-    std::string value = FormatValue(args[static_cast<std::size_t>(index)], spec, format, index);
+    std::string value = FormatValue(args[static_cast<std::size_t>(index)], formatPart, format, index);
     const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
     const std::size_t length = CodePoints(value);
     if (length < width) {

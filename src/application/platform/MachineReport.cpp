@@ -1,9 +1,9 @@
-#include "halvex/application/platform/MachineSpec.h"
+#include "halvex/application/platform/MachineReport.h"
 
 #include <atomic>
 #include <cstdint>
 
-#include "application/platform/MachineSpecText.h"
+#include "application/platform/MachineReportText.h"
 #include "halvex/os/MachineFacts.h"
 #include "halvex/testing/ResetRegistry.h"
 

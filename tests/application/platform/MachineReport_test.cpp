@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "halvex/application/platform/MachineSpec.h"
+#include "halvex/application/platform/MachineReport.h"
 #include "halvex/os/MachineFacts.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "os/posix/OsRelease.h"
@@ -54,7 +54,7 @@ class FakeMachineFacts : public MachineFacts {
   HeapFacts Heaps() const override { return heaps; }
 };
 
-class MachineSpecOverFacts : public ::testing::Test {
+class MachineReportOverFacts : public ::testing::Test {
  protected:
   void SetUp() override {
     Halvex::Testing::ResetAllForTesting();
@@ -65,7 +65,7 @@ class MachineSpecOverFacts : public ::testing::Test {
   std::shared_ptr<FakeMachineFacts> facts = std::make_shared<FakeMachineFacts>();
 };
 
-TEST_F(MachineSpecOverFacts, BeforeInitializeTheOptionalFunctionsCountAsAbsent) {
+TEST_F(MachineReportOverFacts, BeforeInitializeTheOptionalFunctionsCountAsAbsent) {
   EXPECT_FALSE(MachineSpec::IsWindows10Later());
   EXPECT_EQ(MachineSpec::GetOS(),
             "Windows 10 Unknown Product (0x00000000) 32bit [Japanese] \r\n"
@@ -73,7 +73,7 @@ TEST_F(MachineSpecOverFacts, BeforeInitializeTheOptionalFunctionsCountAsAbsent) 
   EXPECT_TRUE(facts->productTypeQuery.empty());
 }
 
-TEST_F(MachineSpecOverFacts, AfterInitializeTheEditionAndBitnessAreAskedFor) {
+TEST_F(MachineReportOverFacts, AfterInitializeTheEditionAndBitnessAreAskedFor) {
   facts->version.ServicePackMajor = 2;
   facts->version.ServicePackMinor = 1;
   MachineSpec::Initialize();
@@ -84,20 +84,20 @@ TEST_F(MachineSpecOverFacts, AfterInitializeTheEditionAndBitnessAreAskedFor) {
   EXPECT_EQ(facts->productTypeQuery, (std::vector<uint32_t>{10, 0, 2, 1}));
 }
 
-TEST_F(MachineSpecOverFacts, MissingFunctionsDegradeToUnknownProductAnd32bit) {
+TEST_F(MachineReportOverFacts, MissingFunctionsDegradeToUnknownProductAnd32bit) {
   facts->hasProductType = false;
   facts->hasArchitecture = false;
   MachineSpec::Initialize();
   EXPECT_EQ(MachineSpec::GetOS().substr(0, 57), "Windows 10 Unknown Product (0x00000000) 32bit [Japanese] ");
 }
 
-TEST_F(MachineSpecOverFacts, ArmProcessorIsReportedAs32bit) {
+TEST_F(MachineReportOverFacts, ArmProcessorIsReportedAs32bit) {
   facts->architecture = 12;
   MachineSpec::Initialize();
   EXPECT_EQ(MachineSpec::GetOS().rfind("Windows 10 Professional 32bit [Japanese] \r\n", 0), 0u);
 }
 
-TEST_F(MachineSpecOverFacts, FailedWorkstationTestCountsAsServer) {
+TEST_F(MachineReportOverFacts, FailedWorkstationTestCountsAsServer) {
   facts->workstation = false;
   facts->productType = 0x07;
   MachineSpec::Initialize();
@@ -105,7 +105,7 @@ TEST_F(MachineSpecOverFacts, FailedWorkstationTestCountsAsServer) {
             0u);
 }
 
-TEST_F(MachineSpecOverFacts, SupportedOsIsWindowsNtTenOrLater) {
+TEST_F(MachineReportOverFacts, SupportedOsIsWindowsNtTenOrLater) {
   struct Case {
     PlatformFamily family;
     uint32_t major;
@@ -126,7 +126,7 @@ TEST_F(MachineSpecOverFacts, SupportedOsIsWindowsNtTenOrLater) {
   }
 }
 
-TEST_F(MachineSpecOverFacts, JapaneseLocaleLooksAtTheSystemLocaleOnly) {
+TEST_F(MachineReportOverFacts, JapaneseLocaleLooksAtTheSystemLocaleOnly) {
   struct Case {
     uint32_t lcid;
     uint16_t uiLanguage;
@@ -142,7 +142,7 @@ TEST_F(MachineSpecOverFacts, JapaneseLocaleLooksAtTheSystemLocaleOnly) {
   }
 }
 
-TEST_F(MachineSpecOverFacts, MemoryReportUsesTheLocaleSeparator) {
+TEST_F(MachineReportOverFacts, MemoryReportUsesTheLocaleSeparator) {
   facts->separator = ".";
   EXPECT_EQ(MachineSpec::GetProcessMemoryInfo(),
             "GC memory                \t= 3Mb (3.145.728) \r\n"
@@ -152,7 +152,7 @@ TEST_F(MachineSpecOverFacts, MemoryReportUsesTheLocaleSeparator) {
             "Virtual memory           \t= 4.096Mb (4.294.967.296) \r\n");
 }
 
-TEST(MachineSpecIs64, ThisBuildIs64bit) { EXPECT_TRUE(MachineSpec::Is64()); }
+TEST(MachineReportIs64, ThisBuildIs64bit) { EXPECT_TRUE(MachineSpec::Is64()); }
 
 // --- this machine
 

@@ -1,4 +1,4 @@
-#include "application/platform/MachineSpecText.h"
+#include "application/platform/MachineReportText.h"
 
 #include <array>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "application/platform/MachineSpecText.h"
+#include "application/platform/MachineReportText.h"
 
 namespace {
 
