@@ -57,6 +57,11 @@ class ExclusiveFile {
 // fails on an open file).
 ExclusiveFile CreateFileExclusive(const std::string& path);
 
+// CreateFileExclusive under a fresh temporary name beside `target` (the form the leftover sweep
+// of halvex/os/FileSystem.h recognises), for writers that stream a file and then move it onto
+// its target with MoveOnto.
+ExclusiveFile CreateFileBeside(const std::string& target);
+
 // Creates a folder that only the owner may enter, read and write. Returns false when
 // anything already has the name; throws std::system_error for any other failure (missing
 // parent, no permission).

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "application/files/CopyPlan.h"
-#include "application/files/zip/ReplacementFile.h"
+#include "application/files/ReplacementFile.h"
 #include "halvex/application/feedback/ProgressBar.h"
 #include "halvex/application/files/FileErrors.h"
 #include "halvex/application/files/FileTools.h"

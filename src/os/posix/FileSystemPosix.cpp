@@ -10,12 +10,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "halvex/os/FileSystem.h"
+#include "os/TemporaryNames.h"
 #include "os/WriteBudget.h"
 
 namespace Halvex::OS {
@@ -95,11 +95,8 @@ void LockForWriting(int fd) {
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& target) {
-    std::random_device random;
-    const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-      std::string suffix = ".tmp-";
-      for (int i = 0; i < 8; ++i) suffix += letters[random() % 36];
+      const std::string suffix = Detail::RandomNameSuffix(".tmp-");
       path_ = target + suffix;
       fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ < 0 && errno == ENAMETOOLONG) {

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "halvex/os/FileSystem.h"
+#include "os/TemporaryNames.h"
 #include "os/windows/UniqueHandle.h"
 #include "os/windows/Utf16.h"
 #include "os/windows/WidePath.h"
@@ -119,13 +119,7 @@ std::wstring ResolveLinks(const std::wstring& path, const std::string& original)
   ThrowWin32(ERROR_CANT_RESOLVE_FILENAME, "Too many levels of links", original);
 }
 
-std::wstring RandomSuffix(std::wstring_view kind) {
-  static const wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
-  std::wstring suffix(kind);
-  for (int i = 0; i < 8; ++i) suffix += letters[random() % 36];
-  return suffix;
-}
+std::wstring RandomSuffix(std::string_view kind) { return Windows::ToUtf16(Detail::RandomNameSuffix(kind)); }
 
 bool NameTooLong(DWORD error) { return error == ERROR_FILENAME_EXCED_RANGE || error == ERROR_INVALID_NAME; }
 
@@ -149,7 +143,7 @@ class TemporaryFile {
   explicit TemporaryFile(const std::wstring& target) {
     DWORD error = ERROR_SUCCESS;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::wstring suffix = RandomSuffix(L".tmp-");
+      const std::wstring suffix = RandomSuffix(".tmp-");
       error = Create(NameBeside(target, suffix, false));
       // Some file systems allow shorter names than the usual limit.
       if (NameTooLong(error)) error = Create(NameBeside(target, suffix, true));
@@ -205,7 +199,7 @@ void WriteAll(HANDLE file, std::string_view contents, const std::wstring& path) 
 // ReplaceFileW swaps the new one in.
 std::wstring UnusedNameBeside(const std::wstring& target) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::wstring suffix = RandomSuffix(L".old-");
+    const std::wstring suffix = RandomSuffix(".old-");
     for (const std::wstring& name : {NameBeside(target, suffix, false), NameBeside(target, suffix, true)}) {
       if (::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) break;  // taken: try another
       const DWORD error = ::GetLastError();

@@ -11,7 +11,7 @@
 #include "application/files/zip/ArchiveSources.h"
 #include "application/files/zip/EntryDeflate.h"
 #include "application/files/zip/ParallelWork.h"
-#include "application/files/zip/ReplacementFile.h"
+#include "application/files/ReplacementFile.h"
 #include "application/files/zip/ZipProgress.h"
 #include "application/files/zip/ZipFormat.h"
 #include "application/files/zip/ZipWriter.h"

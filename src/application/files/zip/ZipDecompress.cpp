@@ -10,7 +10,7 @@
 
 #include "application/files/PathJoin.h"
 #include "application/files/zip/EntryNames.h"
-#include "application/files/zip/ReplacementFile.h"
+#include "application/files/ReplacementFile.h"
 #include "application/files/zip/Utf8Path.h"
 #include "application/files/zip/ZipFormat.h"
 #include "application/files/zip/ZipProgress.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "application/files/zip/ReplacementFile.h"
+#include "application/files/ReplacementFile.h"
 #include "application/files/zip/ZipCrypto.h"
 
 namespace Halvex::Application::Detail {

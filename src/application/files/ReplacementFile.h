@@ -1,8 +1,7 @@
 #pragma once
-// A file written under a temporary name beside its target and moved onto the target only
-// when complete, so the target never holds a part. The temporary's name has the form the
-// leftover sweep of halvex/os/FileSystem.h recognises ("<target>.tmp-" and eight letters or
-// digits), so a writer that is killed leaves nothing that stays for good. Writes are
+// A file written under a temporary name beside its target (OS::CreateFileBeside) and moved
+// onto the target only when complete, so the target never holds a part; a writer that is
+// killed leaves only what the leftover sweep removes. Used by the archives and by FileCopy. Writes are
 // buffered; the content streams to disk, whatever its size.
 
 #include <cstddef>

@@ -1,9 +1,8 @@
-#include "application/files/zip/ReplacementFile.h"
+#include "application/files/ReplacementFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 namespace Halvex::Application::Detail {
@@ -13,31 +12,10 @@ namespace fs = std::filesystem;
 
 constexpr size_t BufferSize = size_t{1} << 20;
 
-OS::ExclusiveFile CreateBeside(const std::string& target) {
-  std::random_device random;
-  const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789";
-  for (int attempt = 1;; ++attempt) {
-    std::string suffix = ".tmp-";
-    for (int i = 0; i < 8; ++i) suffix += letters[random() % 36];
-    try {
-      try {
-        return OS::CreateFileExclusive(target + suffix);
-      } catch (const std::system_error& error) {
-        if (error.code() != std::errc::filename_too_long) throw;
-        // The target's own name is close to the limit: the short form in its folder.
-        const fs::path folder = fs::path(target).parent_path();
-        return OS::CreateFileExclusive((folder / (".hx" + suffix)).string());
-      }
-    } catch (const std::system_error& error) {
-      if (error.code() != std::errc::file_exists || attempt == 100) throw;
-    }
-  }
-}
-
 }  // namespace
 
 ReplacementFile::ReplacementFile(std::string target, uint64_t expectedSize)
-    : target_(std::move(target)), file_(CreateBeside(target_)) {
+    : target_(std::move(target)), file_(OS::CreateFileBeside(target_)) {
   buffer_.reserve(static_cast<size_t>(std::min<uint64_t>(BufferSize, expectedSize)));
 }
 
