@@ -8,7 +8,8 @@ packages=(
   libpugixml-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
   libutf8proc-dev libfmt-dev libstb-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xdg-utils g++-mingw-w64-x86-64-posix python3
+  xdg-utils python3
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine wine64
   zip unzip p7zip-full
   clang-14 libclang-rt-14-dev
   dpkg-dev file

@@ -1,6 +1,6 @@
 // A Windows host as the library meets it: <windows.h> first (with or without UNICODE), then
-// the library's headers, then the host's own Win32 calls. scripts/check-windows-seam.sh
-// compiles it; scripts/check-windows-build.sh links it against the MinGW-built libraries.
+// the library's headers, then the host's own Win32 calls. Built and run by the Windows build
+// (scripts/check-windows.sh runs it under Wine).
 #include <windows.h>
 
 #include <halvex/halvex.h>

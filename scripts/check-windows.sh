@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The Windows build, made and tested on Linux: the third-party libraries cross-built with
+# MinGW-w64 (scripts/build-windows-deps.sh), then the three libraries, the halvex program, the
+# test suite and the <windows.h>-first hosts (tests/windows_consumer), and the whole suite
+# run under Wine, headless, from ctest (the toolchain's emulator).
+#
+# Everything lives in the build folder and is kept between runs: the libraries' prefix, the
+# Wine prefix and the build itself.
+# Usage: check-windows.sh [build-folder [ctest arguments...]]   (default build/windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+mkdir -p "${1:-build/windows}"
+build=$(cd "${1:-build/windows}" && pwd)
+shift || true
+
+for tool in x86_64-w64-mingw32-g++-posix wine wineserver wineboot; do
+  command -v "$tool" >/dev/null 2>&1 ||
+    { echo "check-windows.sh: $tool not found (scripts/install-deps.sh installs it)" >&2; exit 1; }
+done
+
+bash scripts/build-windows-deps.sh "$build/deps"
+
+# Wine: a prefix of our own, no display (console programs need none, and a message box then
+# returns at once instead of waiting for a click), no debug chatter, and no offer to install
+# Mono or Gecko.
+export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "check-windows.sh: making the Wine prefix"
+  wineboot -i >/dev/null 2>&1
+  wineserver -w  # wineboot returns before the prefix is written
+fi
+# A server kept warm for the whole run: otherwise each program pays for starting one. (It
+# answers 2 when one already runs for this prefix.)
+wineserver -p >/dev/null 2>&1 || true
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+
+# The emulator ctest (and test discovery) starts every .exe through.
+emulator="env;-u;DISPLAY;WINEPREFIX=$WINEPREFIX;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;wine"
+cmake -S "$root" -B "$build/build" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGWToolchain.cmake" -DHALVEX_WINDOWS_PREFIX="$build/deps/prefix" \
+      -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DHALVEX_BUILD_BENCHMARKS=OFF \
+      -DZLIB_USE_STATIC_LIBS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" >/dev/null
+cmake --build "$build/build"
+
+echo "== the test suite under Wine"
+ctest --test-dir "$build/build" --output-on-failure --timeout 300 "$@"
