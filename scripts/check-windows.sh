@@ -7,6 +7,7 @@
 # Everything lives in the build folder and is kept between runs: the libraries' prefix, the
 # Wine prefix and the build itself.
 # Usage: check-windows.sh [build-folder [ctest arguments...]]   (default build/windows)
+#   HALVEX_WINDOWS_TARGETS="a b" builds only those targets (then pass ctest -L/-R to match).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -42,7 +43,12 @@ cmake -S "$root" -B "$build/build" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGWToolchain.cmake" -DHALVEX_WINDOWS_PREFIX="$build/deps/prefix" \
       -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DHALVEX_BUILD_BENCHMARKS=OFF \
       -DZLIB_USE_STATIC_LIBS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" >/dev/null
-cmake --build "$build/build"
+if [ -n "${HALVEX_WINDOWS_TARGETS:-}" ]; then
+  # shellcheck disable=SC2086
+  cmake --build "$build/build" --target $HALVEX_WINDOWS_TARGETS
+else
+  cmake --build "$build/build"
+fi
 
 echo "== the test suite under Wine"
 ctest --test-dir "$build/build" --output-on-failure --timeout 300 "$@"
