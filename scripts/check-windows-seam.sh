@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Compile checks for Windows with the MinGW-w64 cross compiler. Syntax and types only: nothing
-# is linked or run here (scripts/check-windows-build.sh links), so this cannot show that the
-# Windows code behaves as it should.
+# Quick compile checks for Windows with the MinGW-w64 cross compiler, before anything is
+# built. Syntax and types only: scripts/check-windows.sh builds, links and runs the Windows
+# side under Wine.
 #  1. The Windows side of the OS seam: src/os/windows/, the shared src/os/ files and the
 #     random source in src/math/random/windows/.
 #  2. The public headers in a host that includes <windows.h> first (tests/windows_consumer/
