@@ -135,7 +135,8 @@ class WindowsMachineFacts final : public MachineFacts {
       counters.cb = sizeof(counters);
       if (Kernel32().getProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PPROCESS_MEMORY_COUNTERS>(&counters),
                                           sizeof(counters)))
-        facts.PrivateBytes = counters.PrivateUsage;
+        // Both are the process's commit charge; Wine leaves PrivateUsage at 0.
+        facts.PrivateBytes = counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
     }
     MEMORYSTATUSEX status{};
     status.dwLength = sizeof(status);

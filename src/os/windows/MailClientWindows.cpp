@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "halvex/os/MailClient.h"
+#include "os/windows/MapiMail.h"
 #include "os/windows/Utf16.h"
 
 namespace Halvex::OS {
@@ -32,6 +33,8 @@ std::string ToAnsi(const std::string& utf8) {
 
 class WindowsMailClient final : public MailClient {
  public:
+  explicit WindowsMailClient(LPMAPISENDMAIL sendMail = nullptr) : sendMail_(sendMail) {}
+
   // The library stays loaded for the run.
   bool Load() override {
     if (sendMail_ == nullptr) {
@@ -66,6 +69,9 @@ class WindowsMailClient final : public MailClient {
     std::vector<MapiFileDesc> files(paths.size());
     for (size_t i = 0; i < paths.size(); ++i) {
       files[i] = {};
+      // No place in the body: a position of 0 for each would have mail programs put every
+      // file over the first character, and some refuse a mail without a body then.
+      files[i].nPosition = static_cast<ULONG>(-1);
       files[i].lpszPathName = paths[i].data();
     }
     MapiMessage message{};
@@ -90,5 +96,11 @@ class WindowsMailClient final : public MailClient {
 }  // namespace
 
 std::shared_ptr<MailClient> CreateNativeMailClient() { return std::make_shared<WindowsMailClient>(); }
+
+namespace Windows {
+std::shared_ptr<MailClient> CreateMapiMailClient(LPMAPISENDMAIL sendMail) {
+  return std::make_shared<WindowsMailClient>(sendMail);
+}
+}  // namespace Windows
 
 }  // namespace Halvex::OS

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "FolderTime.h"
 #include "application/platform/AttachmentFiles.h"
+#include "halvex/os/PathSeparator.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -31,6 +33,9 @@ TEST(AttachmentFileName, HasTwoDigitDatePartsAndAtLeastThreeDigitNumber) {
   EXPECT_EQ(AttachmentFileName({2031, 12, 31, 0, 0, 0}, 7, ".png"), "IMG_311231_007.png");
 }
 
+// The folder and the name are joined with the platform's separator.
+const std::string kSeparator(Halvex::OS::PathSeparatorText);
+
 class AttachmentFolder : public ::testing::Test {
  protected:
   // A file in the folder last written `age` before now.
@@ -50,23 +55,23 @@ class AttachmentFolder : public ::testing::Test {
 
 TEST_F(AttachmentFolder, IsCreatedAndNumbersRunPerDay) {
   const std::string first = NewName("jpg");
-  EXPECT_EQ(first, folder_ + "/IMG_240305_001.jpg");
+  EXPECT_EQ(first, folder_ + kSeparator + "IMG_240305_001.jpg");
   EXPECT_TRUE(fs::is_directory(folder_));
   EXPECT_FALSE(fs::exists(first));  // the name only
   EXPECT_EQ(NewName("jpg"), first);
 
   temp_.Write("MailIMG/IMG_240305_001.jpg", "image");
-  EXPECT_EQ(NewName(".JPG"), folder_ + "/IMG_240305_002.jpg");
+  EXPECT_EQ(NewName(".JPG"), folder_ + kSeparator + "IMG_240305_002.jpg");
   // Another extension and another day each start at 001.
-  EXPECT_EQ(NewName("png"), folder_ + "/IMG_240305_001.png");
-  EXPECT_EQ(NewName("jpg", {2024, 3, 6, 0, 0, 0}), folder_ + "/IMG_240306_001.jpg");
+  EXPECT_EQ(NewName("png"), folder_ + kSeparator + "IMG_240305_001.png");
+  EXPECT_EQ(NewName("jpg", {2024, 3, 6, 0, 0, 0}), folder_ + kSeparator + "IMG_240306_001.jpg");
 }
 
 TEST_F(AttachmentFolder, TakesTheFirstGapAndSkipsFoldersOfThatName) {
   temp_.Write("MailIMG/IMG_240305_001.jpg", "image");
   temp_.Folder("MailIMG/IMG_240305_002.jpg");
   temp_.Write("MailIMG/IMG_240305_004.jpg", "image");
-  EXPECT_EQ(NewName("jpg"), folder_ + "/IMG_240305_003.jpg");
+  EXPECT_EQ(NewName("jpg"), folder_ + kSeparator + "IMG_240305_003.jpg");
 }
 
 TEST_F(AttachmentFolder, DeletesFilesOfTheExtensionThirtyDaysOrOlder) {
@@ -80,9 +85,10 @@ TEST_F(AttachmentFolder, DeletesFilesOfTheExtensionThirtyDaysOrOlder) {
   const std::string jpeg = Aged("IMG_240101_001.jpeg", hours(24 * 31));
   const std::string future = Aged("IMG_240405_001.jpg", hours(-24 * 10));
   const std::string oldFolder = temp_.Folder("MailIMG/archive.jpg");
-  fs::last_write_time(oldFolder, now_ - hours(24 * 60));
   const std::string nested = temp_.Write("MailIMG/archive.jpg/IMG_230101_001.jpg", "x");
   fs::last_write_time(nested, now_ - hours(24 * 365));
+  // After the file in it, which would make it new again.
+  Halvex::Testing::SetFolderWriteTime(oldFolder, now_ - hours(24 * 60));
 
   NewName("jpg");
 

@@ -14,6 +14,7 @@
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/platform/MailSender.h"
 #include "halvex/os/MailClient.h"
+#include "halvex/os/PathSeparator.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/drawing/ImageCodec.h"
 #include "halvex/tools/host/HostServices.h"
@@ -198,7 +199,7 @@ TEST_F(MailSenderTest, ImageIsSavedAsJpegAndSent) {
   ASSERT_EQ(client->drafts.size(), 1u);
   ASSERT_EQ(client->drafts[0].AttachmentFiles.size(), 1u);
   const std::string path = client->drafts[0].AttachmentFiles[0];
-  const std::string folder = Halvex::Application::Directories::Temporary() + "MailIMG/";
+  const std::string folder = Halvex::Application::Directories::Temporary() + "MailIMG" + std::string(Halvex::OS::PathSeparatorText);
   EXPECT_EQ(path.rfind(folder + "IMG_", 0), 0u) << path;
   EXPECT_EQ(path.substr(path.size() - 8), "_001.jpg");
   const auto decoded = Halvex::Tools::DecodeImageFile(path);  // the file stays for the mail program
@@ -222,7 +223,7 @@ TEST_F(MailSenderTest, ImageThatCannotBeSavedIsReportedAndNotSent) {
 
 TEST_F(MailSenderTest, AttachmentNamesComeFromTheTemporaryFolder) {
   const std::string name = MailSender::GetNewAttachmentFileName("PNG");
-  const std::string folder = Halvex::Application::Directories::Temporary() + "MailIMG/";
+  const std::string folder = Halvex::Application::Directories::Temporary() + "MailIMG" + std::string(Halvex::OS::PathSeparatorText);
   EXPECT_EQ(name.rfind(folder + "IMG_", 0), 0u) << name;
   EXPECT_EQ(name.substr(name.size() - 8), "_001.png");
   EXPECT_EQ(name.size(), folder.size() + std::string("IMG_yymmdd_001.png").size());

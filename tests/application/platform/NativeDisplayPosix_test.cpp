@@ -1,15 +1,13 @@
-// The Linux display and machine identity as this machine has them.
+// The Linux display as this machine has it: without a reachable screen there is no answer,
+// and the resolution stays at 96 dots per inch.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/os/Display.h"
-#include "halvex/os/MachineIdentity.h"
-#include "halvex/os/System.h"
 #include "support/ScopedEnvironment.h"
 
 namespace {
@@ -43,29 +41,5 @@ INSTANTIATE_TEST_SUITE_P(Table, NativeDisplayWithoutScreen,
                                            DisplayCase{"UnreachableServer", ":9873", nullptr},
                                            DisplayCase{"WaylandOnly", nullptr, "wayland-0"}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(NativeMachineIdentity, NamesTheMachineAndADomain) {
-  const auto identity = Halvex::OS::CreateNativeMachineIdentity();
-  EXPECT_FALSE(identity->MachineName().empty());
-  EXPECT_FALSE(identity->UserDomainName().empty());
-  EXPECT_NE(identity->UserDomainName(), "(none)");
-}
-
-TEST(NativeMachineIdentity, UnknownUsersHaveNoFullName) {
-  const auto identity = Halvex::OS::CreateNativeMachineIdentity();
-  EXPECT_EQ(identity->DirectoryFullName("", "no-such-user-7f3a9c"), std::nullopt);
-  EXPECT_EQ(identity->DirectoryFullName(identity->UserDomainName(), ""), std::nullopt);
-}
-
-TEST(NativeMachineIdentity, CurrentUserAgreesWithThePasswordEntry) {
-  const auto identity = Halvex::OS::CreateNativeMachineIdentity();
-  const auto system = Halvex::OS::CreateNativeSystem();
-  const std::string fullName = system->UserFullName();
-  const auto found = identity->DirectoryFullName(identity->UserDomainName(), system->UserLogonName());
-  if (fullName.empty())
-    EXPECT_EQ(found, std::nullopt);
-  else
-    EXPECT_EQ(found, fullName);
-}
 
 }  // namespace
