@@ -14,6 +14,17 @@ struct DecodeCase {
   std::string expected;
 };
 
+// What the code page's table makes of bytes it does not define: iconv's replacement character
+// on POSIX; on Windows the system's own table (a lone lead byte is its default character
+// U+30FB, 0xA0 its private-use U+F8F0), as Windows itself shows such names.
+#ifdef _WIN32
+const char* const kLoneLeadByte = "a\xE3\x83\xBB";
+const char* const kUndefinedByte = "\xEF\xA3\xB0x";
+#else
+const char* const kLoneLeadByte = "a\xEF\xBF\xBD";
+const char* const kUndefinedByte = "\xEF\xBF\xBDx";
+#endif
+
 TEST(EntryNames, DecodesCodePage932WithoutTheFlagAndTakesUtf8WithIt) {
   const DecodeCase cases[] = {
       {"plain.txt", false, "plain.txt"},
@@ -22,8 +33,8 @@ TEST(EntryNames, DecodesCodePage932WithoutTheFlagAndTakesUtf8WithIt) {
       {"\x95\x5c\x8e\xa6\x5c\x7e", false, "表示\\~"},
       {"\xb1\xb2", false, "ｱｲ"},  // half-width katakana
       // A lead byte without its trail, a byte the code page leaves undefined.
-      {"a\x81", false, "a\xEF\xBF\xBD"},
-      {"\xa0x", false, "\xEF\xBF\xBDx"},
+      {"a\x81", false, kLoneLeadByte},
+      {"\xa0x", false, kUndefinedByte},
       {"日本語.txt", true, "日本語.txt"},
   };
   for (const DecodeCase& c : cases) EXPECT_EQ(DecodeEntryName(c.stored, c.utf8Flag), c.expected) << c.expected;

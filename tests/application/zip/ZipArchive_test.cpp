@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "application/zip/ArchiveTools.h"
+#include "application/zip/ArchiveRecords.h"
 #include "application/zip/ZipFixture.h"
 #include "halvex/application/files/Zip.h"
+#include "halvex/os/PathSeparator.h"
 
 namespace Halvex::Application::ZipTesting {
 namespace {
@@ -34,7 +35,7 @@ TEST_P(ZipWriteOptionsTest, RoundTripsAndWritesTheRecordsAskedFor) {
   const std::string archive = dir.Path() + "out.zip";
   Zip::Compress(source, archive, c.password, "", 0, 100, false, c.useZip64);
 
-  const Listing listing = ListWithPython(archive);
+  const Listing listing = ListEntries(archive);
   ASSERT_TRUE(listing.ok);
   ASSERT_EQ(listing.entries.size(), tree.size());
   EXPECT_EQ(listing.zip64End, c.useZip64);
@@ -62,14 +63,15 @@ TEST_F(ZipTest, CompressFileStoresOneEntryUnderItsBareNameAndDecompressFileRetur
   const std::string file = dir.Write("deep/inside/報告書.txt", "report");
   const std::string archive = dir.Path() + "one.zip";
   Zip::CompressFile(file, archive, "", "", 0, 100, false);
-  const Listing listing = ListWithPython(archive);
+  const Listing listing = ListEntries(archive);
   ASSERT_EQ(listing.entries.size(), 1u);
   EXPECT_EQ(listing.entries[0].name, "報告書.txt");
 
   const std::string target = dir.Path() + "target";
   const std::optional<std::string> path = Zip::DecompressFile(archive, target, "", "", 0, 100);
   ASSERT_TRUE(path);
-  EXPECT_EQ(*path, target + "/報告書.txt");
+  // Joined with the platform's separator.
+  EXPECT_EQ(*path, target + std::string(OS::PathSeparatorText) + "報告書.txt");
   EXPECT_EQ(ReadFile(*path), "report");
 }
 
@@ -98,7 +100,7 @@ TEST_F(ZipTest, DecompressFileAnswersEmptyForNoEntryAMissingArchiveAndAFailure) 
 TEST_F(ZipTest, ReplacesAnExistingArchiveAndLeavesItAloneWhenWritingFails) {
   const std::string archive = dir.Write("out.zip", "old contents");
   Zip::Compress(MakeSource({{"new.txt", "new"}}), archive, "", "");
-  const Listing listing = ListWithPython(archive);
+  const Listing listing = ListEntries(archive);
   ASSERT_EQ(listing.entries.size(), 1u);
 
   const std::string before = ReadFile(archive);

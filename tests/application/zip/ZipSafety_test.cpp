@@ -1,13 +1,13 @@
 // Archives whose entries would land outside the target folder are refused before anything
-// is written, with the entry named in the error. The archives are made by Python's zipfile,
-// which stores names as given.
+// is written, with the entry named in the error. The archives are crafted outside the
+// library (ArchiveRecords.h), with names stored as given.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "application/zip/ArchiveTools.h"
+#include "application/zip/ArchiveRecords.h"
 #include "application/zip/ZipFixture.h"
 #include "halvex/application/files/Zip.h"
 
@@ -22,24 +22,15 @@ class ZipSafetyTest : public ZipTest {
   // `symlinkEntry` marks the named entry as a Unix symbolic link to "../outside".
   std::string Craft(const std::vector<std::string>& names, const std::string& symlinkEntry = "") {
     const std::string archive = dir.Path() + "crafted.zip";
-    std::string list;
-    for (const std::string& name : names) list += " " + Quote(name);
-    const RunResult run = RunShell("python3 -c " + Quote(R"PY(
-import sys, zipfile
-archive, link, names = sys.argv[1], sys.argv[2], sys.argv[3:]
-with zipfile.ZipFile(archive, 'w') as z:
-    z.writestr('good.txt', 'good')
-    for name in names:
-        info = zipfile.ZipInfo(name)
-        if name == link:
-            info.external_attr = 0o120777 << 16
-            info.create_system = 3
-            z.writestr(info, '../outside')
-        else:
-            z.writestr(info, 'x')
-)PY") + " " + Quote(archive) + " " + Quote(symlinkEntry) + list);
-    EXPECT_EQ(run.status, 0) << run.output;
+    CraftArchive(archive, names, symlinkEntry);
     return archive;
+  }
+
+  // Links in the target need a system that makes them (Wine makes none; Windows does).
+  bool CanMakeLinks() {
+    std::error_code error;
+    fs::create_symlink(dir.Write("probe-target", ""), dir.Path() + "probe-link", error);
+    return !error;
   }
 
   void ExpectRefused(const std::string& archive, const std::string& entry) {
@@ -59,7 +50,6 @@ with zipfile.ZipFile(archive, 'w') as z:
 };
 
 TEST_F(ZipSafetyTest, RefusesNamesThatClimbOutOrAreAbsolute) {
-  if (!HaveTool("python3")) return;
   const std::string absolute = dir.Path() + "outside/evil.txt";
   for (const std::string& name : {std::string("../../outside/evil.txt"), std::string("sub/../../../outside/evil.txt"),
                                  std::string("..\\..\\outside\\evil.txt"), absolute, std::string("C:/evil.txt")}) {
@@ -69,7 +59,7 @@ TEST_F(ZipSafetyTest, RefusesNamesThatClimbOutOrAreAbsolute) {
 }
 
 TEST_F(ZipSafetyTest, RefusesAnEntryThatLeadsThroughALinkInTheTarget) {
-  if (!HaveTool("python3")) return;
+  if (!CanMakeLinks()) GTEST_SKIP() << "this system makes no symbolic links";
   const std::string target = dir.Folder("target/inner");
   fs::create_directory_symlink(dir.Path() + "outside", target + "link");
   const std::string archive = Craft({"link/evil.txt"});
@@ -85,7 +75,7 @@ TEST_F(ZipSafetyTest, RefusesAnEntryThatLeadsThroughALinkInTheTarget) {
 
 // A link where a file is extracted is replaced by the file; what it pointed to stays as it was.
 TEST_F(ZipSafetyTest, AFileExtractedOverALinkReplacesTheLink) {
-  if (!HaveTool("python3")) return;
+  if (!CanMakeLinks()) GTEST_SKIP() << "this system makes no symbolic links";
   const std::string victim = dir.Write("outside/victim.txt", "untouched");
   const std::string target = dir.Folder("target/inner");
   fs::create_symlink(victim, target + "good.txt");
@@ -98,7 +88,6 @@ TEST_F(ZipSafetyTest, AFileExtractedOverALinkReplacesTheLink) {
 // A link stored in the archive becomes a plain file holding the link's text, so a later
 // entry cannot go through it.
 TEST_F(ZipSafetyTest, AStoredLinkIsNeverCreated) {
-  if (!HaveTool("python3")) return;
   const std::string archive = Craft({"ln", "ln/evil.txt"}, "ln");
   const std::string target = dir.Path() + "target/inner";
   EXPECT_THROW(Zip::Decompress(archive, target), Zip::Error);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "application/zip/ArchiveTools.h"
 #include "application/zip/ZipFixture.h"
 #include "halvex/application/files/Zip.h"
 
@@ -20,29 +19,16 @@ TEST_F(ZipTest, ZlibOfAnEmptyFileIsTheEmptyStream) {
   EXPECT_TRUE(Zip::DecompressZlib(text).empty());
 }
 
-// Above 1 MiB the stream is deflated in chunks; Python's zlib must read it as one stream,
-// and what Python writes must come back here.
-TEST_F(ZipTest, ZlibRoundTripsAndAgreesWithPython) {
+// Above 1 MiB the stream is deflated in chunks. (Python's zlib reads what is written here and
+// writes what is read here in ZipInterop_test.cpp.)
+TEST_F(ZipTest, ZlibRoundTrips) {
   for (const size_t size : {size_t{1000}, size_t{3 << 20} + 77}) {
     SCOPED_TRACE(size);
     const std::string data = NoiseBytes(size / 2, 4) + std::string(size - size / 2, 'q');
-    const std::string file = dir.Write("data" + std::to_string(size), data);
     std::string text;
-    ASSERT_TRUE(Zip::CompressZlib(file, text));
+    ASSERT_TRUE(Zip::CompressZlib(dir.Write("data" + std::to_string(size), data), text));
     EXPECT_EQ(Text(Zip::DecompressZlib(text)), data);
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
-
-    if (!HaveTool("python3")) continue;
-    const std::string ours = dir.Write("ours.b64", text);
-    const RunResult check = RunShell("python3 -c " + Quote(R"PY(
-import base64, sys, zlib
-text = open(sys.argv[1]).read()
-data = open(sys.argv[2], 'rb').read()
-assert zlib.decompress(base64.b64decode(text, validate=True)) == data
-open(sys.argv[3], 'w').write(base64.b64encode(zlib.compress(data, 6)).decode())
-)PY") + " " + Quote(ours) + " " + Quote(file) + " " + Quote(dir.Path() + "theirs.b64"));
-    ASSERT_EQ(check.status, 0) << check.output;
-    EXPECT_EQ(Text(Zip::DecompressZlib(ReadFile(dir.Path() + "theirs.b64"))), data);
   }
 }
 
