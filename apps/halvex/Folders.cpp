@@ -1,12 +1,14 @@
 #include "Folders.h"
 
-#include <stdlib.h>
-
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
+#include "Utf8Path.h"
+#include "halvex/os/ExclusiveCreate.h"
+#include "halvex/os/PathSeparator.h"
 #include "halvex/os/System.h"
 
 namespace Halvex::Cli {
@@ -16,8 +18,8 @@ namespace {
 
 bool IsInside(const std::string& child, const std::string& parent) {
   std::error_code ec;
-  const fs::path c = fs::weakly_canonical(fs::absolute(child), ec);
-  const fs::path p = fs::weakly_canonical(fs::absolute(parent), ec);
+  const fs::path c = fs::weakly_canonical(fs::absolute(FsPath(child)), ec);
+  const fs::path p = fs::weakly_canonical(fs::absolute(FsPath(parent)), ec);
   if (ec) return false;
   auto ci = c.begin();
   for (auto pi = p.begin(); pi != p.end(); ++pi, ++ci) {
@@ -29,14 +31,28 @@ bool IsInside(const std::string& child, const std::string& parent) {
 
 void RequireFolder(const std::string& what, const std::string& path) {
   std::error_code ec;
-  if (!fs::is_directory(path, ec)) throw std::runtime_error(what + " not found: " + path);
+  if (!fs::is_directory(FsPath(path), ec)) throw std::runtime_error(what + " not found: " + path);
 }
 
 }  // namespace
 
 std::string AsFolder(std::string path) {
-  if (path.empty() || path.back() != '/') path += '/';
+  if (path.empty() || !OS::IsPathSeparator(path.back())) path += OS::PathSeparator;
   return path;
+}
+
+std::string CreateUniqueFolder(const std::string& prefix) {
+  static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device device;
+  std::mt19937 generator(device());
+  std::uniform_int_distribution<size_t> pick(0, sizeof(letters) - 2);
+  // A name someone else took (or planted) is never used: try another.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string path = prefix + "-";
+    for (int i = 0; i < 8; ++i) path += letters[pick(generator)];
+    if (OS::CreateDirectoryExclusive(path)) return path;
+  }
+  throw std::runtime_error("cannot create a new folder named " + prefix + "-...");
 }
 
 void AddFolderOptions(CLI::App& command, FolderOptions& options) {
@@ -48,19 +64,17 @@ void AddFolderOptions(CLI::App& command, FolderOptions& options) {
 
 std::string SampleFolder() {
   std::error_code ec;
-  const fs::path exe = fs::path(OS::CurrentSystem().ExecutablePath());
+  const fs::path exe = FsPath(OS::CurrentSystem().ExecutablePath());
   const fs::path installed = exe.parent_path().parent_path() / "share" / "halvex" / "sample";
-  if (fs::is_directory(installed / "install", ec)) return AsFolder(installed.lexically_normal().string());
+  if (fs::is_directory(installed / "install", ec)) return AsFolder(Utf8(installed.lexically_normal()));
 #ifdef HALVEX_SOURCE_SAMPLE_DIR
-  if (fs::is_directory(fs::path(HALVEX_SOURCE_SAMPLE_DIR) / "install", ec)) return HALVEX_SOURCE_SAMPLE_DIR;
+  if (fs::is_directory(FsPath(HALVEX_SOURCE_SAMPLE_DIR) / "install", ec)) return HALVEX_SOURCE_SAMPLE_DIR;
 #endif
-  throw std::runtime_error("the sample installation is missing (looked in " + installed.string() + ")");
+  throw std::runtime_error("the sample installation is missing (looked in " + Utf8(installed) + ")");
 }
 
 ScratchFolder::ScratchFolder(const std::string& prefix, bool keep) : keep_(keep) {
-  std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch folder in " + pattern);
-  path_ = AsFolder(pattern);
+  path_ = AsFolder(CreateUniqueFolder(Utf8(fs::temp_directory_path() / FsPath(prefix))));
 }
 
 ScratchFolder ScratchFolder::Existing(const std::string& path) {
@@ -72,7 +86,7 @@ ScratchFolder ScratchFolder::Existing(const std::string& path) {
 ScratchFolder::~ScratchFolder() {
   if (keep_ || path_.empty()) return;
   std::error_code ec;
-  fs::remove_all(path_, ec);
+  fs::remove_all(FsPath(path_), ec);
 }
 
 Folders Resolve(const FolderOptions& options, Access access, const ScratchFolder& scratch) {
@@ -92,13 +106,13 @@ Folders Resolve(const FolderOptions& options, Access access, const ScratchFolder
   if (!options.Temp.empty()) {
     folders.Temp = AsFolder(options.Temp);
   } else {
-    folders.Temp = scratch.Path() + "temp/";
-    fs::create_directories(folders.Temp);
+    folders.Temp = AsFolder(scratch.Path() + "temp");
+    fs::create_directories(FsPath(folders.Temp));
   }
 
   RequireFolder("installation folder", folders.Install);
   std::error_code ec;
-  if (!fs::is_directory(folders.Install + "Files", ec))
+  if (!fs::is_directory(FsPath(folders.Install + "Files"), ec))
     throw std::runtime_error("not an installation tree (no Files/ folder): " + folders.Install);
   RequireFolder("user's data folder", folders.User);
   RequireFolder("common data folder", folders.Common);

@@ -64,4 +64,9 @@ Folders Resolve(const FolderOptions& options, Access access, const ScratchFolder
 // path with a trailing separator.
 std::string AsFolder(std::string path);
 
+// Creates a new folder named prefix + "-" + a random suffix, only for this user, never
+// reusing anything already at the name; returns its path (no trailing separator). Throws
+// when it cannot.
+std::string CreateUniqueFolder(const std::string& prefix);
+
 }  // namespace Halvex::Cli

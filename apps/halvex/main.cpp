@@ -2,19 +2,18 @@
 // tool for an installation and a user's data folder (the other subcommands).
 
 #include <CLI/CLI.hpp>
-#include <csignal>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "commands/Commands.h"
+#include "platform/Process.h"
 #include "terminal/Console.h"
 #include "terminal/TerminalStatusBar.h"
 
 int main(int argc, char** argv) {
   using namespace Halvex;
-  // Output cut short (`halvex paths | head`) must not kill the program before it has removed
-  // its scratch folders; the rest of the output is simply lost.
-  std::signal(SIGPIPE, SIG_IGN);
+  Platform::PrepareProcess();
   CLI::App app("The Halvex library's terminal host: a demo of the whole library and a tool for the user's data",
                "halvex");
   app.require_subcommand(1);
@@ -33,7 +32,10 @@ int main(int argc, char** argv) {
   Cli::AddIconsCommand(app);
 
   try {
-    app.parse(argc, argv);
+    const std::vector<std::string> arguments = Platform::Utf8Arguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+    app.parse(static_cast<int>(pointers.size()), pointers.data());
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   } catch (const Cli::CommandError& e) {

@@ -8,8 +8,19 @@ std::string Folder() { return HALVEX_SAMPLE_DIR; }
 
 std::string Path(const std::string& relative) { return Folder() + relative; }
 
+namespace {
+std::string FromU8(const std::u8string& text) { return std::string(text.begin(), text.end()); }
+}  // namespace
+
+std::string Utf8(const std::filesystem::path& path) { return FromU8(path.u8string()); }
+std::string GenericUtf8(const std::filesystem::path& path) { return FromU8(path.generic_u8string()); }
+std::filesystem::path FsPath(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())); }
+
 SampleCopy::SampleCopy() {
-  std::filesystem::copy(std::filesystem::path(Folder()), std::filesystem::path(temp_.Path()),
+  // Without the trailing separator: the MinGW runtime's copy finds no source that ends in one.
+  std::string source = Folder();
+  source.pop_back();
+  std::filesystem::copy(FsPath(source), FsPath(temp_.Path()),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -3,6 +3,7 @@
 // test that starts the program on it (and so writes the user's files) never changes the
 // committed files.
 
+#include <filesystem>
 #include <string>
 
 #include "support/TempDir.h"
@@ -13,6 +14,12 @@ namespace Halvex::Testing::Sample {
 std::string Folder();
 // Folder() + relative.
 std::string Path(const std::string& relative);
+
+// A std::filesystem path as the library's UTF-8 text and back: a narrow path string is in the
+// ANSI code page on Windows, not UTF-8. Utf8 keeps the native separators; GenericUtf8 uses '/'.
+std::string Utf8(const std::filesystem::path& path);
+std::string GenericUtf8(const std::filesystem::path& path);
+std::filesystem::path FsPath(const std::string& utf8);
 
 // A copy of the whole sample in a fresh temporary folder.
 class SampleCopy {

@@ -32,8 +32,9 @@ namespace App = Halvex::Application;
 
 std::map<std::string, std::string> FilesBelow(const std::string& folder) {
   std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files[std::filesystem::relative(entry.path(), folder).string()] = ReadFile(entry.path());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(FsPath(folder)))
+    if (entry.is_regular_file())
+      files[GenericUtf8(std::filesystem::relative(entry.path(), FsPath(folder)))] = ReadFile(Utf8(entry.path()));
   return files;
 }
 
@@ -97,7 +98,7 @@ TEST(SampleLifecycle, AHostsWholeRunWritesTheUsersFilesAndABackup) {
   EXPECT_EQ(settings.Int32("StaticSettings.UndoMaxCount"), 80);
   Tools::SettingsProvider parameters;
   EXPECT_TRUE(parameters.Load(userFiles + "Parameters.xml"));
-  EXPECT_TRUE(std::filesystem::exists(userFiles + "DebugFlags.xml"));
+  EXPECT_TRUE(std::filesystem::exists(FsPath(userFiles + "DebugFlags.xml")));
   EXPECT_TRUE(App::FailedSaves().empty());
   EXPECT_TRUE(App::UnreadableFiles().empty());
   for (const auto& [name, contents] : FilesBelow(userFiles))

@@ -52,8 +52,8 @@ namespace App = Halvex::Application;
 // Every file below a folder with its contents, to see what a run wrote.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
   std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files[entry.path().string()] = ReadFile(entry.path().string());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(FsPath(folder)))
+    if (entry.is_regular_file()) files[Utf8(entry.path())] = ReadFile(Utf8(entry.path()));
   return files;
 }
 
@@ -150,7 +150,7 @@ TEST_F(SampleStartup, ReadsCompanionFilesFromTheUserOrTheDefaults) {
   EXPECT_TRUE(*App::WeldDBSettings() == weld);
   ASSERT_TRUE(App::SupportSelectionTable()->IsLoaded());
   EXPECT_EQ(App::SupportSelectionTableStream()->Length(),
-            static_cast<int64_t>(std::filesystem::file_size(DefaultFile("SupportSelectionTable.xlsx"))));
+            static_cast<int64_t>(std::filesystem::file_size(FsPath(DefaultFile("SupportSelectionTable.xlsx")))));
   EXPECT_EQ(App::CalculationTables()->CurrentLiftingHeightSetting()->Name, "Harbour Tower");
 }
 

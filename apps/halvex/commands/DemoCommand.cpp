@@ -9,6 +9,7 @@
 
 #include "Folders.h"
 #include "Session.h"
+#include "Utf8Path.h"
 #include "commands/Commands.h"
 #include "commands/DemoTour.h"
 #include "commands/FileSnapshot.h"
@@ -30,11 +31,11 @@ struct DemoOptions {
 void PrintChangesByFolder(const std::vector<std::pair<std::string, std::string>>& changes) {
   std::map<std::string, std::pair<int, std::string>> folders;
   for (const auto& [path, what] : changes) {
-    auto& [added, changed] = folders[fs::path(path).parent_path().string() + "/"];
+    auto& [added, changed] = folders[AsFolder(Utf8(FsPath(path).parent_path()))];
     if (what == "new") {
       ++added;
     } else {
-      changed += (changed.empty() ? "" : ", ") + fs::path(path).filename().string();
+      changed += (changed.empty() ? "" : ", ") + Utf8(FsPath(path).filename());
     }
   }
   for (const auto& [folder, counts] : folders) {
@@ -49,10 +50,11 @@ void RunDemo(const DemoOptions& options) {
   using Terminal::Tone;
   // Everything the demo writes lands in one folder it keeps for the reader to look at.
   std::error_code ec;
-  if (!options.scratch.empty() && fs::exists(options.scratch, ec) &&
-      !(fs::is_directory(options.scratch, ec) && fs::is_empty(options.scratch, ec)))
+  const fs::path scratchPath = FsPath(options.scratch);
+  if (!options.scratch.empty() && fs::exists(scratchPath, ec) &&
+      !(fs::is_directory(scratchPath, ec) && fs::is_empty(scratchPath, ec)))
     throw CommandError("the scratch folder must be new or empty: " + options.scratch);
-  if (!options.scratch.empty()) fs::create_directories(options.scratch);
+  if (!options.scratch.empty()) fs::create_directories(scratchPath);
   const ScratchFolder scratch = options.scratch.empty() ? ScratchFolder("halvex-demo", true)
                                                         : ScratchFolder::Existing(options.scratch);
   const std::string root = scratch.Path();
@@ -60,18 +62,19 @@ void RunDemo(const DemoOptions& options) {
   FolderOptions chosen = options.folders;
   if (!ownFolders) {
     // A fresh copy of the sample, so the shipped files are never written.
-    fs::copy(SampleFolder(), root + "sample", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(FsFolder(SampleFolder()), FsPath(root + "sample"),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     chosen.Install = chosen.Install.empty() ? root + "sample/install" : chosen.Install;
     chosen.User = root + "sample/user";
     chosen.Common = chosen.Common.empty() ? root + "sample/common" : chosen.Common;
     chosen.Temp = chosen.Temp.empty() ? root + "sample/temp" : chosen.Temp;
   } else if (chosen.Temp.empty()) {
     chosen.Temp = root + "temp";
-    fs::create_directories(chosen.Temp);
+    fs::create_directories(FsPath(chosen.Temp));
   }
   const Folders folders = Resolve(chosen, Access::Write, scratch);
   const std::string out = root + "out/";
-  fs::create_directories(out);
+  fs::create_directories(FsPath(out));
 
   const auto mode = options.batch ? Application::RunModeFlags::Batch : Application::RunModeFlags::Normal;
   Terminal::Console::Line(Tone::Heading, "halvex demo: the library's life in a host, step by step");

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "Folders.h"
+#include "Utf8Path.h"
 #include "Session.h"
 #include "commands/Commands.h"
 #include "commands/Report.h"
@@ -82,9 +83,9 @@ void Render(const IconOptions& options) {
 std::vector<std::string> StoredKeys() {
   std::set<std::string> keys;
   std::error_code ec;
-  for (const auto& folder : fs::directory_iterator(App::Directories::Images::Icons(), ec))
+  for (const auto& folder : fs::directory_iterator(FsPath(App::Directories::Images::Icons()), ec))
     for (const auto& file : fs::directory_iterator(folder.path(), ec))
-      if (file.path().extension() == ".png") keys.insert(file.path().stem().string());
+      if (file.path().extension() == ".png") keys.insert(Utf8(file.path().stem()));
   return {keys.begin(), keys.end()};
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Utf8Path.h"
 #include "commands/Commands.h"
 #include "halvex/application/files/Directories.h"
 
@@ -12,9 +13,9 @@ namespace {
 
 void LoadOrThrow(Tools::SettingsProvider& store, const std::string& path, const std::string& whose, bool& exists) {
   std::error_code ec;
-  exists = fs::exists(path, ec);
+  exists = fs::exists(FsPath(path), ec);
   if (exists && !store.Load(path))
-    throw CommandError(whose + " " + fs::path(path).filename().string() +
+    throw CommandError(whose + " " + Utf8(FsPath(path).filename()) +
                        " cannot be read (damaged or not a settings file): " + path);
 }
 
@@ -28,7 +29,7 @@ Tools::SettingsProvider StorePair::Effective() const {
 
 void StorePair::SaveUser() const {
   std::error_code ec;
-  fs::create_directories(fs::path(UserPath).parent_path(), ec);
+  fs::create_directories(FsPath(UserPath).parent_path(), ec);
   std::string error;
   if (!User.Save(UserPath, error)) throw CommandError("cannot write " + UserPath + ": " + error);
 }

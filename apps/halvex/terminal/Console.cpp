@@ -1,9 +1,9 @@
 #include "terminal/Console.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "terminal/TerminalDevice.h"
 
 namespace Halvex::Terminal {
 namespace {
@@ -43,12 +43,12 @@ std::mutex& Console::Lock() {
 
 void Console::Configure(bool noColor) {
   const char* env = std::getenv("NO_COLOR");
-  colored = !noColor && !(env && *env) && OutputIsTerminal();
+  colored = !noColor && !(env && *env) && OutputIsTerminal() && Device::EnableColourSequences();
 }
 
 bool Console::Colored() { return colored; }
-bool Console::OutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
-bool Console::InputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+bool Console::OutputIsTerminal() { return Device::OutputIsTerminal(); }
+bool Console::InputIsTerminal() { return Device::InputIsTerminal(); }
 
 std::string Console::Paint(Tone tone, const std::string& text) {
   if (!colored || tone == Tone::Plain || text.empty()) return text;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "application/core/FacadeState.h"
+#include "application/core/FsPath.h"
 #include "halvex/application/application/UserInformation.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/PathSeparator.h"
@@ -86,7 +87,7 @@ std::shared_ptr<Tools::InternetInfos> InternetInfos() {
   if (!D().internetInfos) {
     const std::string folder = UserUpdateDataFolder();
     std::error_code ignored;  // a folder that cannot be made leaves the file unreadable, no more
-    std::filesystem::create_directories(folder, ignored);
+    std::filesystem::create_directories(Detail::FsPath(folder), ignored);
     D().internetInfos =
         std::make_shared<Tools::InternetInfos>(folder + std::string(OS::PathSeparatorText) + "InternetInfos.txt");
   }

@@ -13,6 +13,7 @@
 #include "application/application/PublishedPointer.h"
 #include "application/application/SpotPartsLoadObserver.h"
 #include "application/application/SpotPartsLocks.h"
+#include "application/core/FsPath.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
@@ -100,7 +101,7 @@ bool LoadFile(SpotPartsTree& tree, const std::string& path) {
 
 bool IsExistingFile(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
+  return std::filesystem::is_regular_file(Detail::FsPath(path), error);
 }
 
 std::vector<std::string> PackPaths(Tools::SpotPartsTreeLanguage language) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "application/core/FsPath.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/testing/ResetRegistry.h"
 
@@ -25,7 +26,7 @@ const bool registered = Testing::RegisterReset([] { State() = EasterEggData{}; }
 // A marker counts when something other than a folder sits at the name; errors count as absent.
 bool MarkerExists(const std::string& path) {
   std::error_code error;
-  const auto status = std::filesystem::status(path, error);
+  const auto status = std::filesystem::status(Detail::FsPath(path), error);
   return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 

@@ -134,9 +134,10 @@ TEST_F(FirstUseTest, AggregateFilesSetterReplacesWithoutSaving) {
 }
 
 TEST_F(FirstUseTest, InternetInfosCreateTheUpdateFolder) {
-  const std::string folder = install.LocalApplicationData() + "/Ortelia/Vandu UpdateData";
+  const std::string sep(OS::PathSeparatorText);
+  const std::string folder = install.LocalApplicationData() + sep + "Ortelia" + sep + "Vandu UpdateData";
   ASSERT_FALSE(std::filesystem::exists(folder));
-  EXPECT_EQ(InternetInfos()->Path(), folder + "/InternetInfos.txt");
+  EXPECT_EQ(InternetInfos()->Path(), folder + sep + "InternetInfos.txt");
   EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 

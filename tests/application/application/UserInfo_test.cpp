@@ -9,6 +9,7 @@
 
 #include "FacadeInstallation.h"
 #include "halvex/application/application/Application.h"
+#include "halvex/os/PathSeparator.h"
 
 namespace Halvex::Application {
 namespace {
@@ -18,8 +19,12 @@ using Testing::FacadeInstallation;
 
 class UserInfoTest : public ::testing::Test {
  protected:
-  std::string Folder() const { return install.LocalApplicationData() + "/Ortelia/Vandu UpdateData"; }
-  std::string File() const { return Folder() + "/UserInfo.dat"; }
+  // The library joins the known folder and its own names with the platform's separator.
+  static std::string Sep() { return std::string(OS::PathSeparatorText); }
+  std::string Folder() const {
+    return install.LocalApplicationData() + Sep() + "Ortelia" + Sep() + "Vandu UpdateData";
+  }
+  std::string File() const { return Folder() + Sep() + "UserInfo.dat"; }
   void LoadWithUserInParameters() {
     FacadeInstallation::Write(install.LocalDataFiles() + "Parameters.xml",
                               FacadeInstallation::SettingsXml({{"UserInfo.Name", "Hana Sato"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "halvex/application/files/Directories.h"
@@ -19,6 +20,14 @@ class EasterEggsTest : public ::testing::Test {
     local_ = temp_.Folder("local");
     Directories::Initialize(temp_.Folder("app"), local_, temp_.Folder("common"),
                             temp_.Folder("tmp"));
+  }
+  // Whether the folder's file system finds a name written in another case (Windows, macOS):
+  // a marker is a file name, so its case matters only where the file system says so.
+  bool IgnoresCase() const {
+    temp_.Write("local/CaseProbe.tmp", "");
+    const bool found = std::filesystem::exists(local_ + "CASEPROBE.TMP");
+    std::filesystem::remove(local_ + "CaseProbe.tmp");
+    return found;
   }
   Halvex::Testing::TempDir temp_;
   std::string local_;
@@ -42,13 +51,14 @@ TEST_F(EasterEggsTest, InitializeReadsEachMarkerInTheLocalDataFolder) {
     bool benchmark;
     bool linkTest;
   };
+  const bool ignoresCase = IgnoresCase();
   const Case cases[] = {
       {"no markers", nullptr, false, false, false},
       {"benchmark", "Benchmark.dat", false, true, false},
       {"link test", "VanduLinkRvTest.dat", false, false, true},
       {"marker in Files is not looked at", "Files/Benchmark.dat", false, false, false},
       {"folder named like a marker", "Benchmark.dat", true, false, false},
-      {"name differs in case", "benchmark.dat", false, false, false},
+      {"name differs in case", "benchmark.dat", false, ignoresCase, false},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(local_);
@@ -63,6 +73,21 @@ TEST_F(EasterEggsTest, InitializeReadsEachMarkerInTheLocalDataFolder) {
     EXPECT_EQ(EasterEggs::Benchmark(), c.benchmark) << c.name;
     EXPECT_EQ(EasterEggs::VanduLinkRvTest(), c.linkTest) << c.name;
   }
+}
+
+// The folder's path is UTF-8, also where the system's narrow code page is not (Windows).
+TEST_F(EasterEggsTest, MarkersAreFoundInAFolderWithANonAsciiName) {
+  const std::string local = local_ + "L\xc3\xb6kal \xe6\x97\xa5\xe6\x9c\xac/";
+  const std::u8string utf8(local.begin(), local.end());
+  std::filesystem::create_directories(std::filesystem::path(utf8));
+  std::ofstream(std::filesystem::path(utf8) / "Benchmark.dat").put('1');
+  Directories::Initialize(temp_.Folder("app"), local, temp_.Folder("common"), temp_.Folder("tmp"));
+  std::ofstream(std::filesystem::path(utf8) / "VanduCloud.dat").put('1');
+
+  EasterEggs::Initialize();
+  EXPECT_TRUE(EasterEggs::Benchmark());
+  EXPECT_FALSE(EasterEggs::VanduLinkRvTest());
+  EXPECT_TRUE(EasterEggs::VanduCloudMode());
 }
 
 TEST_F(EasterEggsTest, InitializeSwitchesKeepTheirValueUntilTheNextInitialize) {

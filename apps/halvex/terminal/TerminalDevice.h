@@ -1,0 +1,14 @@
+#pragma once
+// What the platform says about the program's standard streams.
+
+namespace Halvex::Terminal::Device {
+
+// The stream is an interactive terminal (a console on Windows; a file, a pipe or the null
+// device is not).
+bool OutputIsTerminal();
+bool InputIsTerminal();
+
+// Makes the output terminal act on ANSI colour sequences; false when it cannot.
+bool EnableColourSequences();
+
+}  // namespace Halvex::Terminal::Device

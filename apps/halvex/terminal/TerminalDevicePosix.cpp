@@ -1,0 +1,12 @@
+#include <unistd.h>
+
+#include "terminal/TerminalDevice.h"
+
+namespace Halvex::Terminal::Device {
+
+bool OutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
+bool InputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+// Every terminal the program runs on understands them.
+bool EnableColourSequences() { return true; }
+
+}  // namespace Halvex::Terminal::Device
