@@ -20,6 +20,7 @@
 #include "halvex/os/Shell.h"
 #include "halvex/os/System.h"
 #include "halvex/os/SystemColorsOs.h"
+#include "halvex/os/ThreadExit.h"
 #include "halvex/os/TimeOfDay.h"
 #include "halvex/os/TreeCopy.h"
 #include "halvex/os/WriteFaults.h"

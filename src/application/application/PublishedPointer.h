@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "halvex/os/ThreadExit.h"
+
 namespace Halvex::Application::Detail {
 
 // One slot per thread that reads, on a cache line of its own so readers do not slow each
@@ -31,21 +33,13 @@ struct alignas(64) HazardSlot {
 inline std::atomic<HazardSlot*> hazardSlots{nullptr};
 inline thread_local HazardSlot* threadHazardSlot = nullptr;
 
-// Gives the calling thread's slot back when the thread ends.
-class HazardSlotLease {
- public:
-  explicit HazardSlotLease(HazardSlot* slot) : slot_(slot) {}
-  ~HazardSlotLease() {
-    threadHazardSlot = nullptr;
-    slot_->guarded.store(nullptr, std::memory_order_release);
-    slot_->taken.store(false, std::memory_order_release);
-  }
-  HazardSlotLease(const HazardSlotLease&) = delete;
-  HazardSlotLease& operator=(const HazardSlotLease&) = delete;
-
- private:
-  HazardSlot* slot_;
-};
+// Gives a thread's slot back when the thread ends.
+inline void ReleaseHazardSlot(void* released) {
+  auto* slot = static_cast<HazardSlot*>(released);
+  threadHazardSlot = nullptr;
+  slot->guarded.store(nullptr, std::memory_order_release);
+  slot->taken.store(false, std::memory_order_release);
+}
 
 inline HazardSlot* TakeHazardSlot() {
   HazardSlot* slot = nullptr;
@@ -66,7 +60,7 @@ inline HazardSlot* TakeHazardSlot() {
     } while (!hazardSlots.compare_exchange_weak(head, slot, std::memory_order_release, std::memory_order_relaxed));
   }
   threadHazardSlot = slot;
-  thread_local HazardSlotLease lease(slot);
+  OS::AtThreadExit(ReleaseHazardSlot, slot);
   return slot;
 }
 
