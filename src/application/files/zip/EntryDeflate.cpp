@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include "application/files/zip/ParallelWork.h"
 #include "application/files/zip/Utf8Path.h"
@@ -16,20 +19,66 @@ namespace {
 constexpr int Level = 6;
 constexpr size_t Window = size_t{1} << 15;
 
-// One raw deflate state per thread, reset between uses: setting one up costs more than
-// deflating a small file.
-z_stream& ThreadDeflater() {
-  struct Holder {
-    z_stream stream{};
-    Holder() {
-      if (deflateInit2(&stream, Level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
+// Raw deflate states kept for reuse and reset between uses: setting one up costs more than
+// deflating a small file. They are pooled rather than kept per thread, so none has to be freed
+// as a thread ends (MinGW runs thread_local destructors after the thread's storage is freed).
+class DeflaterPool {
+ public:
+  ~DeflaterPool() {
+    for (z_stream* stream : free_) {
+      deflateEnd(stream);
+      delete stream;
     }
-    ~Holder() { deflateEnd(&stream); }
-  };
-  thread_local Holder holder;
-  deflateReset(&holder.stream);
-  return holder.stream;
+  }
+
+  z_stream* Take() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!free_.empty()) {
+        z_stream* stream = free_.back();
+        free_.pop_back();
+        deflateReset(stream);
+        return stream;
+      }
+    }
+    auto stream = std::make_unique<z_stream>();
+    if (deflateInit2(stream.get(), Level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+      throw std::bad_alloc();
+    return stream.release();
+  }
+
+  void Give(z_stream* stream) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    try {
+      free_.push_back(stream);
+    } catch (const std::bad_alloc&) {
+      deflateEnd(stream);
+      delete stream;
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<z_stream*> free_;
+};
+
+DeflaterPool& Deflaters() {
+  static DeflaterPool pool;
+  return pool;
 }
+
+// A deflate state from the pool for one use, given back at the end of the scope.
+class PooledDeflater {
+ public:
+  PooledDeflater() : stream_(Deflaters().Take()) {}
+  ~PooledDeflater() { Deflaters().Give(stream_); }
+  PooledDeflater(const PooledDeflater&) = delete;
+  PooledDeflater& operator=(const PooledDeflater&) = delete;
+  z_stream& operator*() const { return *stream_; }
+
+ private:
+  z_stream* stream_;
+};
 
 std::ifstream OpenSource(const SourceEntry& entry) {
   std::ifstream in(entry.path, std::ios::binary);
@@ -81,7 +130,8 @@ DeflatedFile DeflateSmallFile(const SourceEntry& entry) {
   data.resize(static_cast<size_t>(result.size));
   result.crc = static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.data()),
                                            static_cast<uInt>(data.size())));
-  Deflate(ThreadDeflater(), data.data(), data.size(), Z_FINISH, result.data);
+  const PooledDeflater deflater;
+  Deflate(*deflater, data.data(), data.size(), Z_FINISH, result.data);
   return result;
 }
 
@@ -110,7 +160,8 @@ StreamTotals DeflateLargeFile(const SourceEntry& entry, const std::function<void
     if (chunks == 0) break;
     ForEachInParallel(chunks, threads, [&](size_t c) {
       const char* begin = buffer.data() + Window + c * DeflateBlockSize;
-      z_stream& stream = ThreadDeflater();
+      const PooledDeflater deflater;
+      z_stream& stream = *deflater;
       // Matches may reach back into the 32 KiB before the chunk, as in one continuous deflate.
       const size_t before = c > 0 ? Window : windowLength;
       if (before > 0)
