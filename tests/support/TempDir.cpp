@@ -7,19 +7,25 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "halvex/os/PathSeparator.h"
+
 namespace fs = std::filesystem;
 
 namespace Halvex::Testing {
 namespace {
 
-// Paths are UTF-8, as in the library; a path made from a plain string would take the ANSI
-// code page on Windows.
-fs::path Utf8Path(const std::string& text) {
-  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
-}
-std::string Utf8Text(const fs::path& path) {
+// Paths are UTF-8 text throughout; a plain std::string would be taken for the ANSI code page
+// on Windows.
+fs::path FromUtf8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
+std::string ToUtf8(const fs::path& path) {
   const std::u8string text = path.u8string();
-  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+  return std::string(text.begin(), text.end());
+}
+
+std::string WithSeparator(std::string text) {
+  if (text.empty() || !OS::IsPathSeparator(text.back())) text += OS::PathSeparator;
+  return text;
 }
 
 }  // namespace
@@ -30,7 +36,7 @@ TempDir::TempDir() {
     fs::path candidate = fs::temp_directory_path() / ("halvex-test-" + std::to_string(random()));
     std::error_code ec;
     if (fs::create_directory(candidate, ec)) {
-      path_ = Utf8Text(candidate) + "/";
+      path_ = WithSeparator(ToUtf8(candidate.make_preferred()));
       return;
     }
   }
@@ -39,48 +45,59 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
   std::error_code ec;
+  const fs::path root = FromUtf8(path_);
   // Read-only entries made by a test must not block the clean-up.
-  for (auto it = fs::recursive_directory_iterator(Utf8Path(path_), ec); !ec && it != fs::recursive_directory_iterator();
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
     fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(Utf8Path(path_), ec);
+  fs::remove_all(root, ec);
 }
 
 std::string TempDir::File(const std::string& relative) const {
-  fs::path full = Utf8Path(path_) / Utf8Path(relative);
+  fs::path full = (FromUtf8(path_) / FromUtf8(relative)).make_preferred();
   fs::create_directories(full.parent_path());
-  return Utf8Text(full);
+  return ToUtf8(full);
 }
 
 std::string TempDir::Write(const std::string& relative, const std::string& contents) const {
   std::string full = File(relative);
-  std::ofstream out(Utf8Path(full), std::ios::binary);
+  std::ofstream out(FromUtf8(full), std::ios::binary);
   out << contents;
   return full;
 }
 
 std::string TempDir::Folder(const std::string& relative) const {
-  fs::path full = Utf8Path(path_) / Utf8Path(relative);
+  fs::path full = (FromUtf8(path_) / FromUtf8(relative)).make_preferred();
   fs::create_directories(full);
-  std::string text = Utf8Text(full);
-  if (text.back() != '/') text += '/';
-  return text;
+  return WithSeparator(ToUtf8(full));
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(Utf8Path(path), std::ios::binary);
+  std::ifstream in(FromUtf8(path), std::ios::binary);
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
 }
 
-bool FileExists(const std::string& path) { return fs::exists(Utf8Path(path)); }
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(FromUtf8(path), ec);
+}
+
+bool TryCreateSymlink(const std::string& target, const std::string& link, bool directory) {
+  std::error_code ec;
+  if (directory) {
+    fs::create_directory_symlink(FromUtf8(target), FromUtf8(link), ec);
+  } else {
+    fs::create_symlink(FromUtf8(target), FromUtf8(link), ec);
+  }
+  return !ec;
+}
 
 std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(Utf8Path(folder), ec))
-    names.push_back(Utf8Text(entry.path().filename()));
+  for (const auto& entry : fs::directory_iterator(FromUtf8(folder), ec)) names.push_back(ToUtf8(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }

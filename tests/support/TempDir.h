@@ -15,7 +15,8 @@ class TempDir {
 
   // The folder's path, ending in the platform separator.
   const std::string& Path() const { return path_; }
-  // Path() + relative, creating the parent folders of the result.
+  // Path() + relative with '/' in it made the platform separator, creating the parent folders
+  // of the result. Paths here and below are UTF-8.
   std::string File(const std::string& relative) const;
   // Writes a file (parents created) and returns its full path.
   std::string Write(const std::string& relative, const std::string& contents) const;
@@ -32,5 +33,10 @@ std::vector<std::string> NamesIn(const std::string& folder);
 // The whole contents of a file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
+
+// Creates a symbolic link at `link` to `target` (a folder link when `directory`); false when
+// the platform refuses one (Wine has none; Windows asks for a privilege or developer mode),
+// so a test can skip what needs links.
+bool TryCreateSymlink(const std::string& target, const std::string& link, bool directory);
 
 }  // namespace Halvex::Testing

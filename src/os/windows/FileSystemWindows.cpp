@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "halvex/os/FileSystem.h"
+#include "os/FolderEntries.h"
 #include "os/TemporaryNames.h"
 #include "os/windows/UniqueHandle.h"
 #include "os/windows/Utf16.h"
@@ -411,9 +412,13 @@ std::string ReadFileContents(const std::string& path) {
 }
 
 uint32_t GetAttributes(const std::string& path) {
-  DWORD attributes = FollowedAttributes(Windows::WidePath(path), path);
-  // FILE_ATTRIBUTE_NORMAL stands alone; a link's reparse bit belongs to the link.
-  attributes &= ~static_cast<DWORD>(FILE_ATTRIBUTE_REPARSE_POINT);
+  // Only what the interface speaks of (and System, which a caller may hand back): the
+  // archive bit and the file system's states (compressed, sparse, indexed, a link's reparse
+  // bit) would make a plain writable file read as something other than Normal.
+  constexpr DWORD reported = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                             FILE_ATTRIBUTE_DIRECTORY;
+  const DWORD attributes = FollowedAttributes(Windows::WidePath(path), path) & reported;
+  // FILE_ATTRIBUTE_NORMAL stands alone.
   return attributes == 0 ? static_cast<uint32_t>(Normal) : static_cast<uint32_t>(attributes);
 }
 
@@ -427,5 +432,52 @@ void SetAttributes(const std::string& path, uint32_t attributes) {
   if (value == 0) value = FILE_ATTRIBUTE_NORMAL;
   if (!::SetFileAttributesW(object.c_str(), value)) ThrowLastError("Cannot set attributes of", path);
 }
+
+namespace Detail {
+
+std::vector<FolderEntry> ListFolder(const std::string& path) {
+  std::wstring pattern = Windows::WidePath(path);
+  if (pattern.empty() || (pattern.back() != L'\\' && pattern.back() != L'/')) pattern += L'\\';
+  pattern += L'*';
+  std::vector<FolderEntry> entries;
+  WIN32_FIND_DATAW found{};
+  HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                                     FIND_FIRST_EX_LARGE_FETCH);
+  if (search == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    // A drive's root has no "." entry, so an empty one finds nothing at all.
+    if (error == ERROR_FILE_NOT_FOUND) return entries;
+    ThrowWin32(error, "Cannot read folder", path);
+  }
+  const std::wstring folder = pattern.substr(0, pattern.size() - 1);
+  do {
+    const std::wstring name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    FolderEntry entry;
+    entry.name = ToUtf8(name);
+    DWORD attributes = found.dwFileAttributes;
+    entry.isLink = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (entry.isLink) {
+      // What the link leads to; a dangling link is neither file nor folder.
+      UniqueHandle object(::CreateFileW((folder + name).c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+      FILE_BASIC_INFO info{};
+      attributes = object.IsValid() && ::GetFileInformationByHandleEx(object.Get(), FileBasicInfo, &info, sizeof info)
+                       ? info.FileAttributes
+                       : INVALID_FILE_ATTRIBUTES;
+    }
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+      entry.isFolder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+      entry.isFile = !entry.isFolder && !(attributes & FILE_ATTRIBUTE_DEVICE);
+    }
+    entries.push_back(std::move(entry));
+  } while (::FindNextFileW(search, &found));
+  const DWORD error = ::GetLastError();
+  ::FindClose(search);
+  if (error != ERROR_NO_MORE_FILES) ThrowWin32(error, "Cannot read folder", path);
+  return entries;
+}
+
+}  // namespace Detail
 
 }  // namespace Halvex::OS

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "PathsAndWords.h"
+#include "halvex/os/ExclusiveCreate.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/System.h"
 #include "halvex/tools/settings/SettingsProvider.h"
@@ -33,9 +34,14 @@ const std::string& ProcessToken() {
   return token;
 }
 
+// Paths are UTF-8; a plain std::string would be read in the ANSI code page on Windows.
+std::filesystem::path FileSystemPath(const std::string& path) {
+  return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
 bool FolderIsReadable(const std::string& folder) {
   std::error_code error;
-  std::filesystem::directory_iterator it(std::filesystem::path(folder), error);
+  std::filesystem::directory_iterator it(FileSystemPath(folder), error);
   return !error;
 }
 
@@ -114,14 +120,21 @@ bool SharingSettings::TakeLock(const std::string& folder, const char* fileName, 
   if (held) return true;
   if (folder.empty()) return false;
   const std::string path = folder + fileName;
-  // "x": the open fails when the file exists, so only one holder can create it.
-  std::FILE* file = std::fopen(path.c_str(), "wx");
-  if (file == nullptr) return false;
-  const std::string identity = LockIdentity();
-  const bool written = std::fwrite(identity.data(), 1, identity.size(), file) == identity.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    std::remove(path.c_str());
+  // Created exclusively: the creation fails when the file exists (or a link has the name),
+  // so only one holder can take it. Written as bytes, the same on every platform.
+  try {
+    OS::ExclusiveFile file = OS::CreateFileExclusive(path);
+    const std::string identity = LockIdentity();
+    try {
+      file.Write(identity.data(), identity.size());
+      file.Close();
+    } catch (const std::system_error&) {
+      file.Close();
+      std::error_code ignored;
+      std::filesystem::remove(FileSystemPath(path), ignored);
+      return false;
+    }
+  } catch (const std::system_error&) {
     return false;
   }
   held = true;
@@ -139,7 +152,7 @@ void SharingSettings::ReleaseLock(const std::string& folder, const char* fileNam
     return;
   }
   std::error_code error;
-  std::filesystem::remove(std::filesystem::path(path), error);
+  std::filesystem::remove(FileSystemPath(path), error);
 }
 
 bool SharingSettings::LockDocument() {

@@ -89,7 +89,9 @@ TEST_F(MessageBoxTest, FixedOperationsUseTheirButtonsIconsAndCaptions) {
     EXPECT_EQ(call.icon, c.icon);
     EXPECT_EQ(call.defaultButton, MessageBoxDefaultButton::Button1);
     EXPECT_EQ(call.options, MessageBoxOptions::None);
-    if (c.hasResult) EXPECT_EQ(result, DialogResult::No);
+    if (c.hasResult) {
+      EXPECT_EQ(result, DialogResult::No);
+    }
   }
 }
 
@@ -99,7 +101,9 @@ TEST_F(MessageBoxTest, BatchModeShowsNothingAndAnswersCancel) {
   for (const FixedCase& c : fixedCases) {
     SCOPED_TRACE(c.name);
     const DialogResult result = c.call();
-    if (c.hasResult) EXPECT_EQ(result, DialogResult::Cancel);
+    if (c.hasResult) {
+      EXPECT_EQ(result, DialogResult::Cancel);
+    }
   }
   EXPECT_EQ(MessageBox::Show("t", "c", MessageBoxButtons::YesNo), DialogResult::Cancel);
   EXPECT_TRUE(box->calls.empty());

@@ -59,7 +59,9 @@ TEST(CustomColors, NumbersNotHandedOutAreRedAndDisabled) {
   } afterTwo[] = {{9999, false}, {10000, true}, {10001, true}, {10002, false}, {-10000, false}, {INT_MAX, false}};
   for (const auto& c : afterTwo) {
     EXPECT_EQ(CustomColors::IsEnableIndex(c.index), c.valid) << c.index;
-    if (!c.valid) EXPECT_EQ(CustomColors::Color(c.index), red) << c.index;
+    if (!c.valid) {
+      EXPECT_EQ(CustomColors::Color(c.index), red) << c.index;
+    }
   }
 }
 
