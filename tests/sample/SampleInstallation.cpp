@@ -17,11 +17,13 @@ std::string GenericUtf8(const std::filesystem::path& path) { return FromU8(path.
 std::filesystem::path FsPath(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())); }
 
 SampleCopy::SampleCopy() {
-  // Without the trailing separator: the MinGW runtime's copy finds no source that ends in one.
+  // Entry by entry into names that do not exist yet: the MinGW runtime's recursive copy finds
+  // no source that ends in a separator, and copies nothing into a folder that already exists.
   std::string source = Folder();
   source.pop_back();
-  std::filesystem::copy(FsPath(source), FsPath(temp_.Path()),
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  for (const auto& entry : std::filesystem::directory_iterator(FsPath(source)))
+    std::filesystem::copy(entry.path(), FsPath(temp_.Path()) / entry.path().filename(),
+                          std::filesystem::copy_options::recursive);
 }
 
 }  // namespace Halvex::Testing::Sample

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -152,6 +153,13 @@ TEST(StaleTemporaries, LoadRemovesTheLeftoversOfSavesKilledInAnEarlierRun) {
       FacadeInstallation::Write(install.LocalDataFiles() + "Parameters.xml.tmp-k1lled00", "half a file");
   const std::string nested = FacadeInstallation::Write(install.LocalDataFiles() + "Sub/Weight.xml.tmp-k1lled01", "x");
   const std::string usersOwn = FacadeInstallation::Write(install.LocalDataFiles() + "Notes.tmp-mine", "kept");
+  // Killed in an earlier run, so written a while ago: on Windows the sweep also leaves alone a
+  // temporary written within the last minute.
+  for (const std::string& path : {leftover, nested, usersOwn}) {
+    const std::u8string name(path.begin(), path.end());
+    std::filesystem::last_write_time(std::filesystem::path(name),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10));
+  }
   Load();
   EXPECT_FALSE(FileExists(leftover));
   EXPECT_FALSE(FileExists(nested));
