@@ -1,16 +1,9 @@
 // Leftover temporaries of interrupted saves: recognised by name, removed when no writer holds
-// them, never while one does; and copies through the same temporary-then-rename path.
+// them, never while one does; and copies through the same temporary-then-rename path. What
+// holds a temporary differs per OS (StaleTemporariesPosix_test.cpp, FileSystemWindows_test.cpp).
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -28,6 +21,14 @@ using Halvex::Testing::TempDir;
 namespace OS = Halvex::OS;
 
 std::vector<std::string> FilesIn(const std::string& folder) { return Halvex::Testing::NamesIn(folder); }
+
+// Windows takes a leftover for a dead writer's only when it was last written over a minute
+// ago (POSIX asks the lock alone), so a test's leftovers are made old.
+void Age(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::last_write_time(fs::path(std::u8string(path.begin(), path.end())),
+                      fs::file_time_type::clock::now() - std::chrono::minutes(5));
+}
 
 TEST(TemporaryNameTest, OnlyTheWritersOwnFormCounts) {
   struct Case {
@@ -50,37 +51,6 @@ TEST(TemporaryNameTest, OnlyTheWritersOwnFormCounts) {
   for (const Case& c : cases) EXPECT_EQ(OS::IsTemporaryName(c.name), c.temporary) << c.name;
 }
 
-// A process that holds a temporary the way a live writer does: created, locked, kept open.
-class LiveWriter {
- public:
-  explicit LiveWriter(const std::string& path) {
-    int ready[2];
-    EXPECT_EQ(::pipe(ready), 0);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-      if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
-      char byte = 1;
-      if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
-      for (;;) ::pause();
-    }
-    ::close(ready[1]);
-    char byte = 0;
-    EXPECT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
-  }
-  ~LiveWriter() { Kill(); }
-  void Kill() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
-
 class StaleTemporariesTest : public ::testing::Test {
  protected:
   TempDir temp;
@@ -95,28 +65,13 @@ TEST_F(StaleTemporariesTest, TheNextSaveOfAFileRemovesItsOwnLeftovers) {
   temp.Write("work/Other.xml.tmp-cccc3333", "another file's leftover");
   temp.Write("work/Settings.xml.tmp-notmine", "a user's file");
   temp.Write("work/Settings.xml.bak", "a user's backup");
+  for (const std::string& name : FilesIn(folder)) Age(folder + name);
 
   OS::ReplaceFileContents(target, "saved");
 
   EXPECT_EQ(ReadFile(target), "saved");
   EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"Other.xml.tmp-cccc3333", "Settings.xml", "Settings.xml.bak",
                                                         "Settings.xml.tmp-notmine"}));
-}
-
-TEST_F(StaleTemporariesTest, ATemporaryALiveWriterHoldsIsNeverRemoved) {
-  const std::string target = folder + "Parameters.xml";
-  const std::string held = folder + "Parameters.xml.tmp-live0001";
-  LiveWriter writer(held);
-
-  OS::ReplaceFileContents(target, "saved");
-  OS::RemoveStaleTemporaries(folder, true);
-  EXPECT_TRUE(FileExists(held));
-
-  // Once the writer is gone the same file is a leftover.
-  writer.Kill();
-  OS::RemoveStaleTemporaries(folder, false);
-  EXPECT_FALSE(FileExists(held));
-  EXPECT_EQ(ReadFile(target), "saved");
 }
 
 // Streaming writers (archives, extracted files) write through an exclusively created file
@@ -136,43 +91,20 @@ TEST_F(StaleTemporariesTest, AnOpenExclusiveFileIsHeldAndMovesOntoItsTarget) {
   EXPECT_FALSE(FileExists(target + ".tmp-strm0001"));
 }
 
-TEST_F(StaleTemporariesTest, AWriterKilledMidSaveLeavesNothingAfterTheNextSave) {
-  const std::string target = folder + "Big.xml";
-  OS::ReplaceFileContents(target, "old");
-  // A child saves a large file over and over and is killed somewhere inside a save.
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const std::string contents(8 << 20, 'x');
-    for (;;) OS::ReplaceFileContents(target, contents);
-  }
-  ::usleep(200 * 1000);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-
-  OS::ReplaceFileContents(target, "after the crash");
-  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"Big.xml"});
-  EXPECT_EQ(ReadFile(target), "after the crash");
-}
-
-TEST_F(StaleTemporariesTest, AFolderSweepGoesIntoSubfoldersOnlyWhenAskedAndNeverThroughLinks) {
-  temp.Write("work/a.xml.tmp-aaaa0001", "x");
-  temp.Write("work/sub/b.xml.tmp-bbbb0002", "x");
-  temp.Write("work/sub/b.xml", "kept");
-  const std::string outside = temp.Folder("outside");
-  temp.Write("outside/c.xml.tmp-cccc0003", "x");
-  std::filesystem::create_directory_symlink(outside, folder + "linked");
-  // A link named like a temporary is not a plain file of ours.
-  std::filesystem::create_symlink(outside + "c.xml.tmp-cccc0003", folder + "d.xml.tmp-dddd0004");
+TEST_F(StaleTemporariesTest, AFolderSweepGoesIntoSubfoldersOnlyWhenAsked) {
+  const std::string files[] = {temp.Write("work/a.xml.tmp-aaaa0001", "x"), temp.Write("work/sub/b.xml.tmp-bbbb0002", "x"),
+                               temp.Write("work/sub/deeper/c.xml.tmp-cccc0003", "x"), temp.Write("work/sub/b.xml", "kept")};
+  for (const std::string& file : files) Age(file);
+  const std::string sub = temp.Folder("work/sub");
 
   OS::RemoveStaleTemporaries(folder, false);
-  EXPECT_FALSE(FileExists(folder + "a.xml.tmp-aaaa0001"));
-  EXPECT_TRUE(FileExists(folder + "sub/b.xml.tmp-bbbb0002"));
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"sub"}));
+  EXPECT_EQ(FilesIn(sub), (std::vector<std::string>{"b.xml", "b.xml.tmp-bbbb0002", "deeper"}));
 
   OS::RemoveStaleTemporaries(folder, true);
-  EXPECT_FALSE(FileExists(folder + "sub/b.xml.tmp-bbbb0002"));
-  EXPECT_EQ(ReadFile(folder + "sub/b.xml"), "kept");
-  EXPECT_TRUE(FileExists(outside + "c.xml.tmp-cccc0003"));
-  EXPECT_TRUE(std::filesystem::is_symlink(folder + "d.xml.tmp-dddd0004"));
+  EXPECT_EQ(FilesIn(sub), (std::vector<std::string>{"b.xml", "deeper"}));
+  EXPECT_EQ(FilesIn(temp.Folder("work/sub/deeper")), std::vector<std::string>{});
+  EXPECT_EQ(ReadFile(files[3]), "kept");
 }
 
 TEST_F(StaleTemporariesTest, AMissingFolderIsQuietlyNothingToSweep) {
@@ -180,18 +112,6 @@ TEST_F(StaleTemporariesTest, AMissingFolderIsQuietlyNothingToSweep) {
 }
 
 class CopyFileContentsTest : public StaleTemporariesTest {};
-
-TEST_F(CopyFileContentsTest, CopiesBytesAndTheSourcesPermissions) {
-  const std::string source = temp.Write("work/source.bin", std::string("a\0b\r\n", 5));
-  ::chmod(source.c_str(), 0640);
-  const std::string destination = folder + "copy.bin";
-  OS::CopyFileContents(source, destination, false);
-  EXPECT_EQ(ReadFile(destination), std::string("a\0b\r\n", 5));
-  struct stat st {};
-  ASSERT_EQ(::stat(destination.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"copy.bin", "source.bin"}));
-}
 
 TEST_F(CopyFileContentsTest, WithoutOverwriteAnExistingDestinationIsRefusedAndKept) {
   const std::string source = temp.Write("work/source.txt", "new");

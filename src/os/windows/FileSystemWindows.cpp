@@ -211,6 +211,11 @@ std::wstring UnusedNameBeside(const std::wstring& target) {
   ThrowWin32(ERROR_FILE_EXISTS, "Cannot choose a name beside", Printable(target));
 }
 
+// The attributes SetFileAttributesW accepts; the others are states of the file system.
+constexpr DWORD SettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                     FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY |
+                                     FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
 // Swaps the new file in for an existing one. ReplaceFileW carries the old file's attributes,
 // access control list, creation time and alternate streams over to the new one. The old
 // file is moved to a backup name rather than deleted in place, so that whichever step fails,
@@ -232,10 +237,10 @@ void ReplaceExisting(const std::wstring& target, const std::wstring& replacement
   // The new contents are in place; neither step below can endanger them.
   ::SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
   ::DeleteFileW(backup.c_str());
-  if (readOnly) {
-    const DWORD now = ::GetFileAttributesW(target.c_str());
-    if (now != INVALID_FILE_ATTRIBUTES) ::SetFileAttributesW(target.c_str(), now | FILE_ATTRIBUTE_READONLY);
-  }
+  // The old file's attributes once more, read-only included: not every implementation of
+  // ReplaceFileW carries them over (Wine's keeps none).
+  const DWORD settable = attributes & SettableAttributes;
+  ::SetFileAttributesW(target.c_str(), settable == 0 ? FILE_ATTRIBUTE_NORMAL : settable);
 }
 
 // The attributes of what the name leads to, links followed.
@@ -251,11 +256,6 @@ DWORD FollowedAttributes(const std::wstring& path, const std::string& original) 
     ThrowLastError("Cannot read attributes of", original);
   return info.FileAttributes;
 }
-
-// The attributes SetFileAttributesW accepts; the others are states of the file system.
-constexpr DWORD SettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                                     FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY |
-                                     FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 // A leftover is another writer's while that writer has it open (an exclusive open fails) and
 // for the moment between closing it and moving it into place, which the minute's age covers:

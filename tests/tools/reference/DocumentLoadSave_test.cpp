@@ -39,6 +39,7 @@
 #include "halvex/tools/reference/UserInfo.h"
 #include "halvex/tools/reference/ValueLists.h"
 #include "halvex/tools/reference/Widths.h"
+#include "halvex/os/PathSeparator.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -144,7 +145,8 @@ std::vector<DocumentCase> Cases() {
           R"(<SpotPartsTreeLanguagePack format="1" enabled="true"><Language name="Japanese" destination="/opt/parts_jp"><TreeFile>SpotPartsTree.xml</TreeFile></Language></SpotPartsTreeLanguagePack>)",
           R"(<SpotPartsTreeLanguagePack format="1"><Language name="Klingon"/></SpotPartsTreeLanguagePack>)",
           [](const SpotPartsTreeLanguagePack& d) {
-            return d.Enabled && d.GetBasicsPath(SpotPartsTreeLanguage::Japanese) == "/opt/parts_jp/";
+            return d.Enabled && d.GetBasicsPath(SpotPartsTreeLanguage::Japanese) ==
+                                  "/opt/parts_jp" + std::string(Halvex::OS::PathSeparatorText);  // the platform's
           }),
       Case<AggregateInfos>("AggregateInfos", R"(<AggregateInfos format="1"><Aggregate name="PipeLength" extension=".csv"/></AggregateInfos>)",
                            R"(<AggregateInfos format="1"><Aggregate extension=".csv"/></AggregateInfos>)",

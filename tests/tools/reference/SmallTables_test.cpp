@@ -12,6 +12,7 @@
 #include "halvex/tools/reference/ScriptInfos.h"
 #include "halvex/tools/reference/StemTable.h"
 #include "halvex/tools/settings/SettingsProvider.h"
+#include "halvex/os/PathSeparator.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -176,7 +177,7 @@ TEST(UpdateNotification, SettingFileInItsFolder) {
   ASSERT_TRUE(reloaded.LoadSetting());
   EXPECT_FALSE(reloaded.Enabled);
   EXPECT_EQ(reloaded.LatestVersion, "7.1.3.120");
-  EXPECT_EQ(reloaded.SettingFilePath(), dir.Path() + "UpdateInfo/NotifyUpdateSetting.xml");
+  EXPECT_EQ(reloaded.SettingFilePath(), dir.Path() + "UpdateInfo" + std::string(Halvex::OS::PathSeparatorText) + "NotifyUpdateSetting.xml");
 }
 
 TEST(SmallFileSaves, AFailedSaveSaysWhyAndNamesThePath) {
