@@ -68,7 +68,9 @@ std::string SampleFolder() {
   const fs::path installed = exe.parent_path().parent_path() / "share" / "halvex" / "sample";
   if (fs::is_directory(installed / "install", ec)) return AsFolder(Utf8(installed.lexically_normal()));
 #ifdef HALVEX_SOURCE_SAMPLE_DIR
-  if (fs::is_directory(FsPath(HALVEX_SOURCE_SAMPLE_DIR) / "install", ec)) return HALVEX_SOURCE_SAMPLE_DIR;
+  // Absolute and in the platform's form: on Windows the build names it with '/' and no drive.
+  const fs::path source = fs::absolute(FsPath(HALVEX_SOURCE_SAMPLE_DIR), ec).lexically_normal();
+  if (!ec && fs::is_directory(source / "install", ec)) return AsFolder(Utf8(source));
 #endif
   throw std::runtime_error("the sample installation is missing (looked in " + Utf8(installed) + ")");
 }

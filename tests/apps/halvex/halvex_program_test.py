@@ -2,7 +2,7 @@
 
 import hashlib
 import os
-import pty
+import re
 import shutil
 import signal
 import subprocess
@@ -12,13 +12,39 @@ import unittest
 
 PROGRAM = os.environ["HALVEX_PROGRAM"]
 SAMPLE = os.environ["HALVEX_SAMPLE"]
+# A program cross-built for Windows runs through the emulator (Wine), given as a ";"-list.
+EMULATOR = [part for part in os.environ.get("HALVEX_EMULATOR", "").split(";") if part]
+WINDOWS = bool(EMULATOR)
 
 
-def run(*args, env=None, cwd=None):
+def native(path):
+    """A path of this machine as the program takes and shows it: under Wine, drive Z: is /."""
+    if not WINDOWS:
+        return path
+    return "Z:" + path.replace("/", "\\")
+
+
+def shown_folder(base, *parts):
+    """The folder base/parts... as the program prints it: native, ending in the separator."""
+    separator = "\\" if WINDOWS else "/"
+    return separator.join([native(base).rstrip(separator), *parts]) + separator
+
+
+def command(program, args):
+    """The command line that runs program: through the emulator, with this machine's paths
+    converted, when cross-built."""
+    if not WINDOWS:
+        return [program, *args]
+    return [*EMULATOR, program, *[native(a) if a.startswith("/") else a for a in args]]
+
+
+def run(*args, env=None, cwd=None, program=None):
     full_env = dict(os.environ)
     full_env.pop("NO_COLOR", None)
     full_env.update(env or {})
-    return subprocess.run([PROGRAM, *args], capture_output=True, text=True, env=full_env, timeout=120, cwd=cwd)
+    # Text mode reads the CRLF line ends of Windows programs as "\n".
+    return subprocess.run(command(program or PROGRAM, args), capture_output=True, text=True, env=full_env,
+                          timeout=120, cwd=cwd)
 
 
 def tree_digest(folder):
@@ -114,14 +140,22 @@ class ReadOnly(ScratchTest):
 
 
 class Colour(unittest.TestCase):
+    def setUp(self):
+        if WINDOWS:
+            # Wine puts its own console between the program and a pseudo-terminal, and that console
+            # redraws the screen a character at a time with escape sequences of its own.
+            self.skipTest("under Wine the console's redrawing hides what the program wrote to the terminal")
+
     def run_on_terminal(self, args, env):
         """Runs the program with its output on a pseudo-terminal and returns what it wrote."""
+        import pty  # POSIX only
+
         full_env = dict(os.environ)
         full_env.pop("NO_COLOR", None)
         full_env.update(env)
         primary, secondary = pty.openpty()
-        process = subprocess.Popen([PROGRAM, *args], stdout=secondary, stderr=secondary, stdin=subprocess.DEVNULL,
-                                   env=full_env)
+        process = subprocess.Popen(command(PROGRAM, args), stdout=secondary, stderr=secondary,
+                                   stdin=subprocess.DEVNULL, env=full_env)
         os.close(secondary)
         output = b""
         while True:
@@ -168,8 +202,9 @@ class Paths(ScratchTest):
         user = self.user_copy()
         result = run("paths", "--user", user)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertRegex(result.stdout, r"LocalDataFiles +%s/Files/\n" % user)
-        self.assertRegex(result.stdout, r"Parts::Program +%s/install/PartsProgram_EN/\n" % SAMPLE)
+        self.assertRegex(result.stdout, r"LocalDataFiles +%s\n" % re.escape(shown_folder(user, "Files")))
+        self.assertRegex(result.stdout,
+                         r"Parts::Program +%s\n" % re.escape(shown_folder(SAMPLE, "install", "PartsProgram_EN")))
 
     def test_a_missing_folder_is_one_line_and_a_failure(self):
         for option in ("--user", "--install", "--common"):
@@ -355,7 +390,7 @@ class Interrupt(ScratchTest):
 
     def interrupt(self, args, step):
         """Runs the program, presses Ctrl+C at its first progress step and returns what it wrote."""
-        process = subprocess.Popen([PROGRAM, *args, "--progress-lines"], stdout=subprocess.PIPE,
+        process = subprocess.Popen(command(PROGRAM, [*args, "--progress-lines"]), stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, text=True)
         self.assertIn(step, process.stdout.readline())
         process.send_signal(signal.SIGINT)
@@ -408,13 +443,13 @@ class Installed(ScratchTest):
         prefix = os.path.join(self.tmp, "prefix")
         subprocess.run([os.environ["HALVEX_CMAKE"], "--install", os.environ["HALVEX_BUILD_DIR"], "--prefix", prefix],
                        check=True, capture_output=True)
-        program = os.path.join(prefix, "bin/halvex")
-        result = subprocess.run([program, "paths"], capture_output=True, text=True, cwd="/", timeout=60)
+        program = os.path.join(prefix, "bin", os.path.basename(PROGRAM))
+        result = run("paths", program=program, cwd="/")
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertRegex(result.stdout, r"Startup +%s/share/halvex/sample/install/\n" % prefix)
+        self.assertRegex(result.stdout,
+                         r"Startup +%s\n" % re.escape(shown_folder(prefix, "share", "halvex", "sample", "install")))
         scratch = os.path.join(self.tmp, "demo")
-        result = subprocess.run([program, "demo", "--scratch", scratch], capture_output=True, text=True, cwd="/",
-                                timeout=120)
+        result = run("demo", "--scratch", scratch, program=program, cwd="/")
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         shipped = tree_digest(SAMPLE)
         shipped.pop("README.md")  # the notes on how the sample is made stay in the repository
