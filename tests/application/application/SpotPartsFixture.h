@@ -97,7 +97,8 @@ class SpotPartsFixture : public ::testing::Test {
   void TearDown() override { Halvex::Application::Detail::SetSpotPartsLoadObserver(nullptr); }
 
   std::string SystemFile() const { return Directories::Parts::ProgramFiles() + "SpotPartsTree.xml"; }
-  std::string PackFile(const char* folder, const char* file) const { return temp_.Path() + folder + "/" + file; }
+  // The pack's folder as the pack was given it, joined with the name as the pack joins them.
+  std::string PackFile(const char* folder, const char* file) const { return temp_.Folder(folder) + file; }
   std::string LocalFile(const char* file) const { return Directories::Parts::Common() + file; }
   std::string SharedFile(const char* file) const { return sharedFolder_ + file; }
   std::string DefaultMakerFile() const { return Directories::Parts::ProgramDefault() + "SpotPartsTreeMaker.xml"; }
