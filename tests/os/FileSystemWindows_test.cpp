@@ -227,7 +227,7 @@ TEST_F(FileSystemWindowsTest, ACopyTakesTheSourcesAttributes) {
 TEST_F(FileSystemWindowsTest, BehindALinkTheTargetIsReplacedAndTheLinkStays) {
   const std::string target = temp.Write("work\\data\\real.xml", "old");
   const std::string link = folder + "link.xml";
-  if (!TryCreateSymlink(target, link, false)) GTEST_SKIP() << "symbolic links cannot be created here (Wine has none)";
+  if (!TryCreateSymlink(target, link, false)) GTEST_SKIP() << Halvex::Testing::NoSymlinks;
   OS::ReplaceFileContents(link, "through the link");
   EXPECT_EQ(ReadFile(target), "through the link");
   EXPECT_NE(Win32Attributes(link) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);

@@ -38,5 +38,7 @@ bool FileExists(const std::string& path);
 // the platform refuses one (Wine has none; Windows asks for a privilege or developer mode),
 // so a test can skip what needs links.
 bool TryCreateSymlink(const std::string& target, const std::string& link, bool directory);
+// The reason a test gives when it skips for want of links.
+inline constexpr const char* NoSymlinks = "symbolic links cannot be created here (Wine has none)";
 
 }  // namespace Halvex::Testing

@@ -53,7 +53,12 @@ void Temporary::DeleteFile(const std::string& filename) {
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(filename, ec);
   if (ec || fs::is_directory(status)) return;
-  fs::remove(filename, ec);
+  if (fs::remove(filename, ec) || !ec) return;
+  // Windows refuses to delete a read-only file; POSIX asks only the folder.
+  if (fs::is_regular_file(status)) {
+    fs::permissions(filename, fs::perms::owner_write, fs::perm_options::add, ec);
+    fs::remove(filename, ec);
+  }
 }
 
 std::shared_ptr<TemporaryStream> Temporary::CreateStream() {

@@ -11,6 +11,7 @@
 #include "fakes/FakeSystem.h"
 #include "halvex/application/core/Info.h"
 #include "halvex/application/core/RunModeFlags.h"
+#include "halvex/os/PathSeparator.h"
 #include "halvex/os/System.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"
 #include "halvex/tools/settings/SettingsProvider.h"
@@ -23,10 +24,18 @@ using Halvex::Tools::SettingsProvider;
 using Halvex::Tools::SpotPartsTreeLanguage;
 namespace Detail = Halvex::Application::Detail;
 
-const std::string kStartup = "/opt/App/";
-const std::string kCommon = "/srv/common/";
-const std::string kTemp = "/tmp/app-temp/";
-const std::string kDocuments = "/home/tester/Documents";
+// The path with each '/' made the platform separator: the folders join their parts with it.
+std::string N(std::string path) {
+  for (char& c : path) {
+    if (c == '/') c = Halvex::OS::PathSeparator;
+  }
+  return path;
+}
+
+const std::string kStartup = N("/opt/App/");
+const std::string kCommon = N("/srv/common/");
+const std::string kTemp = N("/tmp/app-temp/");
+const std::string kDocuments = N("/home/tester/Documents");
 
 class DirectoriesTest : public ::testing::Test {
  protected:
@@ -39,7 +48,7 @@ class DirectoriesTest : public ::testing::Test {
 
   void Initialize() { Directories::Initialize(kStartup, local_, kCommon, kTemp); }
 
-  std::string InformationFile() const { return local_ + "Files/Infomation.xml"; }
+  std::string InformationFile() const { return local_ + N("Files/Infomation.xml"); }
 
   void WriteInformation(const std::string& key, const std::string& value,
                         const std::string& otherKey = "AccountName",
@@ -71,70 +80,70 @@ struct GetterCase {
 
 TEST_F(DirectoriesTest, EveryGetterAppendsItsRelativePartToItsRoot) {
   Initialize();
-  const std::string P = kStartup + "PartsProgram_EN/";
-  const std::string C = kCommon + "PartsCommon_EN/";
+  const std::string P = kStartup + N("PartsProgram_EN/");
+  const std::string C = kCommon + N("PartsCommon_EN/");
   const GetterCase cases[] = {
       {"Startup", Directories::Startup, kStartup},
-      {"Files", Directories::Files, "/opt/App/Files/"},
-      {"Debug", Directories::Debug, "/opt/App/Debug/"},
-      {"SmallImages", Directories::SmallImages, "/opt/App/Images/Icons/16X16/"},
-      {"LargeImages", Directories::LargeImages, "/opt/App/Images/Icons/32X32/"},
-      {"OtherImages", Directories::OtherImages, "/opt/App/Images/Others/96/"},
-      {"Cursors", Directories::Cursors, "/opt/App/Cursors/"},
-      {"Helps", Directories::Helps, "/opt/App/Helps_EN/"},
-      {"DefaultLocalDataFiles", Directories::DefaultLocalDataFiles, "/opt/App/LocalDataFiles_EN/"},
-      {"Templates", Directories::Templates, "/opt/App/Templates_EN/"},
+      {"Files", Directories::Files, N("/opt/App/Files/")},
+      {"Debug", Directories::Debug, N("/opt/App/Debug/")},
+      {"SmallImages", Directories::SmallImages, N("/opt/App/Images/Icons/16X16/")},
+      {"LargeImages", Directories::LargeImages, N("/opt/App/Images/Icons/32X32/")},
+      {"OtherImages", Directories::OtherImages, N("/opt/App/Images/Others/96/")},
+      {"Cursors", Directories::Cursors, N("/opt/App/Cursors/")},
+      {"Helps", Directories::Helps, N("/opt/App/Helps_EN/")},
+      {"DefaultLocalDataFiles", Directories::DefaultLocalDataFiles, N("/opt/App/LocalDataFiles_EN/")},
+      {"Templates", Directories::Templates, N("/opt/App/Templates_EN/")},
       {"LocalData", Directories::LocalData, "", true},
-      {"LocalDataFiles", Directories::LocalDataFiles, "Files/", true},
+      {"LocalDataFiles", Directories::LocalDataFiles, N("Files/"), true},
       {"Temporary", Directories::Temporary, kTemp},
       {"CommonData", Directories::CommonData, kCommon},
-      {"Images::Splashs", Directories::Images::Splashs, "/opt/App/Images/Splashs/"},
-      {"Images::Icons", Directories::Images::Icons, "/opt/App/Images/Icons/"},
-      {"Images::Others", Directories::Images::Others, "/opt/App/Images/Others/"},
-      {"RerararaVivuruz::LPBatch", Directories::RerararaVivuruz::LPBatch, "/opt/App/RerararaVivuruz/"},
+      {"Images::Splashs", Directories::Images::Splashs, N("/opt/App/Images/Splashs/")},
+      {"Images::Icons", Directories::Images::Icons, N("/opt/App/Images/Icons/")},
+      {"Images::Others", Directories::Images::Others, N("/opt/App/Images/Others/")},
+      {"RerararaVivuruz::LPBatch", Directories::RerararaVivuruz::LPBatch, N("/opt/App/RerararaVivuruz/")},
       {"RerararaVivuruz::LPLicenseAgreement", Directories::RerararaVivuruz::LPLicenseAgreement,
-       "/opt/App/RerararaVivuruz/LicenseAgreement_EN.pdf"},
-      {"Parts::Develop", Directories::Parts::Develop, P + "../PartsDevelop/"},
+       N("/opt/App/RerararaVivuruz/LicenseAgreement_EN.pdf")},
+      {"Parts::Develop", Directories::Parts::Develop, P + N("../PartsDevelop/")},
       {"Parts::Program", [] { return Directories::Parts::Program(); }, P},
-      {"Parts::ProgramFiles", Directories::Parts::ProgramFiles, P + "Files/"},
-      {"Parts::ProgramSheets", [] { return Directories::Parts::ProgramSheets(); }, P + "Sheets/"},
-      {"Parts::ProgramImages", Directories::Parts::ProgramImages, P + "Images/"},
-      {"Parts::ProgramSystem", Directories::Parts::ProgramSystem, P + "../PartsProgram_System/"},
+      {"Parts::ProgramFiles", Directories::Parts::ProgramFiles, P + N("Files/")},
+      {"Parts::ProgramSheets", [] { return Directories::Parts::ProgramSheets(); }, P + N("Sheets/")},
+      {"Parts::ProgramImages", Directories::Parts::ProgramImages, P + N("Images/")},
+      {"Parts::ProgramSystem", Directories::Parts::ProgramSystem, P + N("../PartsProgram_System/")},
       {"Parts::ProgramSystemSheets", Directories::Parts::ProgramSystemSheets,
-       P + "../PartsProgram_System/Sheets/"},
-      {"Parts::ProgramSearchSheets", Directories::Parts::ProgramSearchSheets, P + "SearchSheets/"},
+       P + N("../PartsProgram_System/Sheets/")},
+      {"Parts::ProgramSearchSheets", Directories::Parts::ProgramSearchSheets, P + N("SearchSheets/")},
       {"Parts::ProgramDefault", [] { return Directories::Parts::ProgramDefault(); },
-       P + "CommonDefault/"},
+       P + N("CommonDefault/")},
       {"Parts::ProgramRerararaVivuruzStandard",
        [] { return Directories::Parts::ProgramRerararaVivuruzStandard(); },
-       P + "RerararaVivuruzStandard/"},
+       P + N("RerararaVivuruzStandard/")},
       {"Parts::Common", [] { return Directories::Parts::Common(); }, C},
-      {"Parts::CommonMakerParts", Directories::Parts::CommonMakerParts, C + "SheetsMakerParts/"},
+      {"Parts::CommonMakerParts", Directories::Parts::CommonMakerParts, C + N("SheetsMakerParts/")},
       {"Parts::CommonMakerPartsIcon", Directories::Parts::CommonMakerPartsIcon,
-       C + "SheetsMakerParts/Icon/"},
+       C + N("SheetsMakerParts/Icon/")},
       {"Parts::CommonMakerSearchSheets", Directories::Parts::CommonMakerSearchSheets,
-       C + "SheetsMakerParts/SearchSheets/"},
+       C + N("SheetsMakerParts/SearchSheets/")},
       {"Parts::CommonMakerSearchImages", Directories::Parts::CommonMakerSearchImages,
-       C + "SheetsMakerParts/SearchImages/"},
-      {"Parts::CommonUserParts", Directories::Parts::CommonUserParts, C + "SheetsUserParts/"},
+       C + N("SheetsMakerParts/SearchImages/")},
+      {"Parts::CommonUserParts", Directories::Parts::CommonUserParts, C + N("SheetsUserParts/")},
       {"Parts::CommonUserPartsIcon", Directories::Parts::CommonUserPartsIcon,
-       C + "SheetsUserParts/Icon/"},
+       C + N("SheetsUserParts/Icon/")},
       {"Parts::CommonUserSearchSheets", Directories::Parts::CommonUserSearchSheets,
-       C + "SheetsUserParts/SearchSheets/"},
+       C + N("SheetsUserParts/SearchSheets/")},
       {"Parts::CommonUserSearchImages", Directories::Parts::CommonUserSearchImages,
-       C + "SheetsUserParts/SearchImages/"},
+       C + N("SheetsUserParts/SearchImages/")},
       {"Parts::CommonUserDesignSymbol", Directories::Parts::CommonUserDesignSymbol,
-       C + "SheetsUserDesignSymbol/"},
+       C + N("SheetsUserDesignSymbol/")},
       {"Parts::CommonUserDesignSymbolIcon", Directories::Parts::CommonUserDesignSymbolIcon,
-       C + "SheetsUserDesignSymbol/Icon/"},
+       C + N("SheetsUserDesignSymbol/Icon/")},
       {"Parts::CommonRerararaVivuruz", Directories::Parts::CommonRerararaVivuruz,
-       C + "RerararaVivuruz/"},
+       C + N("RerararaVivuruz/")},
       {"Parts::CommonLpLuminousUserParts", [] { return Directories::Parts::CommonLpLuminousUserParts(); },
-       C + "RerararaVivuruz/SheetsElectricUserParts/"},
+       C + N("RerararaVivuruz/SheetsElectricUserParts/")},
       {"Parts::CommonLpMachineUserParts", Directories::Parts::CommonLpMachineUserParts,
-       C + "RerararaVivuruz/SheetsMachineAirUserParts/"},
-      {"Parts::Local", Directories::Parts::Local, "PartsLocal/", true},
-      {"Parts::LocalPrevious", Directories::Parts::LocalPrevious, "PartsLocal/Previous/", true},
+       C + N("RerararaVivuruz/SheetsMachineAirUserParts/")},
+      {"Parts::Local", Directories::Parts::Local, N("PartsLocal/"), true},
+      {"Parts::LocalPrevious", Directories::Parts::LocalPrevious, N("PartsLocal/Previous/"), true},
   };
   for (const GetterCase& c : cases) {
     const std::string expected = c.underLocal ? local_ + c.expected : c.expected;
@@ -144,11 +153,11 @@ TEST_F(DirectoriesTest, EveryGetterAppendsItsRelativePartToItsRoot) {
 
 TEST_F(DirectoriesTest, RootsAreUsedAsPassedWithoutNormalising) {
   // No separator is added and nothing is collapsed: the host's strings are taken verbatim.
-  Directories::Initialize("/a/./b/../", local_, "rel/common/", "/t//");
-  EXPECT_EQ(Directories::Files(), "/a/./b/../Files/");
-  EXPECT_EQ(Directories::Parts::Develop(), "/a/./b/../PartsProgram_EN/../PartsDevelop/");
-  EXPECT_EQ(Directories::Parts::Common(), "rel/common/PartsCommon_EN/");
-  EXPECT_EQ(Directories::Temporary(), "/t//");
+  Directories::Initialize(N("/a/./b/../"), local_, N("rel/common/"), N("/t//"));
+  EXPECT_EQ(Directories::Files(), N("/a/./b/../Files/"));
+  EXPECT_EQ(Directories::Parts::Develop(), N("/a/./b/../PartsProgram_EN/../PartsDevelop/"));
+  EXPECT_EQ(Directories::Parts::Common(), N("rel/common/PartsCommon_EN/"));
+  EXPECT_EQ(Directories::Temporary(), N("/t//"));
 }
 
 TEST_F(DirectoriesTest, InitializeAgainReplacesEveryRootAndRereadsTheBackupRoot) {
@@ -158,19 +167,19 @@ TEST_F(DirectoriesTest, InitializeAgainReplacesEveryRootAndRereadsTheBackupRoot)
   Halvex::Testing::TempDir otherTemp;
   const std::string otherLocal = otherTemp.Folder("other");
   SettingsProvider store;
-  store.SetString("AutoBackupDirectory", "/mnt/backups");
+  store.SetString("AutoBackupDirectory", N("/mnt/backups"));
   std::filesystem::create_directories(otherLocal + "Files");
-  ASSERT_TRUE(store.Save(otherLocal + "Files/Infomation.xml"));
+  ASSERT_TRUE(store.Save(otherLocal + N("Files/Infomation.xml")));
 
-  Directories::Initialize("/second/", otherLocal, "/second-common/", "/second-temp/");
-  EXPECT_EQ(Directories::Startup(), "/second/");
+  Directories::Initialize(N("/second/"), otherLocal, N("/second-common/"), N("/second-temp/"));
+  EXPECT_EQ(Directories::Startup(), N("/second/"));
   EXPECT_EQ(Directories::LocalData(), otherLocal);
-  EXPECT_EQ(Directories::Parts::Program(), "/second/PartsProgram_EN/");
+  EXPECT_EQ(Directories::Parts::Program(), N("/second/PartsProgram_EN/"));
   EXPECT_EQ(Directories::Parts::Common(SpotPartsTreeLanguage::Japanese),
-            "/second-common/PartsCommon_JP/");
-  EXPECT_EQ(Directories::Parts::Local(), otherLocal + "PartsLocal/");
-  EXPECT_EQ(Directories::Temporary(), "/second-temp/");
-  EXPECT_EQ(Directories::AutoBackupDirectory(), "/mnt/backups");
+            N("/second-common/PartsCommon_JP/"));
+  EXPECT_EQ(Directories::Parts::Local(), otherLocal + N("PartsLocal/"));
+  EXPECT_EQ(Directories::Temporary(), N("/second-temp/"));
+  EXPECT_EQ(Directories::AutoBackupDirectory(), N("/mnt/backups"));
 }
 
 struct BackupRootCase {
@@ -183,12 +192,12 @@ struct BackupRootCase {
 
 TEST_F(DirectoriesTest, AutoBackupRootComesFromTheInformationFileOrTheDocumentsFolder) {
   const BackupRootCase cases[] = {
-      {"no file", false, "", kDocuments, kDocuments + "/Vandu drawing backup/"},
-      {"empty value", true, "", kDocuments, kDocuments + "/Vandu drawing backup/"},
-      {"root with separator", true, "/data/Backup/", "/data/Backup/",
-       "/data/Backup/Vandu drawing backup/"},
-      {"root without separator", true, "/data/Backup", "/data/Backup",
-       "/data/Backup/Vandu drawing backup/"},
+      {"no file", false, "", kDocuments, kDocuments + N("/Vandu drawing backup/")},
+      {"empty value", true, "", kDocuments, kDocuments + N("/Vandu drawing backup/")},
+      {"root with separator", true, N("/data/Backup/"), N("/data/Backup/"),
+       N("/data/Backup/Vandu drawing backup/")},
+      {"root without separator", true, N("/data/Backup"), N("/data/Backup"),
+       N("/data/Backup/Vandu drawing backup/")},
   };
   for (const BackupRootCase& c : cases) {
     std::filesystem::remove(InformationFile());
@@ -201,35 +210,35 @@ TEST_F(DirectoriesTest, AutoBackupRootComesFromTheInformationFileOrTheDocumentsF
 
 TEST_F(DirectoriesTest, UnreadableInformationFileFallsBackToDocuments) {
   std::filesystem::create_directories(local_ + "Files");
-  temp_.Write("local/Files/Infomation.xml", "<not a settings file");
+  temp_.Write(N("local/Files/Infomation.xml"), "<not a settings file");
   Initialize();
   EXPECT_EQ(Directories::AutoBackupDirectory(), kDocuments);
 }
 
 TEST_F(DirectoriesTest, SetAutoBackupDirectoryStoresTheRootAndKeepsOtherKeys) {
-  WriteInformation("AutoBackupDirectory", "/old/root/", "AccountName", "jdoe");
+  WriteInformation("AutoBackupDirectory", N("/old/root/"), "AccountName", "jdoe");
   Initialize();
 
-  Directories::SetAutoBackupDirectory("/new/root/");
-  EXPECT_EQ(Directories::AutoBackupDirectory(), "/new/root/");
-  EXPECT_EQ(Directories::AutoBackup(), "/new/root/Vandu drawing backup/");
+  Directories::SetAutoBackupDirectory(N("/new/root/"));
+  EXPECT_EQ(Directories::AutoBackupDirectory(), N("/new/root/"));
+  EXPECT_EQ(Directories::AutoBackup(), N("/new/root/Vandu drawing backup/"));
 
   const SettingsProvider stored = ReadInformation();
-  EXPECT_EQ(stored.Item("AutoBackupDirectory"), std::optional<std::string>("/new/root/"));
+  EXPECT_EQ(stored.Item("AutoBackupDirectory"), std::optional<std::string>(N("/new/root/")));
   EXPECT_EQ(stored.Item("AccountName"), std::optional<std::string>("jdoe"));
 
   // The next start reads the stored root back.
   Initialize();
-  EXPECT_EQ(Directories::AutoBackupDirectory(), "/new/root/");
+  EXPECT_EQ(Directories::AutoBackupDirectory(), N("/new/root/"));
 }
 
 TEST_F(DirectoriesTest, SetAutoBackupDirectoryEmptyStoresEmptyAndUsesDocumentsAtOnce) {
-  WriteInformation("AutoBackupDirectory", "/old/root/", "AccountName", "jdoe");
+  WriteInformation("AutoBackupDirectory", N("/old/root/"), "AccountName", "jdoe");
   Initialize();
 
   Directories::SetAutoBackupDirectory("");
   EXPECT_EQ(Directories::AutoBackupDirectory(), kDocuments);
-  EXPECT_EQ(Directories::AutoBackup(), kDocuments + "/Vandu drawing backup/");
+  EXPECT_EQ(Directories::AutoBackup(), kDocuments + N("/Vandu drawing backup/"));
 
   const SettingsProvider stored = ReadInformation();
   EXPECT_EQ(stored.Item("AutoBackupDirectory"), std::optional<std::string>(""));
@@ -242,15 +251,15 @@ TEST_F(DirectoriesTest, SetAutoBackupDirectoryEmptyStoresEmptyAndUsesDocumentsAt
 TEST_F(DirectoriesTest, SetAutoBackupDirectoryCreatesTheFileOnFirstUse) {
   std::filesystem::create_directories(local_ + "Files");
   Initialize();
-  Directories::SetAutoBackupDirectory("/first/");
-  EXPECT_EQ(ReadInformation().Item("AutoBackupDirectory"), std::optional<std::string>("/first/"));
+  Directories::SetAutoBackupDirectory(N("/first/"));
+  EXPECT_EQ(ReadInformation().Item("AutoBackupDirectory"), std::optional<std::string>(N("/first/")));
 }
 
 TEST_F(DirectoriesTest, SetAutoBackupDirectoryHoldsWhenTheFileCannotBeWritten) {
   // No "Files" folder under the local data folder: the save fails quietly.
   Initialize();
-  EXPECT_NO_THROW(Directories::SetAutoBackupDirectory("/kept/"));
-  EXPECT_EQ(Directories::AutoBackupDirectory(), "/kept/");
+  EXPECT_NO_THROW(Directories::SetAutoBackupDirectory(N("/kept/")));
+  EXPECT_EQ(Directories::AutoBackupDirectory(), N("/kept/"));
   EXPECT_FALSE(Halvex::Testing::FileExists(InformationFile()));
 }
 
@@ -263,9 +272,9 @@ struct DocumentsCase {
 TEST_F(DirectoriesTest, VanduDocumentsJoinsTheDocumentsFolderWithOneSeparator) {
   Initialize();
   const DocumentsCase cases[] = {
-      {"plain", "/home/u/Documents", "/home/u/Documents/Vandu Documents/"},
-      {"trailing separator", "/home/u/Documents/", "/home/u/Documents/Vandu Documents/"},
-      {"no documents folder", "", "Vandu Documents/"},
+      {"plain", N("/home/u/Documents"), N("/home/u/Documents/Vandu Documents/")},
+      {"trailing separator", N("/home/u/Documents/"), N("/home/u/Documents/Vandu Documents/")},
+      {"no documents folder", "", N("Vandu Documents/")},
   };
   for (const DocumentsCase& c : cases) {
     system_->folders[Halvex::OS::KnownFolder::Documents] = c.documents;
@@ -274,13 +283,13 @@ TEST_F(DirectoriesTest, VanduDocumentsJoinsTheDocumentsFolderWithOneSeparator) {
 }
 
 TEST_F(DirectoriesTest, VanduDataFoldersUseTheCompanyNameAndBothEndInVanduCommonData) {
-  system_->folders[Halvex::OS::KnownFolder::CommonApplicationData] = "/var/lib";
-  system_->folders[Halvex::OS::KnownFolder::LocalApplicationData] = "/home/u/.local/share";
+  system_->folders[Halvex::OS::KnownFolder::CommonApplicationData] = N("/var/lib");
+  system_->folders[Halvex::OS::KnownFolder::LocalApplicationData] = N("/home/u/.local/share");
   Halvex::Application::Info::Initialize(Halvex::Application::RunModeFlags::Normal, "Acme", "", "",
                                         "", "", 0, "", "", "", "", 0);
   Initialize();
-  EXPECT_EQ(Directories::VanduCommonData(), "/var/lib/Acme/VanduCommonData/");
-  EXPECT_EQ(Directories::VanduLocalData(), "/home/u/.local/share/Acme/VanduCommonData/");
+  EXPECT_EQ(Directories::VanduCommonData(), N("/var/lib/Acme/VanduCommonData/"));
+  EXPECT_EQ(Directories::VanduLocalData(), N("/home/u/.local/share/Acme/VanduCommonData/"));
 }
 
 struct LanguageCase {
@@ -291,17 +300,17 @@ struct LanguageCase {
 TEST_F(DirectoriesTest, CommonFolderPerLanguageWithJapaneseForUnknownValues) {
   Initialize();
   const LanguageCase cases[] = {
-      {0, "PartsCommon_JP/"},
-      {1, "PartsCommon_CN/"},
-      {2, "PartsCommon_EN/"},
-      {7, "PartsCommon_JP/"},
-      {-1, "PartsCommon_JP/"},
+      {0, N("PartsCommon_JP/")},
+      {1, N("PartsCommon_CN/")},
+      {2, N("PartsCommon_EN/")},
+      {7, N("PartsCommon_JP/")},
+      {-1, N("PartsCommon_JP/")},
   };
   for (const LanguageCase& c : cases) {
     const auto language = static_cast<SpotPartsTreeLanguage>(c.language);
     EXPECT_EQ(Directories::Parts::Common(language), kCommon + c.commonFolder) << c.language;
     EXPECT_EQ(Directories::Parts::CommonLpLuminousUserParts(language),
-              kCommon + c.commonFolder + "RerararaVivuruz/SheetsElectricUserParts/")
+              kCommon + c.commonFolder + N("RerararaVivuruz/SheetsElectricUserParts/"))
         << c.language;
   }
 }
@@ -320,7 +329,7 @@ class PartsProgramLanguageTest : public DirectoriesTest {
     Detail::FacadeState().spotPartsTreeLanguagePack = pack;
   }
 
-  std::string EnglishProgram() const { return kStartup + "PartsProgram_EN/"; }
+  std::string EnglishProgram() const { return kStartup + N("PartsProgram_EN/"); }
 };
 
 TEST_F(PartsProgramLanguageTest, ExistingPackFolderIsUsedAndLanguageVariantsAppendToIt) {
@@ -332,13 +341,13 @@ TEST_F(PartsProgramLanguageTest, ExistingPackFolderIsUsedAndLanguageVariantsAppe
             chinese);
 
   EXPECT_EQ(Directories::Parts::Program(SpotPartsTreeLanguage::Chinese), chinese);
-  EXPECT_EQ(Directories::Parts::ProgramSheets(SpotPartsTreeLanguage::Chinese), chinese + "Sheets/");
+  EXPECT_EQ(Directories::Parts::ProgramSheets(SpotPartsTreeLanguage::Chinese), chinese + N("Sheets/"));
   EXPECT_EQ(Directories::Parts::ProgramDefault(SpotPartsTreeLanguage::Chinese),
-            chinese + "CommonDefault/");
+            chinese + N("CommonDefault/"));
   EXPECT_EQ(Directories::Parts::ProgramRerararaVivuruzStandard(SpotPartsTreeLanguage::Chinese),
-            chinese + "RerararaVivuruzStandard/");
+            chinese + N("RerararaVivuruzStandard/"));
   // The language-free overloads stay English.
-  EXPECT_EQ(Directories::Parts::ProgramSheets(), EnglishProgram() + "Sheets/");
+  EXPECT_EQ(Directories::Parts::ProgramSheets(), EnglishProgram() + N("Sheets/"));
 }
 
 TEST_F(PartsProgramLanguageTest, EnglishNeverAsksThePack) {
@@ -366,7 +375,7 @@ TEST_F(PartsProgramLanguageTest, FallsBackToEnglishWithoutAUsablePackFolder) {
       {"no pack loaded", SpotPartsTreeLanguage::Chinese,
        [] { Detail::FacadeState().spotPartsTreeLanguagePack.reset(); }},
       {"pack folder missing", SpotPartsTreeLanguage::Chinese,
-       [&] { InstallPack(temp_.Path() + "missing/"); }},
+       [&] { InstallPack(temp_.Path() + N("missing/")); }},
       {"pack names a file", SpotPartsTreeLanguage::Chinese, [&] { InstallPack(file); }},
       {"pack names nothing", SpotPartsTreeLanguage::Chinese, [&] { InstallPack(""); }},
       {"language not in the pack", SpotPartsTreeLanguage::Japanese,
@@ -375,7 +384,7 @@ TEST_F(PartsProgramLanguageTest, FallsBackToEnglishWithoutAUsablePackFolder) {
   for (const Case& c : cases) {
     c.arrange();
     EXPECT_EQ(Directories::Parts::Program(c.language), EnglishProgram()) << c.name;
-    EXPECT_EQ(Directories::Parts::ProgramSheets(c.language), EnglishProgram() + "Sheets/") << c.name;
+    EXPECT_EQ(Directories::Parts::ProgramSheets(c.language), EnglishProgram() + N("Sheets/")) << c.name;
   }
 }
 

@@ -105,10 +105,14 @@ TEST_F(DirectoryCopyTest, LinksAreCopiedAsLinksAndNeverFollowed) {
   const std::string outside = temp_.Write("outside/secret.txt", "secret");
   Write("inner/file.txt", "inner");
   fs::create_directories(Source(""));
-  fs::create_directory_symlink(temp_.Path() + "outside", Source("toOutside"));
-  fs::create_directory_symlink("..", Source("inner/loop"));
-  fs::create_symlink("inner/file.txt", Source("fileLink.txt"));
-  fs::create_symlink("missing-target", Source("dangling"));
+  if (!Halvex::Testing::TryCreateSymlink(temp_.Path() + "outside", Source("toOutside"), true))
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+  if (!Halvex::Testing::TryCreateSymlink("..", Source("inner/loop"), true))
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+  if (!Halvex::Testing::TryCreateSymlink("inner/file.txt", Source("fileLink.txt"), false))
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+  if (!Halvex::Testing::TryCreateSymlink("missing-target", Source("dangling"), false))
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
 
   Directories::DirectoryCopy(Source(""), Dest(), true);
 
@@ -126,7 +130,7 @@ TEST_F(DirectoryCopyTest, ALinkInTheDestinationIsReplacedNotWrittenThrough) {
   const std::string outside = temp_.Write("outside.txt", "untouched");
   Write("a.txt", "copied");
   fs::create_directories(Dest());
-  fs::create_symlink(outside, Dest("a.txt"));
+  if (!Halvex::Testing::TryCreateSymlink(outside, Dest("a.txt"), false)) GTEST_SKIP() << Halvex::Testing::NoSymlinks;
 
   Directories::DirectoryCopy(Source(""), Dest(), true);
 

@@ -2,13 +2,12 @@
 // planted link, dangling or not) is never opened, followed or changed.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "application/files/OwnerOnly.h"
 #include "halvex/os/ExclusiveCreate.h"
 #include "support/TempDir.h"
 
@@ -18,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using Halvex::Testing::ReadFile;
 using Halvex::Testing::TempDir;
+using Halvex::Testing::TryCreateSymlink;
 
 enum class Occupant { Nothing, File, Folder, LinkToFile, LinkToFolder, DanglingLink };
 
@@ -29,31 +29,29 @@ struct OccupantCase {
 std::ostream& operator<<(std::ostream& out, const OccupantCase& c) { return out << c.name; }
 
 // Puts the occupant at dir + "name"; links point at dir + "target" (created unless dangling).
-std::string Plant(const TempDir& dir, Occupant occupant) {
+// False when the platform would not make the link.
+bool Plant(const TempDir& dir, Occupant occupant) {
   const std::string name = dir.Path() + "name";
   const std::string target = dir.Path() + "target";
   switch (occupant) {
     case Occupant::Nothing:
-      break;
+      return true;
     case Occupant::File:
       dir.Write("name", "original");
-      break;
+      return true;
     case Occupant::Folder:
-      fs::create_directory(name);
-      break;
+      dir.Folder("name");
+      return true;
     case Occupant::LinkToFile:
       dir.Write("target", "original");
-      fs::create_symlink(target, name);
-      break;
+      return TryCreateSymlink(target, name, false);
     case Occupant::LinkToFolder:
-      fs::create_directory(target);
-      fs::create_symlink(target, name);
-      break;
+      dir.Folder("target");
+      return TryCreateSymlink(target, name, true);
     case Occupant::DanglingLink:
-      fs::create_symlink(target, name);
-      break;
+      return TryCreateSymlink(target, name, false);
   }
-  return name;
+  return false;
 }
 
 // The occupant and whatever a link points at are exactly as planted.
@@ -90,7 +88,8 @@ class TakenNames : public ::testing::TestWithParam<OccupantCase> {};
 TEST_P(TakenNames, FileCreationNeverOpensWhatIsThere) {
   TempDir dir;
   const Occupant occupant = GetParam().occupant;
-  const std::string name = Plant(dir, occupant);
+  if (!Plant(dir, occupant)) GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+  const std::string name = dir.Path() + "name";
   if (occupant == Occupant::Nothing) {
     ExclusiveFile file = CreateFileExclusive(name);
     EXPECT_TRUE(file.IsOpen());
@@ -110,18 +109,21 @@ TEST_P(TakenNames, FileCreationNeverOpensWhatIsThere) {
 TEST_P(TakenNames, FolderCreationNeverReusesWhatIsThere) {
   TempDir dir;
   const Occupant occupant = GetParam().occupant;
-  const std::string name = Plant(dir, occupant);
+  if (!Plant(dir, occupant)) GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+  const std::string name = dir.Path() + "name";
   const bool created = CreateDirectoryExclusive(name);
   EXPECT_EQ(created, occupant == Occupant::Nothing);
-  if (created)
+  if (created) {
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(name)));
-  else
+  } else {
     ExpectUntouched(dir, occupant);
+  }
 }
 
 TEST_P(TakenNames, EntryExistsSeesEveryOccupantWithoutFollowingLinks) {
   TempDir dir;
-  const std::string name = Plant(dir, GetParam().occupant);
+  if (!Plant(dir, GetParam().occupant)) GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+  const std::string name = dir.Path() + "name";
   EXPECT_EQ(EntryExists(name), GetParam().occupant != Occupant::Nothing);
 }
 
@@ -133,36 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
                       OccupantCase{"DanglingLink", Occupant::DanglingLink}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Runs with a given umask and puts the old one back.
-class UmaskScope {
- public:
-  explicit UmaskScope(mode_t mask) : old_(::umask(mask)) {}
-  ~UmaskScope() { ::umask(old_); }
-
- private:
-  mode_t old_;
-};
-
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
-  return st.st_mode & 07777;
-}
-
-class Permissions : public ::testing::TestWithParam<mode_t> {};
-
-TEST_P(Permissions, AreOwnerOnlyWhateverTheUmask) {
-  UmaskScope scope(GetParam());
+TEST(ExclusiveCreate, FilesAndFoldersAreTheOwnersOnly) {
   TempDir dir;
   ExclusiveFile file = CreateFileExclusive(dir.Path() + "file");
-  EXPECT_EQ(ModeOf(dir.Path() + "file"), mode_t{0600});
+  Halvex::Testing::ExpectOwnerOnly(dir.Path() + "file", false);
   ASSERT_TRUE(CreateDirectoryExclusive(dir.Path() + "folder"));
-  EXPECT_EQ(ModeOf(dir.Path() + "folder"), mode_t{0700});
+  Halvex::Testing::ExpectOwnerOnly(dir.Path() + "folder", true);
   CreateDirectories(dir.Path() + "a/b/c/");
-  for (const char* part : {"a", "a/b", "a/b/c"}) EXPECT_EQ(ModeOf(dir.Path() + part), mode_t{0700}) << part;
+  for (const char* part : {"a", "a/b", "a/b/c"}) Halvex::Testing::ExpectOwnerOnly(dir.Path() + part, true);
 }
-
-INSTANTIATE_TEST_SUITE_P(ExclusiveCreate, Permissions, ::testing::Values(mode_t{0}, mode_t{022}, mode_t{077}));
 
 TEST(ExclusiveCreate, MissingParentIsAnErrorOtherThanATakenName) {
   TempDir dir;

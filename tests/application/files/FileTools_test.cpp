@@ -101,7 +101,8 @@ TEST(DeleteWithRetryTest, FilesAndFolders) {
 
   const std::string outside = temp.Write("outside/keep.txt", "keep");
   temp.Write("tree/sub/b.txt", "b");
-  fs::create_directory_symlink(temp.Path() + "outside", temp.Path() + "tree/link");
+  if (!Halvex::Testing::TryCreateSymlink(temp.Path() + "outside", temp.Path() + "tree/link", true))
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
   Tools::DeleteDirectoryWithRetry(temp.Path() + "tree");
   EXPECT_FALSE(fs::exists(temp.Path() + "tree"));
   EXPECT_TRUE(FileExists(outside));
@@ -113,7 +114,8 @@ TEST(RemoveReadonlyAttributeTest, ClearsTheWholeTreeButNotThroughLinks) {
   const std::string deep = temp.Write("tree/a/b/c/deep.txt", "x");
   const std::string top = temp.Write("tree/top.txt", "x");
   const std::string outside = temp.Write("outside.txt", "x");
-  fs::create_symlink(outside, temp.Path() + "tree/link.txt");
+  if (!Halvex::Testing::TryCreateSymlink(outside, temp.Path() + "tree/link.txt", false))
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
   for (const std::string& path : {deep, top, outside, temp.Path() + "tree/a/b"}) {
     Halvex::OS::SetAttributes(path, Halvex::OS::ReadOnly);
   }

@@ -113,8 +113,9 @@ TEST_F(LocalDataBackupTest, WithoutADataFolderTheBackupStays) {
 TEST_F(LocalDataBackupTest, LinksInTheDataFolderAreBackedUpAsLinks) {
   const std::string outside = temp_.Write("elsewhere/shared.xml", "not the user's");
   WriteData("a.xml", "a");
-  fs::create_directory_symlink(temp_.Path() + "elsewhere", Data("Shared"));
-  fs::create_directory_symlink("..", Data("Loop"));
+  if (!Halvex::Testing::TryCreateSymlink(temp_.Path() + "elsewhere", Data("Shared"), true))
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+  if (!Halvex::Testing::TryCreateSymlink("..", Data("Loop"), true)) GTEST_SKIP() << Halvex::Testing::NoSymlinks;
 
   Directories::BackupLocalDataFiles();
 
@@ -188,7 +189,8 @@ TEST_F(LocalDataBackupTest, AFailedRestoreLeavesTheDataFolderAsItWas) {
 TEST_F(LocalDataBackupTest, RestoreThroughALinkedDataFolderKeepsTheLink) {
   const std::string real = temp_.Folder("moved/Files");
   temp_.Write("moved/Files/a.xml", "damaged");
-  fs::create_directory_symlink(fs::path(real).parent_path(), fs::path(Data()).parent_path());
+  if (!Halvex::Testing::TryCreateSymlink(fs::path(real).parent_path().string(), fs::path(Data()).parent_path().string(), true))
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
   WriteBackup("a.xml", "good");
 
   ASSERT_TRUE(Directories::RestoreLocalDataFiles());

@@ -1,7 +1,6 @@
 // Temporary names, streams and folders in the temporary directory, and their removal.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,8 +9,10 @@
 #include <string>
 #include <system_error>
 
+#include "application/files/OwnerOnly.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/files/Temporary.h"
+#include "halvex/os/PathSeparator.h"
 #include "halvex/os/TimeOfDay.h"
 #include "support/TempDir.h"
 
@@ -21,13 +22,16 @@ namespace {
 namespace fs = std::filesystem;
 using Halvex::Testing::ReadFile;
 using Halvex::Testing::TempDir;
+using Halvex::Testing::TryCreateSymlink;
 
 const std::string Identifier = "[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}";
 
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
-  return st.st_mode & 07777;
+// The path with each '/' made the platform separator.
+std::string N(std::string path) {
+  for (char& c : path) {
+    if (c == '/') c = OS::PathSeparator;
+  }
+  return path;
 }
 
 // The temporary directory T is a folder below a fresh test folder; `existing` says whether
@@ -35,7 +39,7 @@ mode_t ModeOf(const std::string& path) {
 class TemporaryTest : public ::testing::Test {
  protected:
   void UseTemporary(bool existing) {
-    temporary = root.Path() + (existing ? "user/tmp/" : "user/missing/tmp/");
+    temporary = root.Path() + N(existing ? "user/tmp/" : "user/missing/tmp/");
     if (existing) fs::create_directories(temporary);
     Directories::Initialize(root.Folder("startup"), root.Folder("local"), root.Folder("common"), temporary);
     ASSERT_EQ(Directories::Temporary(), temporary);
@@ -88,10 +92,10 @@ TEST_F(TemporaryTest, CreateStreamMakesAnOwnerOnlyFileOpenForReadingAndWriting) 
   std::shared_ptr<TemporaryStream> stream = Temporary::CreateStream();
   ASSERT_TRUE(stream);
   const std::string name = stream->Name();
-  EXPECT_TRUE(std::regex_match(name, std::regex(".*/TemporaryFile" + Identifier + R"(\.dat)"))) << name;
+  EXPECT_TRUE(std::regex_match(name, std::regex(R"(.*[/\\]TemporaryFile)" + Identifier + R"(\.dat)"))) << name;
   EXPECT_EQ(name.rfind(temporary, 0), 0u);
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name)));
-  EXPECT_EQ(ModeOf(name), mode_t{0600});
+  Halvex::Testing::ExpectOwnerOnly(name, false);
 
   *stream << "scratch data";
   stream->flush();
@@ -145,7 +149,7 @@ TEST_F(TemporaryTest, DeleteFileRemovesFilesAndLinksButNothingBehindThem) {
   const std::string file = root.Write("user/tmp/a.tmp", "x");
   const std::string outside = root.Write("outside.txt", "keep");
   const std::string link = temporary + "link.tmp";
-  fs::create_symlink(outside, link);
+  if (!TryCreateSymlink(outside, link, false)) GTEST_SKIP() << Halvex::Testing::NoSymlinks;
   const std::string folder = root.Folder("user/tmp/folder");
 
   Temporary::DeleteFile(file);
@@ -182,10 +186,10 @@ TEST_F(TemporaryTest, CreateFolderNamesTheFolderByTheTimeOfDay) {
   const int64_t after = OS::LocalTimeOfDayTicks();
 
   EXPECT_EQ(folder.rfind(temporary + "TemporaryFolder", 0), 0u) << folder;
-  EXPECT_NE(folder.back(), '/') << "no trailing separator";
+  EXPECT_FALSE(OS::IsPathSeparator(folder.back())) << "no trailing separator";
   EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
   EXPECT_TRUE(fs::is_empty(folder));
-  EXPECT_EQ(ModeOf(folder), mode_t{0700});
+  Halvex::Testing::ExpectOwnerOnly(folder, true);
   const auto ticks = static_cast<int64_t>(TicksOf(folder));
   if (before <= after) {  // not across midnight
     EXPECT_GE(ticks, before);
@@ -197,7 +201,7 @@ TEST_F(TemporaryTest, CreateFolderCreatesTheMissingTemporaryDirectory) {
   UseTemporary(false);
   const std::string folder = Temporary::CreateFolder();
   EXPECT_TRUE(fs::is_directory(folder));
-  EXPECT_EQ(fs::path(folder).parent_path().string() + "/", temporary);
+  EXPECT_EQ(fs::path(folder).parent_path().string() + OS::PathSeparator, temporary);
 }
 
 TEST_F(TemporaryTest, FoldersInARowAreDifferentAndLaterInTime) {
@@ -223,7 +227,8 @@ TEST_F(TemporaryTest, CreateFolderSkipsNamesTakenByPlantedLinks) {
   for (int64_t t = start; t < start + width; ++t) {
     char name[32];
     std::snprintf(name, sizeof name, "%llX", static_cast<unsigned long long>(t));
-    fs::create_symlink(target, temporary + "TemporaryFolder" + name);
+    if (!TryCreateSymlink(target, temporary + "TemporaryFolder" + name, true))
+      GTEST_SKIP() << Halvex::Testing::NoSymlinks;
   }
   if (OS::LocalTimeOfDayTicks() >= start) GTEST_SKIP() << "planting took longer than the lead";
   while (OS::LocalTimeOfDayTicks() < start) {
@@ -256,7 +261,10 @@ TEST_F(TemporaryTest, DeleteFolderRemovesLinksWithoutTouchingTheirTargets) {
   root.Write("outside/keep.txt", "keep");
   fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_exec);
   const std::string folder = Temporary::CreateFolder();
-  fs::create_directory_symlink(outside, folder + "/link");
+  if (!TryCreateSymlink(outside, folder + "/link", true)) {
+    fs::permissions(outside, fs::perms::owner_all);
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+  }
 
   Temporary::DeleteFolder(folder);
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
@@ -270,7 +278,7 @@ TEST_F(TemporaryTest, DeleteFolderOnALinkLeavesTheTargetAlone) {
   const std::string outside = root.Folder("outside");
   root.Write("outside/keep.txt", "keep");
   const std::string link = temporary + "TemporaryFolderLink";
-  fs::create_directory_symlink(outside, link);
+  if (!TryCreateSymlink(outside, link, true)) GTEST_SKIP() << Halvex::Testing::NoSymlinks;
   Temporary::DeleteFolder(link);
   EXPECT_EQ(ReadFile(outside + "keep.txt"), "keep");
 }
@@ -282,7 +290,7 @@ TEST_F(TemporaryTest, DeleteFolderWithTrailingSeparatorsNeverSeesThroughALink) {
     const std::string outside = root.Folder("outside");
     root.Write("outside/keep.txt", "keep");
     const std::string link = temporary + "TemporaryFolderLink";
-    fs::create_directory_symlink(outside, link);
+    if (!TryCreateSymlink(outside, link, true)) GTEST_SKIP() << Halvex::Testing::NoSymlinks;
 
     Temporary::DeleteFolder(link + suffix);
     EXPECT_EQ(ReadFile(outside + "keep.txt"), "keep") << "suffix '" << suffix << "'";

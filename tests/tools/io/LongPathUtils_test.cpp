@@ -127,7 +127,7 @@ TEST_F(LongPathUtilsFileSystemTest, LinksAreListedAsWhatTheyLeadTo) {
   dir.Folder("sub");
   if (!TryCreateSymlink(dir.Path() + "c.txt", dir.Path() + "link.txt", false) ||
       !TryCreateSymlink(dir.Path() + "sub", dir.Path() + "linkdir", true))
-    GTEST_SKIP() << "symbolic links cannot be created here (Wine has none)";
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
   const std::string in = dir.Path();
   EXPECT_EQ(Directory::GetFiles(Root(dir)), (std::vector<std::string>{in + "c.txt", in + "link.txt"}));
   EXPECT_EQ(Directory::GetDirectories(Root(dir)), (std::vector<std::string>{in + "linkdir", in + "sub"}));
@@ -204,7 +204,7 @@ TEST_F(LongPathUtilsFileSystemTest, RecursiveDeleteNeverFollowsLinks) {
   dir.Write("outside/keep.txt", "keep");
   dir.Folder("victim");
   if (!TryCreateSymlink(outside, dir.Path() + N("victim/link"), true))
-    GTEST_SKIP() << "symbolic links cannot be created here (Wine has none)";
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
   Directory::Delete(dir.Path() + "victim", true);
   EXPECT_FALSE(Directory::Exists(dir.Path() + "victim"));
   EXPECT_EQ(ReadFile(dir.Path() + N("outside/keep.txt")), "keep");
