@@ -13,6 +13,7 @@
 #include "halvex/os/FileSystem.h"
 #include "os/FolderEntries.h"
 #include "os/TemporaryNames.h"
+#include "os/WriteBudget.h"
 #include "os/windows/UniqueHandle.h"
 #include "os/windows/Utf16.h"
 #include "os/windows/WidePath.h"
@@ -187,7 +188,9 @@ void WriteAll(HANDLE file, std::string_view contents, const std::wstring& path) 
   const char* p = contents.data();
   size_t left = contents.size();
   while (left > 0) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(left, 1u << 30));
+    // A test's write limit (halvex/os/WriteFaults.h) makes the disk full here.
+    const DWORD chunk = static_cast<DWORD>(Detail::WritableBytes(std::min<size_t>(left, 1u << 30)));
+    if (chunk == 0) ThrowWin32(ERROR_DISK_FULL, "Cannot write", Printable(path));
     DWORD written = 0;
     if (!::WriteFile(file, p, chunk, &written, nullptr)) ThrowLastError("Cannot write", Printable(path));
     if (written == 0) ThrowWin32(ERROR_WRITE_FAULT, "Cannot write", Printable(path));
@@ -294,11 +297,42 @@ void ForEachEntry(const std::wstring& folder, Visit visit) {
 
 bool IsTemporaryWideName(const std::wstring& name) { return IsTemporaryName(ToUtf8(name)); }
 
+// The target's name when `name` is the long form of a replacement's backup ("<name>.old-" and
+// eight letters or digits); empty otherwise.
+std::wstring BackedUpName(const std::wstring& name) {
+  constexpr size_t randomLength = 8;
+  const std::wstring marker = L".old-";
+  if (name.size() <= marker.size() + randomLength) return {};
+  const size_t markerAt = name.size() - randomLength - marker.size();
+  if (name.compare(markerAt, marker.size(), marker) != 0) return {};
+  for (size_t i = markerAt + marker.size(); i < name.size(); ++i)
+    if (!((name[i] >= L'a' && name[i] <= L'z') || (name[i] >= L'0' && name[i] <= L'9'))) return {};
+  if (name.compare(0, markerAt, L".hx") == 0) return {};  // the short form does not name its target
+  return name.substr(0, markerAt);
+}
+
+// A replacement killed between ReplaceFileW's two renames leaves the old file under its backup
+// name and none under its own: the old file goes back. A backup beside its file is removed
+// like any leftover.
+void SweepBackup(const std::wstring& folder, const std::wstring& name, const WIN32_FIND_DATAW& found) {
+  const std::wstring target = BackedUpName(name);
+  if (target.empty() || (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) return;
+  const std::wstring backup = folder + L"\\" + name;
+  const std::wstring original = folder + L"\\" + target;
+  if (::GetFileAttributesW(original.c_str()) == INVALID_FILE_ATTRIBUTES && ::GetLastError() == ERROR_FILE_NOT_FOUND) {
+    ::MoveFileExW(backup.c_str(), original.c_str(), MOVEFILE_WRITE_THROUGH);  // never over a file made meanwhile
+    return;
+  }
+  RemoveIfStale(backup, found);
+}
+
 void RemoveStaleTemporariesOf(const std::wstring& target) {
   const std::wstring folder = Windows::DirectoryPart(target);
   const auto separator = target.find_last_of(L"\\/");
   const std::wstring own = target.substr(separator == std::wstring::npos ? 0 : separator + 1) + L".tmp-";
+  const std::wstring ownBackup = target.substr(separator == std::wstring::npos ? 0 : separator + 1);
   ForEachEntry(folder, [&](const std::wstring& name, const WIN32_FIND_DATAW& found) {
+    if (_wcsicmp(BackedUpName(name).c_str(), ownBackup.c_str()) == 0) SweepBackup(folder, name, found);
     if (!IsTemporaryWideName(name)) return;
     const bool mine = name.size() == own.size() + 8 && _wcsnicmp(name.c_str(), own.c_str(), own.size()) == 0;
     const bool shortForm = name.size() == 16 && name.compare(0, 8, L".hx.tmp-") == 0;
@@ -315,6 +349,8 @@ void SweepFolder(const std::wstring& folder, bool recursive, int depth) {
       if (recursive) subfolders.push_back(folder + L"\\" + name);
     } else if (IsTemporaryWideName(name)) {
       RemoveIfStale(folder + L"\\" + name, found);
+    } else {
+      SweepBackup(folder, name, found);
     }
   });
   if (depth >= 64) return;
