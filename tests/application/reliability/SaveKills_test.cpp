@@ -1,13 +1,11 @@
 // Saves killed at random moments. A child process performs one save on a copy of the sample
-// installation and is sent SIGKILL at a random moment of it; then every file the save writes
+// installation and is killed (SIGKILL; TerminateProcess on Windows) at a random moment of it; then every file the save writes
 // must hold either its old or its new contents in full, the leftovers of the killed writer
 // must be swept, the backup must be the previous complete one or the new complete one, and a
 // fresh start must read every user file. HALVEX_SAVE_KILLS sets the kills per save (the long
 // run uses hundreds).
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,7 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "ChildStep.h"
 #include "UserFolderRun.h"
+#include "application/platform/FolderTime.h"
 #include "application/files/FolderReplace.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/application/files/Directories.h"
@@ -44,28 +44,28 @@ int KillsPerSave() {
 
 struct SaveCase {
   const char* name;
-  // Run in the parent on the fresh copy before the child starts (in a child of its own when
-  // it needs the library's state).
-  std::function<void(const SampleCopy&)> prepare;
+  // Run on the fresh copy before the save's child starts: first in a child of its own, for
+  // what needs the library's state (may be empty), then here.
+  std::function<void(const CopyRoots&)> childPrepare;
+  std::function<void(const CopyRoots&)> prepare;
   // Run in the child: what comes before the save (untimed), then the save itself.
-  std::function<void(const SampleCopy&)> before;
-  std::function<void(const SampleCopy&)> save;
+  std::function<void(const CopyRoots&)> before;
+  std::function<void(const CopyRoots&)> save;
   // Folders (relative to the copy) whose files must each be old or new in full.
   std::vector<std::string> fileByFile;
   // Folders (relative to the copy) that must be old or new as a whole.
   std::vector<std::string> whole;
 };
 
-void Nothing(const SampleCopy&) {}
+void Nothing(const CopyRoots&) {}
 
-void MakeBackup(const SampleCopy& copy) {
-  ASSERT_EQ(RunInChild([&] {
-              StartOn(copy);
-              App::Directories::BackupLocalDataFiles();
-              return true;
-            }),
-            0);
-  // The user's folder moves on after the backup, so the next backup differs from it.
+void MakeBackup(const CopyRoots& copy) {
+  StartOn(copy);
+  App::Directories::BackupLocalDataFiles();
+}
+
+// The user's folder moves on after the backup, so the next backup differs from it.
+void ChangeAfterBackup(const CopyRoots& copy) {
   const std::string settings = copy.User() + "Files/Settings.xml";
   std::string text = ReadFile(settings);
   text.insert(text.rfind("</"), "<!-- changed since the last backup -->");
@@ -73,16 +73,12 @@ void MakeBackup(const SampleCopy& copy) {
   OS::ReplaceFileContents(copy.User() + "Files/Added.dat", std::string(300000, 'a'));
 }
 
-void MakeArchive(const SampleCopy& copy) {
-  ASSERT_EQ(RunInChild([&] {
-              App::Zip::Compress(copy.Install() + "Files/", copy.Temp() + "Files.zip", "", "");
-              return true;
-            }),
-            0);
+void MakeArchive(const CopyRoots& copy) {
+  App::Zip::Compress(copy.Install() + "Files/", copy.Temp() + "Files.zip", "", "");
 }
 
 // Settings to copy over the user's, large enough to take many chunks to write.
-void MakeLargeSettings(const SampleCopy& copy) {
+void MakeLargeSettings(const CopyRoots& copy) {
   Tools::SettingsProvider settings;
   ASSERT_TRUE(settings.Load(copy.User() + "Files/Settings.xml"));
   for (int i = 0; i < 40000; ++i) settings.SetValue("Reliability.Filler." + std::to_string(i), i);
@@ -91,52 +87,88 @@ void MakeLargeSettings(const SampleCopy& copy) {
 
 const std::vector<SaveCase>& Cases() {
   static const std::vector<SaveCase> cases{
-      {"Terminate", Nothing,
-       [](const SampleCopy& copy) {
+      {"Terminate", nullptr, Nothing,
+       [](const CopyRoots& copy) {
          StartAndLoad(copy);
          App::StaticSettings::UndoMaxCount = 77;
        },
-       [](const SampleCopy&) { App::Terminate(); },
+       [](const CopyRoots&) { App::Terminate(); },
        {"user/Files"},
        {}},
-      {"SetData", Nothing,
-       [](const SampleCopy& copy) { StartAndLoad(copy); },
-       [](const SampleCopy&) {
+      {"SetData", nullptr, Nothing,
+       [](const CopyRoots& copy) { StartAndLoad(copy); },
+       [](const CopyRoots&) {
          const auto snapshot = App::LocalSettingsData::GetData(false);
          snapshot->LocalSettings->SetValue("StaticSettings.UndoMaxCount", "81");
          App::LocalSettingsData::SetData(*snapshot, false, false);
        },
        {"user/Files"},
        {}},
-      {"ZipCompress", MakeArchive, Nothing,
-       [](const SampleCopy& copy) {
+      {"ZipCompress", MakeArchive, Nothing, Nothing,
+       [](const CopyRoots& copy) {
          App::Zip::Compress(copy.User() + "Files/", copy.Temp() + "Files.zip", "", "");
        },
        {"temp"},
        {}},
-      {"FileCopy", MakeLargeSettings, Nothing,
-       [](const SampleCopy& copy) {
+      {"FileCopy", nullptr, MakeLargeSettings, Nothing,
+       [](const CopyRoots& copy) {
          Tools::FileCopy(copy.Temp() + "Large.xml", copy.User() + "Files/Settings.xml", std::nullopt, false, 0, 100);
        },
        {"user/Files"},
        {}},
-      {"BackupLocalDataFiles", MakeBackup, [](const SampleCopy& copy) { StartOn(copy); },
-       [](const SampleCopy&) { App::Directories::BackupLocalDataFiles(); },
+      {"BackupLocalDataFiles", MakeBackup, ChangeAfterBackup, [](const CopyRoots& copy) { StartOn(copy); },
+       [](const CopyRoots&) { App::Directories::BackupLocalDataFiles(); },
        {"user/Files"},
        {"user/Files_Backup"}},
   };
   return cases;
 }
 
+// The steps a child runs, by name.
+bool RunCaseStep(const std::string& step, const SaveCase& saveCase, const CopyRoots& copy,
+                 const std::function<void()>& ready) {
+  if (step == "prepare") {
+    saveCase.childPrepare(copy);
+    return true;
+  }
+  if (step == "save") {
+    saveCase.before(copy);
+    ready();
+    saveCase.save(copy);
+    return true;
+  }
+  // "verify": a fresh start reads every user file.
+  StartAndLoad(copy);
+  return App::UnreadableFiles().empty();
+}
+
+StepWork Step(const std::string& step, const SaveCase& saveCase, const CopyRoots& copy) {
+  return [step, &saveCase, copy](const std::function<void()>& ready) {
+    return RunCaseStep(step, saveCase, copy, ready);
+  };
+}
+
 // The copy back to the sample's state, at the same paths (saved files may name them).
 void Reset(const SampleCopy& copy, const SaveCase& saveCase) {
-  for (const auto& entry : fs::directory_iterator(copy.Root().Path())) fs::remove_all(entry.path());
-  fs::copy(fs::path(Sample::Folder()), fs::path(copy.Root().Path()), fs::copy_options::recursive);
-  // One time on every file, so that an archive of them comes out the same byte for byte.
-  const auto time = fs::last_write_time(Sample::Path("README.md"));
-  for (const auto& entry : fs::recursive_directory_iterator(copy.Root().Path()))
-    fs::last_write_time(entry.path(), time);
-  saveCase.prepare(copy);
+  const fs::path root = Sample::FsPath(copy.Root().Path());
+  for (const auto& entry : fs::directory_iterator(root)) fs::remove_all(entry.path());
+  // Entry by entry: the MinGW runtime's recursive copy finds no source ending in a separator.
+  std::string source = Sample::Folder();
+  source.pop_back();
+  for (const auto& entry : fs::directory_iterator(Sample::FsPath(source)))
+    fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
+  // One time on every file and folder, so that an archive of them comes out the same byte for byte.
+  const auto time = fs::last_write_time(Sample::FsPath(Sample::Path("README.md")));
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_directory())
+      SetFolderWriteTime(Sample::Utf8(entry.path()), time);
+    else
+      fs::last_write_time(entry.path(), time);
+  }
+  if (saveCase.childPrepare) {
+    ASSERT_EQ(RunStep("prepare", copy.Root().Path(), Step("prepare", saveCase, RootsOf(copy))), 0);
+  }
+  saveCase.prepare(RootsOf(copy));
 }
 
 struct Snapshot {
@@ -152,39 +184,27 @@ Snapshot Take(const SampleCopy& copy, const SaveCase& saveCase) {
   return snapshot;
 }
 
-// Starts the save in a child and returns once the child is about to save.
-pid_t StartSave(const SampleCopy& copy, const SaveCase& saveCase) {
-  int ready[2];
-  if (::pipe(ready) != 0) return -1;
-  const pid_t child = Spawn([&] {
-    ::close(ready[0]);
-    saveCase.before(copy);
-    const char go = 'g';
-    if (::write(ready[1], &go, 1) != 1) return false;
-    saveCase.save(copy);
-    return true;
-  });
-  ::close(ready[1]);
-  char go = 0;
-  const bool started = ::read(ready[0], &go, 1) == 1;
-  ::close(ready[0]);
-  return started ? child : -child;
-}
-
 class SaveKillsTest : public ::testing::TestWithParam<SaveCase> {};
 
 TEST_P(SaveKillsTest, EveryKillLeavesOldOrNewFilesThatTheNextStartReads) {
   const SaveCase& saveCase = GetParam();
+  // A child started on this test for one of its steps (Windows) does that step and ends.
+  if (const auto asked = StepAskedOfThisProcess())
+    RunAskedStepAndExit(Step(asked->step, saveCase, CopyRoots{asked->root}));
   SampleCopy copy;
+  const CopyRoots roots = RootsOf(copy);
 
   // The old and the new state, and how long the save takes when it runs to its end.
   Reset(copy, saveCase);
   const Snapshot before = Take(copy, saveCase);
-  pid_t child = StartSave(copy, saveCase);
-  ASSERT_GT(child, 0);
-  const auto started = std::chrono::steady_clock::now();
-  ASSERT_EQ(Wait(child), 0) << "the save fails without a kill";
-  const auto saveTime = std::chrono::steady_clock::now() - started;
+  std::chrono::steady_clock::duration saveTime{};
+  {
+    ChildStep child("save", roots.root, Step("save", saveCase, roots));
+    ASSERT_TRUE(child.WaitUntilReady());
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(child.Wait(), 0) << "the save fails without a kill";
+    saveTime = std::chrono::steady_clock::now() - started;
+  }
   const Snapshot after = Take(copy, saveCase);
   ASSERT_TRUE(before.fileByFile != after.fileByFile || before.whole != after.whole) << "the save changes nothing";
 
@@ -194,12 +214,24 @@ TEST_P(SaveKillsTest, EveryKillLeavesOldOrNewFilesThatTheNextStartReads) {
   for (int round = 0; round < KillsPerSave(); ++round) {
     SCOPED_TRACE("kill " + std::to_string(round));
     Reset(copy, saveCase);
-    child = StartSave(copy, saveCase);
-    ASSERT_GT(child, 0);
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % longest));
-    ::kill(child, SIGKILL);
-    if (Wait(child) == -SIGKILL) ++killedMidway;
+    {
+      ChildStep child("save", roots.root, Step("save", saveCase, roots));
+      ASSERT_TRUE(child.WaitUntilReady());
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % longest));
+      child.Kill();
+      if (child.Wait() == kKilled) ++killedMidway;
+    }
 
+    // The next start comes later (Windows sweeps a leftover only once it is a minute old:
+    // nothing else tells a killed writer's file from one whose writer is just starting).
+    for (const std::string& leftover : TemporariesBelow(copy.Root().Path())) {
+      const fs::path path = Sample::FsPath(copy.Root().Path() + leftover);
+      const auto earlier = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+      if (fs::is_directory(path))
+        SetFolderWriteTime(Sample::Utf8(path), earlier);
+      else
+        fs::last_write_time(path, earlier);
+    }
     // What the next start does first: sweep the killed writers' leftovers and finish or undo
     // an interrupted folder swap.
     for (const auto& folder : saveCase.whole) App::Detail::RecoverFolder(copy.Root().Path() + folder);
@@ -222,11 +254,11 @@ TEST_P(SaveKillsTest, EveryKillLeavesOldOrNewFilesThatTheNextStartReads) {
     for (size_t w = 0; w < now.whole.size(); ++w)
       EXPECT_TRUE(now.whole[w] == before.whole[w] || now.whole[w] == after.whole[w])
           << saveCase.whole[w] << " is neither the previous nor the new complete folder";
-    for (const auto& entry : fs::directory_iterator(copy.User())) {
-      const std::string name = entry.path().filename().string();
+    for (const auto& entry : fs::directory_iterator(Sample::FsPath(copy.User()))) {
+      const std::string name = Sample::Utf8(entry.path().filename());
       EXPECT_TRUE(name == "Files" || name == "Files_Backup" || name == "Files_ErrorBackup") << "left over: " << name;
     }
-    EXPECT_TRUE(NextStartReadsEverything(copy));
+    EXPECT_EQ(RunStep("verify", roots.root, Step("verify", saveCase, roots)), 0) << "the next start cannot read everything";
     if (HasFailure()) break;
   }
   RecordProperty("kills", killedMidway);

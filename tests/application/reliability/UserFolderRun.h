@@ -19,12 +19,24 @@ FolderFiles FilesBelow(const std::string& folder);
 // Relative paths below a folder whose names have the temporary form of the atomic saves.
 std::vector<std::string> TemporariesBelow(const std::string& folder);
 
+// The roots of a sample copy, from its folder alone (as a child process is told it).
+struct CopyRoots {
+  std::string root;  // ends in "/"
+  std::string Install() const { return root + "install/"; }
+  std::string User() const { return root + "user/"; }
+  std::string Common() const { return root + "common/"; }
+  std::string Temp() const { return root + "temp/"; }
+};
+inline CopyRoots RootsOf(const Sample::SampleCopy& copy) { return {copy.Root().Path()}; }
+
 // The set-up calls a host makes before Load, on a sample copy, in the normal run mode.
 void StartOn(const Sample::SampleCopy& copy);
+void StartOn(const CopyRoots& copy);
 // StartOn, then Application::Load.
 void StartAndLoad(const Sample::SampleCopy& copy);
+void StartAndLoad(const CopyRoots& copy);
 
-// Runs `work` in a child process; its exit status (0 for `work` returning true, 1 for false,
+// POSIX (UserFolderRunPosix.cpp): runs `work` in a child process; its exit status (0 for `work` returning true, 1 for false,
 // 2 for an exception, -signal when killed).
 pid_t Spawn(const std::function<bool()>& work);
 int Wait(pid_t child);
