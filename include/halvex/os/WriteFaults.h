@@ -3,7 +3,8 @@
 // LimitWrites(bytes) the file writers of the OS seam in this process (the atomic replace and
 // copy, file streams, exclusive files, tree copies) write `bytes` more bytes in all and then
 // fail with ENOSPC, as a full disk makes them; UnlimitWrites lifts the limit. No limit is set
-// unless a test sets one. POSIX writers only.
+// unless a test sets one. (On Windows they fail with ERROR_DISK_FULL; the tree copy, a
+// kernel copy there, is not limited.)
 
 #include <cstdint>
 
