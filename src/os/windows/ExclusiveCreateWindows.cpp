@@ -16,6 +16,7 @@
 #include "halvex/os/PathSeparator.h"
 #include "os/windows/UniqueHandle.h"
 #include "os/windows/WidePath.h"
+#include "os/WriteBudget.h"
 #include "os/windows/Win32Error.h"
 
 namespace Halvex::OS {
@@ -140,7 +141,9 @@ void ExclusiveFile::Write(const void* data, size_t count) {
   if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot write closed file", path_);
   const char* p = static_cast<const char*>(data);
   while (count > 0) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(count, 1u << 30));
+    // A test's write limit (halvex/os/WriteFaults.h) makes the disk full here.
+    const DWORD chunk = static_cast<DWORD>(Detail::WritableBytes(std::min<size_t>(count, 1u << 30)));
+    if (chunk == 0) ThrowWin32(ERROR_DISK_FULL, "Cannot write", path_);
     DWORD written = 0;
     if (!::WriteFile(Native(handle_), p, chunk, &written, nullptr)) ThrowLastError("Cannot write", path_);
     if (written == 0) ThrowWin32(ERROR_WRITE_FAULT, "Cannot write", path_);

@@ -10,6 +10,7 @@
 #include "halvex/os/FileStream.h"
 #include "os/windows/WidePath.h"
 #include "os/windows/Win32Error.h"
+#include "os/WriteBudget.h"
 
 namespace Halvex::OS {
 namespace {
@@ -78,7 +79,9 @@ void FileStream::Write(std::span<const char> bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const size_t left = bytes.size() - done;
-    const DWORD ask = left > kLargestTransfer ? kLargestTransfer : static_cast<DWORD>(left);
+    // A test's write limit (halvex/os/WriteFaults.h) makes the disk full here.
+    const DWORD ask = static_cast<DWORD>(Detail::WritableBytes(left > kLargestTransfer ? kLargestTransfer : left));
+    if (ask == 0) ThrowWin32(ERROR_DISK_FULL, "Cannot write", path_);
     DWORD put = 0;
     if (!::WriteFile(Handle(handle_), bytes.data() + done, ask, &put, nullptr)) ThrowLastError("Cannot write", path_);
     done += put;

@@ -2,18 +2,14 @@
 // a file that cannot be read changes nothing; a save that fails leaves the old file whole.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "halvex/os/WriteFaults.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 #include "support/TempDir.h"
+#include "tools/io/FilePermissions.h"
 
 namespace {
 
@@ -204,37 +200,28 @@ TEST_F(SettingsFileTest, AnEmptyStoreSavesAndLoads) {
   EXPECT_EQ(store.Count(), 1u);
 }
 
-// The write of the new file fails halfway (the process may not grow files past a limit):
-// the old file must come through byte for byte, and no temporary file may be left behind.
-TEST_F(SettingsFileTest, ASaveThatFailsMidwayLeavesTheOldFileWhole) {
+// The disk fills up while the new file is written (the OS seam's write limit): the old file
+// must come through byte for byte, and no temporary file may be left behind.
+TEST_F(SettingsFileTest, ASaveOntoAFullDiskLeavesTheOldFileWhole) {
   const std::string folder = temp.Folder("store");
   const std::string path = folder + "Parameters.xml";
   SettingsProvider old;
   old.SetValue("Version", "old");
   ASSERT_TRUE(old.Save(path));
   const std::string oldBytes = ReadFile(path);
-  ASSERT_LT(oldBytes.size(), 4096u);
 
   SettingsProvider large;
   for (int i = 0; i < 20000; ++i) large.SetValue("Large.Key" + std::to_string(i), std::string(40, 'v'));
-  ASSERT_GT(large.ToXml().size(), 4u * 65536u);
-
-  const pid_t child = ::fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    // Past the limit write() fails with EFBIG instead of raising SIGXFSZ.
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{65536, 65536};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
-    ::_exit(large.Save(path) ? 1 : 0);
+  for (const int64_t room : {int64_t{0}, int64_t{1}, int64_t{65536}}) {
+    Halvex::OS::LimitWrites(room);
+    std::string error;
+    const bool saved = large.Save(path, error);
+    Halvex::OS::UnlimitWrites();
+    EXPECT_FALSE(saved) << room;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(path), oldBytes) << room;
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"Parameters.xml"})) << room;
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save claimed success, 3: the limit could not be set";
-  EXPECT_EQ(ReadFile(path), oldBytes);
-  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"Parameters.xml"}));
-
   SettingsProvider reread;
   ASSERT_TRUE(reread.Load(path));
   EXPECT_EQ(reread, old);
@@ -246,7 +233,7 @@ TEST_F(SettingsFileTest, ASuccessfulSaveReplacesTheFileAndLeavesNoTemporaryFile)
   SettingsProvider first;
   first.SetValue("Version", "1");
   ASSERT_TRUE(first.Save(path));
-  ::chmod(path.c_str(), 0640);
+  Halvex::Testing::GiveUnusualPermissions(path);
   SettingsProvider second;
   second.SetValue("Version", "2");
   ASSERT_TRUE(second.Save(path));
@@ -254,9 +241,7 @@ TEST_F(SettingsFileTest, ASuccessfulSaveReplacesTheFileAndLeavesNoTemporaryFile)
   ASSERT_TRUE(reread.Load(path));
   EXPECT_EQ(reread.Item("Version"), "2");
   EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"Settings.xml"}));
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_TRUE(Halvex::Testing::HasUnusualPermissions(path));
 }
 
 }  // namespace
