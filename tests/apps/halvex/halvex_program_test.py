@@ -206,6 +206,17 @@ class Paths(ScratchTest):
         self.assertRegex(result.stdout,
                          r"Parts::Program +%s\n" % re.escape(shown_folder(SAMPLE, "install", "PartsProgram_EN")))
 
+    def test_folders_with_names_beyond_ascii_are_taken_and_shown_as_given(self):
+        # Windows passes the command line as UTF-16 and its narrow code page cannot hold all of these.
+        user = os.path.join(self.tmp, "B\u00e9n\u00e9dicte \u65e5\u672c \u0416", "user")
+        shutil.copytree(os.path.join(SAMPLE, "user"), user)
+        result = run("paths", "--user", user)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stdout, r"LocalDataFiles +%s\n" % re.escape(shown_folder(user, "Files")))
+        result = run("settings", "set", "StaticSettings.UndoMaxCount", "77", "--user", user)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(run("settings", "get", "StaticSettings.UndoMaxCount", "--user", user).stdout.strip(), "77")
+
     def test_a_missing_folder_is_one_line_and_a_failure(self):
         for option in ("--user", "--install", "--common"):
             with self.subTest(option=option):
@@ -330,6 +341,21 @@ class Zip(ScratchTest):
                 result = run("unzip", archive, "-o", target, *password)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(tree_digest(target), tree_digest(source))
+
+    def test_names_beyond_ascii_round_trip(self):
+        source = os.path.join(self.tmp, "donn\u00e9es \u65e5\u672c")
+        os.makedirs(os.path.join(source, "\u0444\u0430\u0439\u043b\u044b"))
+        for name, data in (("\u30d5\u30a1\u30a4\u30eb.txt", b"one"), ("\u0444\u0430\u0439\u043b\u044b/r\u00e9sum\u00e9.bin", b"two")):
+            with open(os.path.join(source, name), "wb") as f:
+                f.write(data)
+        archive = os.path.join(self.tmp, "archiv\u00e9 \u0416.zip")
+        result = run("zip", source, "-o", archive)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(os.path.isfile(archive))
+        target = os.path.join(self.tmp, "sortie \u00e0 \u4e2d")
+        result = run("unzip", archive, "-o", target)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(tree_digest(target), tree_digest(source))
 
     def test_the_password_may_come_from_a_file(self):
         secret = os.path.join(self.tmp, "secret")
