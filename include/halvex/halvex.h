@@ -16,6 +16,7 @@
 #include "halvex/os/MachineFacts.h"
 #include "halvex/os/MachineIdentity.h"
 #include "halvex/os/MailClient.h"
+#include "halvex/os/NativeClipboard.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/Shell.h"
 #include "halvex/os/System.h"
