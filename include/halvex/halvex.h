@@ -17,6 +17,7 @@
 #include "halvex/os/MachineIdentity.h"
 #include "halvex/os/MailClient.h"
 #include "halvex/os/NativeClipboard.h"
+#include "halvex/os/NativeGestures.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/Shell.h"
 #include "halvex/os/System.h"
