@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "fakes/FakeSystem.h"
 #include "halvex/application/files/Directories.h"
+#include "halvex/os/ExclusiveCreate.h"
+#include "halvex/os/FileSystem.h"
+#include "halvex/os/PathSeparator.h"
 #include "halvex/os/System.h"
 #include "support/TempDir.h"
 
@@ -44,14 +49,26 @@ class LocalDataBackupTest : public ::testing::Test {
   }
   // A file whose path in the data folder fits the system's path limit, but not once the
   // folder's name is `longerBy` characters longer: copying it elsewhere must fail.
-  void WriteDeepFile(size_t longerBy) const {
+  // (Made through the OS seam, which takes paths of any length the platform allows.) False
+  // when the file system refuses the path even so: Wine stops at the length of the Unix path
+  // its drive maps to, far short of what Windows takes.
+  bool WriteDeepFile(size_t longerBy) const {
     std::string path = Data();
+#ifdef _WIN32
+    const size_t limit = 32767 - 1 - 4;  // UNICODE_STRING's limit less the terminator and "\\?\"
+#else
     const size_t limit = 4095;  // PATH_MAX less the terminator
-    while (path.size() + 201 <= limit - longerBy) path += std::string(200, 'd') + "/";
-    const size_t nameLength = limit - path.size();
-    ASSERT_GT(nameLength, longerBy);
-    fs::create_directories(path);
-    temp_.Write(path.substr(temp_.Path().size()) + std::string(nameLength, 'f'), "deep");
+#endif
+    while (path.size() + 201 <= limit - longerBy) path += std::string(200, 'd') + Halvex::OS::PathSeparator;
+    const size_t nameLength = std::min<size_t>(limit - path.size(), 255);
+    EXPECT_GT(nameLength, longerBy);
+    try {
+      Halvex::OS::CreateDirectories(path);
+      Halvex::OS::ReplaceFileContents(path + std::string(nameLength, 'f'), "deep");
+    } catch (const std::system_error&) {
+      return false;
+    }
+    return true;
   }
 
   Halvex::Testing::TempDir temp_;
@@ -95,7 +112,8 @@ TEST_F(LocalDataBackupTest, BackupReplacesThePreviousBackupWhole) {
 
 TEST_F(LocalDataBackupTest, AFailedBackupKeepsTheLastGoodOne) {
   WriteData("a.xml", "new");
-  WriteDeepFile(std::string("_Backup.new").size());
+  if (!WriteDeepFile(std::string("_Backup.new").size()))
+    GTEST_SKIP() << "no path as long as the system's limit can be made here (Wine stops at the Unix path limit)";
   WriteBackup("a.xml", "last good");
 
   Directories::BackupLocalDataFiles();
@@ -176,7 +194,8 @@ TEST_F(LocalDataBackupTest, RestoreMergesTheBackupAndKeepsTheFirstErrorBackup) {
 
 TEST_F(LocalDataBackupTest, AFailedRestoreLeavesTheDataFolderAsItWas) {
   WriteData("a.xml", "damaged");
-  WriteDeepFile(std::string(".new").size());
+  if (!WriteDeepFile(std::string(".new").size()))
+    GTEST_SKIP() << "no path as long as the system's limit can be made here (Wine stops at the Unix path limit)";
   WriteBackup("a.xml", "good");
   fs::create_directories(ErrorBackup());  // so that only the restore's own copy can fail
 
