@@ -10,19 +10,27 @@
 
 namespace Halvex::Application::Testing {
 
-FacadeInstallation::FacadeInstallation(RunModeFlags runMode) : system_(std::make_shared<Fakes::FakeSystem>()) {
-  const std::string working = root_.Folder("Install");
-  const std::string localData = root_.Folder("User");
-  const std::string commonData = root_.Folder("Common");
-  const std::string temporary = root_.Folder("Temp");
+namespace {
+std::filesystem::path FromUtf8(const std::string& path) { return std::u8string(path.begin(), path.end()); }
+}  // namespace
+
+FacadeInstallation::FacadeInstallation(RunModeFlags runMode) : FacadeInstallation(runMode, std::string()) {}
+
+FacadeInstallation::FacadeInstallation(RunModeFlags runMode, const std::string& under)
+    : system_(std::make_shared<Fakes::FakeSystem>()) {
+  const std::string base = under.empty() ? std::string() : under + "/";
+  const std::string working = root_.Folder(base + "Install");
+  const std::string localData = root_.Folder(base + "User");
+  const std::string commonData = root_.Folder(base + "Common");
+  const std::string temporary = root_.Folder(base + "Temp");
   // Known folders come without the trailing separator.
-  const auto knownFolder = [this](const std::string& relative) {
-    std::string folder = root_.Folder(relative);
+  const auto knownFolder = [this, &base](const std::string& relative) {
+    std::string folder = root_.Folder(base + relative);
     folder.pop_back();
     return folder;
   };
   localApplicationData_ = knownFolder("AppData/Local");
-  executableFolder_ = root_.Folder("Install/bin");
+  executableFolder_ = root_.Folder(base + "Install/bin");
   system_->folders[OS::KnownFolder::LocalApplicationData] = localApplicationData_;
   system_->folders[OS::KnownFolder::CommonApplicationData] = knownFolder("ProgramData");
   system_->folders[OS::KnownFolder::Documents] = knownFolder("Documents");
@@ -32,7 +40,7 @@ FacadeInstallation::FacadeInstallation(RunModeFlags runMode) : system_(std::make
                    "Standard", "EN", 0);
   Directories::Initialize(working, localData, commonData, temporary);
   // An installed program has its user's data folder; the saves write into it.
-  std::filesystem::create_directories(Directories::LocalDataFiles());
+  std::filesystem::create_directories(FromUtf8(Directories::LocalDataFiles()));
 }
 
 std::string FacadeInstallation::Files() const { return Directories::Files(); }
@@ -44,8 +52,8 @@ std::string FacadeInstallation::Cursors() const { return Directories::Cursors();
 std::string FacadeInstallation::CommonData() const { return Directories::CommonData(); }
 
 std::string FacadeInstallation::Write(const std::string& path, const std::string& contents) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::filesystem::create_directories(FromUtf8(path).parent_path());
+  std::ofstream out(FromUtf8(path), std::ios::binary | std::ios::trunc);
   out << contents;
   if (!out) throw std::runtime_error("cannot write " + path);
   return path;

@@ -18,6 +18,9 @@ namespace Halvex::Application::Testing {
 class FacadeInstallation {
  public:
   explicit FacadeInstallation(RunModeFlags runMode = RunModeFlags::Normal);
+  // Every folder below `under` (UTF-8, relative to the test's folder), for names the system's
+  // narrow code page cannot hold.
+  FacadeInstallation(RunModeFlags runMode, const std::string& under);
 
   // Directories as the facade sees them (each ends in the separator).
   std::string Files() const;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "FacadeInstallation.h"
@@ -29,27 +30,36 @@ using Testing::FacadeInstallation;
 
 constexpr const char* damaged = "<?xml version=\"1.0\"?><Settings format=\"1\"><Item key=";
 
+// A folder name the narrow code page of no system holds whole (Windows takes a narrow path in it).
+constexpr const char* beyondAscii = "B\xc3\xa9n\xc3\xa9" "dicte \xe6\x97\xa5\xe6\x9c\xac \xd0\x96";
+
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 // The files beside `path` that it was set aside as.
 std::vector<std::string> SetAsideCopies(const std::string& path) {
   std::vector<std::string> copies;
-  const std::filesystem::path file(path);
+  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+  const std::string prefix = Utf8(file.filename()) + ".unreadable-";
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(file.filename().string() + ".unreadable-", 0) == 0) copies.push_back(entry.path().string());
+    if (Utf8(entry.path().filename()).rfind(prefix, 0) == 0) copies.push_back(Utf8(entry.path()));
   }
   return copies;
 }
 
-class UserFileProtectionTest : public ::testing::TestWithParam<const char*> {
+// The file, and the folder the whole installation lies in ("" for the test's own folder).
+class UserFileProtectionTest : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {
  protected:
   std::string UserFile(const std::string& name) const { return install.LocalDataFiles() + name; }
-  FacadeInstallation install;
+  FacadeInstallation install{RunModeFlags::Normal, std::get<1>(GetParam())};
 };
 
 // Each file is read by Load and written by Terminate (the language pack already by Load,
 // when a destination it names is missing).
 TEST_P(UserFileProtectionTest, ADamagedFileIsSetAsideAndReportedBeforeItIsWrittenAgain) {
-  const std::string path = UserFile(GetParam());
+  const std::string path = UserFile(std::get<0>(GetParam()));
   FacadeInstallation::Write(path, damaged);
   Load();
   Terminate();
@@ -65,15 +75,25 @@ TEST_P(UserFileProtectionTest, ADamagedFileIsSetAsideAndReportedBeforeItIsWritte
 }
 
 INSTANTIATE_TEST_SUITE_P(FacadeFiles, UserFileProtectionTest,
-                         ::testing::Values("Parameters.xml", "DebugFlags.xml", "SpotPartsTreeLanguagePack.xml"));
+                         ::testing::Combine(::testing::Values("Parameters.xml", "DebugFlags.xml",
+                                                              "SpotPartsTreeLanguagePack.xml"),
+                                            ::testing::Values("", beyondAscii)),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param);
+                           for (char& c : name)
+                             if (c == '.') c = '_';
+                           return name + (*std::get<1>(info.param) ? "_BeyondAscii" : "");
+                         });
 
 // Files read and written back outside Load and Terminate.
-TEST(UserFileProtection, TheOtherFilesReadAndWrittenBackAreProtectedTheSameWay) {
+class OtherUserFilesTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OtherUserFilesTest, AreProtectedTheSameWay) {
   struct Case {
     std::string path;
     std::function<void()> readAndWrite;
   };
-  FacadeInstallation install;
+  FacadeInstallation install(RunModeFlags::Normal, GetParam());
   const std::vector<Case> cases = {
       {install.LocalDataFiles() + "Infomation.xml",
        [&] {
@@ -100,6 +120,9 @@ TEST(UserFileProtection, TheOtherFilesReadAndWrittenBackAreProtectedTheSameWay) 
   }
   EXPECT_EQ(UnreadableFiles().size(), cases.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, OtherUserFilesTest, ::testing::Values("", beyondAscii),
+                         [](const auto& info) { return std::string(*info.param ? "BeyondAscii" : "Ascii"); });
 
 TEST(UserFileProtection, ADamagedParametersFileKeepsNothingOfTheDefaultsOverTheUsersCopy) {
   FacadeInstallation install;
