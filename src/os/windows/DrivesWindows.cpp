@@ -5,7 +5,11 @@
 #include <memory>
 #include <string>
 
+#include <system_error>
+
 #include "halvex/os/Drives.h"
+#include "os/windows/Utf16.h"
+#include "os/windows/WidePath.h"
 
 namespace Halvex::OS {
 namespace {
@@ -14,9 +18,18 @@ class WindowsDrives : public Drives {
  public:
   bool IsOnRemovableDrive(const std::string& path) const override {
     if (path.empty()) return false;
-    const char letter = path.front();
-    if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) return false;
-    const wchar_t root[] = {static_cast<wchar_t>(letter), L':', L'\\', L'\0'};
+    // The drive of the absolute form: a relative path lies on the current drive, and a long
+    // path names its drive after the \\?\ prefix. A network path has no drive letter.
+    std::wstring full;
+    try {
+      full = Windows::WithoutLongPrefix(Windows::FullPath(Windows::ToUtf16(path)));
+    } catch (const std::system_error&) {
+      return false;
+    }
+    if (full.size() < 2 || full[1] != L':') return false;
+    const wchar_t letter = full[0];
+    if (!((letter >= L'A' && letter <= L'Z') || (letter >= L'a' && letter <= L'z'))) return false;
+    const wchar_t root[] = {letter, L':', L'\\', L'\0'};
     return ::GetDriveTypeW(root) == DRIVE_REMOVABLE;
   }
 };

@@ -34,6 +34,9 @@ void FlushFolder(const std::wstring& folder) {
       FlushFolder(path);
       continue;
     }
+    // A read-only file cannot be opened for writing, which flushing asks; the copies made
+    // here never are read-only, so nothing of theirs is left unflushed.
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_READONLY) continue;
     UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.IsValid() || !::FlushFileBuffers(file.Get())) {
@@ -63,6 +66,12 @@ void CopyToNewFile(const std::string& source, const std::string& destination) {
   }
 }
 
-void FlushToDisk(const std::string& folder) { FlushFolder(Windows::WidePath(folder)); }
+void FlushToDisk(const std::string& folder) {
+  // A separator at the end would double before the pattern, which the \\?\ form takes
+  // literally.
+  std::wstring start = Windows::WidePath(folder);
+  while (start.size() > 3 && (start.back() == L'\\' || start.back() == L'/')) start.pop_back();
+  FlushFolder(start);
+}
 
 }  // namespace Halvex::OS
