@@ -5,6 +5,7 @@
 #include "os/windows/Win32.h"
 #include <shellapi.h>
 
+#include <cwctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,17 @@ void AppendQuoted(std::wstring& line, const std::wstring& argument) {
   line += L'"';
 }
 
+// CreateProcessW hands batch files to cmd.exe, which reads the whole command line as its own
+// syntax (&, |, %...), whatever the quoting: such a program cannot be given an argument
+// vector safely.
+bool IsBatchFile(const std::wstring& program) {
+  const auto dot = program.find_last_of(L".\\/");
+  if (dot == std::wstring::npos || program[dot] != L'.') return false;
+  std::wstring extension = program.substr(dot);
+  for (wchar_t& c : extension) c = static_cast<wchar_t>(::towlower(c));
+  return extension == L".bat" || extension == L".cmd";
+}
+
 bool RunShellExecute(const std::wstring& file, const std::wstring& parameters) {
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
@@ -55,8 +67,10 @@ class WindowsShell : public Shell {
  public:
   bool StartProcess(const std::string& program, const std::vector<std::string>& arguments) const override {
     try {
+      const std::wstring wideProgram = Windows::ToUtf16(program);
+      if (IsBatchFile(wideProgram)) return false;
       std::wstring line;
-      AppendQuoted(line, Windows::ToUtf16(program));
+      AppendQuoted(line, wideProgram);
       for (const std::string& argument : arguments) {
         line += L' ';
         AppendQuoted(line, Windows::ToUtf16(argument));
