@@ -10,6 +10,7 @@
 #include "halvex/os/ExclusiveCreate.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/System.h"
+#include "platform/PathNames.h"
 
 namespace Halvex::Cli {
 namespace fs = std::filesystem;
@@ -17,14 +18,14 @@ namespace fs = std::filesystem;
 namespace {
 
 bool IsInside(const std::string& child, const std::string& parent) {
-  std::error_code ec;
-  const fs::path c = fs::weakly_canonical(fs::absolute(FsPath(child)), ec);
-  const fs::path p = fs::weakly_canonical(fs::absolute(FsPath(parent)), ec);
-  if (ec) return false;
+  std::error_code childError, parentError;
+  const fs::path c = fs::weakly_canonical(fs::absolute(FsPath(child)), childError);
+  const fs::path p = fs::weakly_canonical(fs::absolute(FsPath(parent)), parentError);
+  if (childError || parentError) return false;
   auto ci = c.begin();
   for (auto pi = p.begin(); pi != p.end(); ++pi, ++ci) {
     if (pi->empty()) continue;  // the empty last part of a path ending in "/"
-    if (ci == c.end() || *ci != *pi) return false;
+    if (ci == c.end() || !Platform::SameName(*ci, *pi)) return false;
   }
   return true;
 }

@@ -264,6 +264,12 @@ class Settings(ScratchTest):
         self.assertFails(run("settings", "set", "StaticSettings.UndoMaxCount", "5"), "--user")
         self.assertFails(run("settings", "set", "StaticSettings.UndoMaxCount", "5", "--user",
                              os.path.join(SAMPLE, "user")), "refusing")
+        if WINDOWS:
+            # Names there are found whatever their case, and either separator will do.
+            for other in (native(os.path.join(SAMPLE, "user")).upper(), native(SAMPLE).replace("\\", "/") + "/User"):
+                with self.subTest(user=other):
+                    self.assertFails(run("settings", "set", "StaticSettings.UndoMaxCount", "5", "--user", other),
+                                     "refusing")
         self.assertEqual(tree_digest(SAMPLE), before)
 
     def test_reset_brings_back_the_defaults_of_a_prefix(self):
