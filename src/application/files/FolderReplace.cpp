@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "application/files/Utf8Path.h"
 #include "halvex/os/TreeCopy.h"
 
 namespace Halvex::Application::Detail {
@@ -20,12 +21,12 @@ std::string Aside(const std::string& folder) { return folder + ".old"; }
 
 bool Exists(const std::string& path) {
   std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
+  return fs::exists(fs::symlink_status(Utf8Path(path), ec));
 }
 
 void RemoveQuietly(const std::string& path) {
   std::error_code ec;
-  fs::remove_all(path, ec);
+  fs::remove_all(Utf8Path(path), ec);
 }
 
 // Removes a large folder on several threads, one top-level entry at a time; errors are
@@ -33,7 +34,7 @@ void RemoveQuietly(const std::string& path) {
 void RemoveInParallel(const std::string& path) {
   std::vector<fs::path> entries;
   std::error_code ec;
-  for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
+  for (fs::directory_iterator it(Utf8Path(path), ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
   const size_t threads = std::min<size_t>(entries.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
   std::atomic<size_t> next{0};
   auto work = [&] {
@@ -50,17 +51,17 @@ void RemoveInParallel(const std::string& path) {
 }
 
 std::string ParentOf(const std::string& folder) {
-  const fs::path parent = fs::path(folder).parent_path();
-  return parent.empty() ? std::string(".") : parent.string();
+  const fs::path parent = Utf8Path(folder).parent_path();
+  return parent.empty() ? std::string(".") : Utf8Text(parent);
 }
 
 }  // namespace
 
 std::string RealFolder(const std::string& folder) {
   std::error_code ec;
-  if (!fs::is_symlink(fs::symlink_status(folder, ec))) return folder;
-  const fs::path real = fs::canonical(folder, ec);
-  return ec ? folder : real.string();
+  if (!fs::is_symlink(fs::symlink_status(Utf8Path(folder), ec))) return folder;
+  const fs::path real = fs::canonical(Utf8Path(folder), ec);
+  return ec ? folder : Utf8Text(real);
 }
 
 void RecoverFolder(const std::string& folder) {
@@ -69,9 +70,9 @@ void RecoverFolder(const std::string& folder) {
     // The old folder is moved aside only once the new one is ready, so a ready folder is
     // complete and the newer of the two.
     if (Exists(Ready(folder))) {
-      fs::rename(Ready(folder), folder, ec);
+      fs::rename(Utf8Path(Ready(folder)), Utf8Path(folder), ec);
     } else if (Exists(Aside(folder))) {
-      fs::rename(Aside(folder), folder, ec);
+      fs::rename(Utf8Path(Aside(folder)), Utf8Path(folder), ec);
     }
   }
   if (!Exists(folder)) return;
@@ -89,10 +90,10 @@ void ReplaceFolder(const std::string& folderName, const std::function<void(const
   RemoveQuietly(staging);
   RemoveQuietly(ready);
   try {
-    fs::create_directory(staging);
+    fs::create_directory(Utf8Path(staging));
     build(staging);
     OS::FlushToDisk(staging);
-    fs::rename(staging, ready);
+    fs::rename(Utf8Path(staging), Utf8Path(ready));
   } catch (...) {
     RemoveQuietly(staging);
     throw;
@@ -102,17 +103,17 @@ void ReplaceFolder(const std::string& folderName, const std::function<void(const
   try {
     if (hadFolder) {
       RemoveQuietly(aside);
-      fs::rename(folder, aside);
+      fs::rename(Utf8Path(folder), Utf8Path(aside));
     }
   } catch (...) {
     RemoveQuietly(ready);
     throw;
   }
   try {
-    fs::rename(ready, folder);
+    fs::rename(Utf8Path(ready), Utf8Path(folder));
   } catch (...) {
     std::error_code ec;
-    if (hadFolder) fs::rename(aside, folder, ec);
+    if (hadFolder) fs::rename(Utf8Path(aside), Utf8Path(folder), ec);
     RemoveQuietly(ready);
     throw;
   }

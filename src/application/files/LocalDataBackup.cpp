@@ -7,6 +7,7 @@
 
 #include "application/files/FolderReplace.h"
 #include "application/files/TreeCopy.h"
+#include "application/files/Utf8Path.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/tools/common/LowerStringCollection.h"
 
@@ -29,12 +30,12 @@ BackupFolders Folders() {
 
 bool IsFolder(const std::string& path) {
   std::error_code ec;
-  return fs::is_directory(path, ec);
+  return fs::is_directory(Detail::Utf8Path(path), ec);
 }
 
 bool Exists(const std::string& path) {
   std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
+  return fs::exists(fs::symlink_status(Detail::Utf8Path(path), ec));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "application/files/Utf8Path.h"
 #include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/PathSeparator.h"
@@ -15,7 +16,7 @@ using Tools::SpotPartsTreeLanguage;
 
 bool IsExistingDirectory(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_directory(path, error);
+  return std::filesystem::is_directory(Halvex::Application::Detail::Utf8Path(path), error);
 }
 
 std::string Folder(const char* name) { return name + std::string(OS::PathSeparatorText); }

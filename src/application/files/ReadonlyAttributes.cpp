@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "application/files/Utf8Path.h"
 #include "halvex/application/files/FileTools.h"
 #include "halvex/os/FileSystem.h"
 
@@ -34,7 +35,7 @@ void RemoveReadonlyAttribute(const fs::path& directoryInfo) {
 
 void RemoveReadonlyAttribute(const std::string& folderName) {
   try {
-    RemoveReadonlyAttribute(fs::path(folderName));
+    RemoveReadonlyAttribute(Halvex::Application::Detail::Utf8Path(folderName));
   } catch (...) {
     // Housekeeping before a deletion: what could not be cleared is left as it is.
   }

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "application/files/Utf8Path.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/math/GUID.h"
 #include "halvex/os/ExclusiveCreate.h"
@@ -51,13 +52,14 @@ std::string Temporary::CreateFileName(const std::string& ext) {
 
 void Temporary::DeleteFile(const std::string& filename) {
   std::error_code ec;
-  const fs::file_status status = fs::symlink_status(filename, ec);
+  const fs::path file = Detail::Utf8Path(filename);
+  const fs::file_status status = fs::symlink_status(file, ec);
   if (ec || fs::is_directory(status)) return;
-  if (fs::remove(filename, ec) || !ec) return;
+  if (fs::remove(file, ec) || !ec) return;
   // Windows refuses to delete a read-only file; POSIX asks only the folder.
   if (fs::is_regular_file(status)) {
-    fs::permissions(filename, fs::perms::owner_write, fs::perm_options::add, ec);
-    fs::remove(filename, ec);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
+    fs::remove(file, ec);
   }
 }
 
@@ -100,10 +102,11 @@ void Temporary::DeleteFolder(const std::string& folderName) {
   // would be taken for the folder and its target emptied.
   std::string name = folderName;
   while (name.size() > 1 && OS::IsPathSeparator(name.back())) name.pop_back();
+  const fs::path folder = Detail::Utf8Path(name);
   std::error_code ec;
-  if (!fs::is_directory(fs::symlink_status(name, ec)) || ec) return;
-  MakeRemovable(name);
-  fs::remove_all(name, ec);
+  if (!fs::is_directory(fs::symlink_status(folder, ec)) || ec) return;
+  MakeRemovable(folder);
+  fs::remove_all(folder, ec);
 }
 
 }  // namespace Halvex::Application

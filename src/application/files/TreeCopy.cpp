@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "application/files/Utf8Path.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/TreeCopy.h"
 
@@ -56,13 +57,13 @@ class TreeWalk {
 
     std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : entries) {
-      const std::string name = entry.path().filename().string();
+      const std::string name = Utf8Text(entry.path().filename());
       if (top && options_.topExclusions != nullptr && options_.topExclusions->Contains(name)) continue;
       const fs::file_status status = entry.symlink_status();
       const fs::path target = destination / entry.path().filename();
       if (fs::is_symlink(status)) {
         std::error_code ec;
-        if (fs::exists(entry.path(), ec)) CopyLink(entry.path().string(), target.string());
+        if (fs::exists(entry.path(), ec)) CopyLink(Utf8Text(entry.path()), Utf8Text(target));
       } else if (fs::is_directory(status)) {
         folders.push_back(entry.path());
       } else if (fs::is_regular_file(status) && !OS::IsTemporaryName(name)) {
@@ -86,7 +87,7 @@ class TreeWalk {
         const size_t i = next.fetch_add(1);
         if (i >= jobs_.size() || failed.load()) return;
         try {
-          OS::CopyToNewFile(jobs_[i].source.string(), jobs_[i].destination.string());
+          OS::CopyToNewFile(Utf8Text(jobs_[i].source), Utf8Text(jobs_[i].destination));
         } catch (...) {
           std::lock_guard lock(errorMutex);
           if (!error) error = std::current_exception();
@@ -109,13 +110,13 @@ class TreeWalk {
 }  // namespace
 
 void CopyLink(const std::string& link, const std::string& destination) {
-  ClearFor(destination, "CopyLink");
-  fs::copy_symlink(link, destination);
+  ClearFor(Utf8Path(destination), "CopyLink");
+  fs::copy_symlink(Utf8Path(link), Utf8Path(destination));
 }
 
 void CopyTree(const std::string& source, const std::string& destination, const TreeCopyOptions& options) {
   TreeWalk walk(options);
-  walk.Walk(source, destination, true);
+  walk.Walk(Utf8Path(source), Utf8Path(destination), true);
   walk.CopyFiles();
 }
 
