@@ -2,6 +2,7 @@
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/Process.h"
@@ -18,12 +19,24 @@ std::string ToUtf8(const wchar_t* text) {
   return utf8;
 }
 
+UINT previousOutputCodePage = 0;
+UINT previousInputCodePage = 0;
+
+// The code pages belong to the console, which the shell that started the program keeps using.
+void RestoreCodePages() {
+  if (previousOutputCodePage) SetConsoleOutputCP(previousOutputCodePage);
+  if (previousInputCodePage) SetConsoleCP(previousInputCodePage);
+}
+
 }  // namespace
 
+// Without a console (output redirected, no window) there is nothing to set: both read 0.
 void PrepareProcess() {
-  // Without a console (output redirected, no window) these fail harmlessly.
+  previousOutputCodePage = GetConsoleOutputCP();
+  previousInputCodePage = GetConsoleCP();
   SetConsoleOutputCP(CP_UTF8);
   SetConsoleCP(CP_UTF8);
+  std::atexit(RestoreCodePages);
 }
 
 // The narrow argv is in the ANSI code page, which cannot hold every name: the UTF-16 command
