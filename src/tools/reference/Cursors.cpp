@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "tools/io/Utf8Path.h"
+
 namespace Halvex::Tools {
 
 namespace {
@@ -44,14 +46,14 @@ Cursors::Cursors() {
 
 void Cursors::Load(const std::string& folder) {
   std::error_code error;
-  std::filesystem::directory_iterator it(std::filesystem::path(folder), error);
+  std::filesystem::directory_iterator it(Detail::Utf8Path(folder), error);
   if (error) return;
   std::vector<Cursor> next;
   for (std::string_view name : standardCursors) Put(next, Cursor{std::string(name), {}});
   for (const std::filesystem::directory_entry& entry : it) {
     std::error_code statError;
     if (!entry.is_regular_file(statError) || !IsCursorFile(entry.path())) continue;
-    Put(next, Cursor{entry.path().stem().string(), entry.path().string()});
+    Put(next, Cursor{Detail::Utf8Text(entry.path().stem()), Detail::Utf8Text(entry.path())});
   }
   cursors_ = std::move(next);
 }

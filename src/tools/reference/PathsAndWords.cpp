@@ -5,6 +5,7 @@
 
 #include "halvex/math/StringConvert.h"
 #include "halvex/os/PathSeparator.h"
+#include "tools/io/Utf8Path.h"
 
 namespace Halvex::Tools::ReferenceText {
 
@@ -37,11 +38,11 @@ std::string WithTrailingSeparator(std::string folder) {
 bool IsDirectory(const std::string& path) {
   if (path.empty()) return false;
   std::error_code error;
-  return std::filesystem::is_directory(std::filesystem::path(path), error);
+  return std::filesystem::is_directory(Detail::Utf8Path(path), error);
 }
 
 bool IsAbsolutePath(std::string_view path) {
-  return !path.empty() && std::filesystem::path(std::string(path)).is_absolute();
+  return !path.empty() && Detail::Utf8Path(path).is_absolute();
 }
 
 }  // namespace Halvex::Tools::ReferenceText

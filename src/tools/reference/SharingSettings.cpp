@@ -11,6 +11,7 @@
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/System.h"
 #include "halvex/tools/settings/SettingsProvider.h"
+#include "tools/io/Utf8Path.h"
 
 namespace Halvex::Tools {
 
@@ -34,14 +35,9 @@ const std::string& ProcessToken() {
   return token;
 }
 
-// Paths are UTF-8; a plain std::string would be read in the ANSI code page on Windows.
-std::filesystem::path FileSystemPath(const std::string& path) {
-  return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
-
 bool FolderIsReadable(const std::string& folder) {
   std::error_code error;
-  std::filesystem::directory_iterator it(FileSystemPath(folder), error);
+  std::filesystem::directory_iterator it(Detail::Utf8Path(folder), error);
   return !error;
 }
 
@@ -131,7 +127,7 @@ bool SharingSettings::TakeLock(const std::string& folder, const char* fileName, 
     } catch (const std::system_error&) {
       file.Close();
       std::error_code ignored;
-      std::filesystem::remove(FileSystemPath(path), ignored);
+      std::filesystem::remove(Detail::Utf8Path(path), ignored);
       return false;
     }
   } catch (const std::system_error&) {
@@ -152,7 +148,7 @@ void SharingSettings::ReleaseLock(const std::string& folder, const char* fileNam
     return;
   }
   std::error_code error;
-  std::filesystem::remove(FileSystemPath(path), error);
+  std::filesystem::remove(Detail::Utf8Path(path), error);
 }
 
 bool SharingSettings::LockDocument() {
