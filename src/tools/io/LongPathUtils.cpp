@@ -8,6 +8,7 @@
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/PathSeparator.h"
 #include "os/FolderEntries.h"
+#include "tools/io/Utf8Path.h"
 #include "tools/io/WildcardMatch.h"
 
 namespace fs = std::filesystem;
@@ -30,12 +31,11 @@ void RequirePath(std::string_view path, const char* operation) {
   throw fs::filesystem_error(operation, fs::path(path), fs::path(other), std::make_error_code(error));
 }
 
-// The std::filesystem form of a UTF-8 path. (A plain std::string would be read in the ANSI
-// code page on Windows.) Where the separator is '\\' the platform is Windows: a path the
+// The std::filesystem form of a UTF-8 path. Where the separator is '\\' the platform is Windows: a path the
 // classic calls would cut off at 260 characters is made absolute and given the \\?\ prefix,
 // which lifts the limit.
 fs::path FsPath(const std::string& path) {
-  fs::path result(std::u8string(path.begin(), path.end()));
+  fs::path result = Detail::Utf8Path(path);
   if constexpr (OS::PathSeparator == '\\') {
     constexpr std::size_t classicLimit = 248;  // CreateDirectoryW's, the lowest
     const auto& native = result.native();
@@ -58,10 +58,6 @@ fs::path FsPath(const std::string& path) {
   return result;
 }
 
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 // The folder's entries; a refusal is reported as the file system errors of this interface.
 std::vector<OS::Detail::FolderEntry> ReadFolder(const std::string& path, const char* operation) {
@@ -327,7 +323,7 @@ bool LongPathUtils::Path::IsPathRooted(std::string_view path) { return RootLengt
 
 std::string LongPathUtils::Path::GetFullPath(const std::string& path) {
   RequirePath(path, "Path::GetFullPath");
-  return Utf8(fs::absolute(FsPath(path)).lexically_normal().make_preferred());
+  return Detail::Utf8Text(fs::absolute(FsPath(path)).lexically_normal().make_preferred());
 }
 
 }  // namespace Halvex::Tools
