@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 17> standardCursors = {
 constexpr std::array<std::string_view, 5> cursorExtensions = {".cur", ".ani", ".png", ".xbm", ".svg"};
 
 bool IsCursorFile(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
+  std::string extension = Detail::Utf8Text(path.extension());
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return std::find(cursorExtensions.begin(), cursorExtensions.end(), extension) != cursorExtensions.end();
