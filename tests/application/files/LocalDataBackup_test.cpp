@@ -12,6 +12,7 @@
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/System.h"
+#include "halvex/tools/io/LongPathUtils.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -66,6 +67,12 @@ class LocalDataBackupTest : public ::testing::Test {
       Halvex::OS::CreateDirectories(path);
       Halvex::OS::ReplaceFileContents(path + std::string(nameLength, 'f'), "deep");
     } catch (const std::system_error&) {
+      // What was made of the path goes again (the test folder's own clean-up cannot reach
+      // that deep on Windows).
+      try {
+        Halvex::Tools::LongPathUtils::Directory::Delete(Data() + std::string(200, 'd'), true);
+      } catch (const std::exception&) {
+      }
       return false;
     }
     return true;
