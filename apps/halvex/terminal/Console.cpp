@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "terminal/TerminalDevice.h"
 
@@ -9,6 +10,9 @@ namespace Halvex::Terminal {
 namespace {
 
 bool colored = false;
+// The terminal acts on escape sequences (every POSIX terminal; a Windows console once its
+// virtual-terminal mode is on).
+bool escapes = true;
 std::string progressLine;
 
 const char* Code(Tone tone) {
@@ -28,7 +32,12 @@ const char* Code(Tone tone) {
 
 // Only ever drawn on a terminal: elsewhere the progress line is never shown.
 void ClearProgress() {
-  if (!progressLine.empty()) std::fputs("\r\033[K", stdout);
+  if (progressLine.empty()) return;
+  if (escapes) {
+    std::fputs("\r\033[K", stdout);
+  } else {
+    std::fputs(("\r" + std::string(progressLine.size(), ' ') + "\r").c_str(), stdout);
+  }
 }
 void DrawProgress() {
   if (!progressLine.empty()) std::fputs(progressLine.c_str(), stdout);
@@ -43,7 +52,8 @@ std::mutex& Console::Lock() {
 
 void Console::Configure(bool noColor) {
   const char* env = std::getenv("NO_COLOR");
-  colored = !noColor && !(env && *env) && OutputIsTerminal() && Device::EnableColourSequences();
+  escapes = OutputIsTerminal() && Device::EnableEscapeSequences();
+  colored = !noColor && !(env && *env) && escapes;
 }
 
 bool Console::Colored() { return colored; }

@@ -8,7 +8,8 @@ namespace Halvex::Terminal::Device {
 bool OutputIsTerminal();
 bool InputIsTerminal();
 
-// Makes the output terminal act on ANSI colour sequences; false when it cannot.
-bool EnableColourSequences();
+// Makes the output terminal act on ANSI escape sequences (colours, clearing the line); false
+// when it cannot.
+bool EnableEscapeSequences();
 
 }  // namespace Halvex::Terminal::Device

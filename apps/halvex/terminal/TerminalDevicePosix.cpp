@@ -7,6 +7,6 @@ namespace Halvex::Terminal::Device {
 bool OutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
 bool InputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 // Every terminal the program runs on understands them.
-bool EnableColourSequences() { return true; }
+bool EnableEscapeSequences() { return true; }
 
 }  // namespace Halvex::Terminal::Device

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "platform/Windows.h"
 #include "terminal/TerminalDevice.h"
 
@@ -15,12 +17,16 @@ bool IsConsole(DWORD which) {
 bool OutputIsTerminal() { return IsConsole(STD_OUTPUT_HANDLE); }
 bool InputIsTerminal() { return IsConsole(STD_INPUT_HANDLE); }
 
-// Consoles before Windows 10 have no virtual-terminal mode and would print the sequences.
-bool EnableColourSequences() {
+// Consoles before Windows 10 have no virtual-terminal mode and would print the sequences. The
+// mode belongs to the console, which the shell keeps using: it gets its own back at exit.
+bool EnableEscapeSequences() {
+  static DWORD previous = 0;
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-  DWORD mode = 0;
-  if (!GetConsoleMode(output, &mode)) return false;
-  return SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+  if (!GetConsoleMode(output, &previous)) return false;
+  if (previous & ENABLE_VIRTUAL_TERMINAL_PROCESSING) return true;
+  if (!SetConsoleMode(output, previous | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) return false;
+  std::atexit([] { SetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), previous); });
+  return true;
 }
 
 }  // namespace Halvex::Terminal::Device
