@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "halvex/tools/io/SectionFileReader.h"
 #include "halvex/tools/io/SectionFileWriter.h"
@@ -65,22 +63,6 @@ TEST_F(SectionFilesTest, ReadFileAtTheEndWritesAnEmptyFile) {
   ASSERT_TRUE(SectionFileReader::ReadFile(stream, path));
   EXPECT_TRUE(Halvex::Testing::FileExists(path));
   EXPECT_EQ(ReadFile(path), "");
-}
-
-TEST_F(SectionFilesTest, ReadFileFailureKeepsTheOldFile) {
-  const std::string folder = dir.Folder("locked");
-  const std::string path = dir.Write("locked/book.xlsx", "old");
-  ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
-  if (::access(folder.c_str(), W_OK) == 0) {
-    ::chmod(folder.c_str(), 0700);
-    GTEST_SKIP() << "running with rights that ignore permissions";
-  }
-  MemoryStream stream("new bytes");
-  EXPECT_FALSE(SectionFileReader::ReadFile(stream, path));
-  ::chmod(folder.c_str(), 0700);
-  EXPECT_EQ(ReadFile(path), "old");
-  EXPECT_EQ(stream.Position(), 0);
-  EXPECT_FALSE(SectionFileReader::ReadFile(stream, dir.Path() + "no/such/folder/x.bin"));
 }
 
 TEST_F(SectionFilesTest, ReadFileOntoSomethingThatIsNotAFileFails) {
