@@ -6,7 +6,8 @@
 
 namespace Halvex::OS {
 
-// Calls function(argument) on this thread as it ends; the latest registered runs first.
+// Calls function(argument) on this thread as it ends; the latest registered runs first. Work
+// registered while the thread's own ending is already under way may not be done.
 void AtThreadExit(void (*function)(void*), void* argument);
 
 }  // namespace Halvex::OS

@@ -6,6 +6,9 @@
 namespace Halvex::OS {
 namespace {
 
+// Set once the list below is gone; a plain flag outlives every thread_local destructor.
+thread_local bool exitsGone = false;
+
 struct ThreadExits {
   std::vector<std::pair<void (*)(void*), void*>> calls;
   ~ThreadExits() {
@@ -14,6 +17,7 @@ struct ThreadExits {
       calls.pop_back();
       call.first(call.second);
     }
+    exitsGone = true;
   }
 };
 
@@ -21,6 +25,9 @@ thread_local ThreadExits exits;
 
 }  // namespace
 
-void AtThreadExit(void (*function)(void*), void* argument) { exits.calls.emplace_back(function, argument); }
+// Work registered by a destructor that runs after the list's own is not done.
+void AtThreadExit(void (*function)(void*), void* argument) {
+  if (!exitsGone) exits.calls.emplace_back(function, argument);
+}
 
 }  // namespace Halvex::OS
