@@ -5,6 +5,7 @@
 
 #include "os/windows/Win32.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <regex>
@@ -19,7 +20,8 @@ namespace {
 using Halvex::Application::MachineSpec;
 using namespace Halvex::OS;
 
-// VerifyVersionInfoW's answer for one comparison of the major and minor version.
+// VerifyVersionInfoW's answer for one comparison of the major and minor version. (For a
+// program without a compatibility manifest it compares with 6.2 at most on later systems.)
 bool VersionIs(DWORD major, DWORD minor, BYTE comparison) {
   OSVERSIONINFOEXW wanted{};
   wanted.dwOSVersionInfoSize = sizeof(wanted);
@@ -30,6 +32,38 @@ bool VersionIs(DWORD major, DWORD minor, BYTE comparison) {
   return ::VerifyVersionInfoW(&wanted, VER_MAJORVERSION | VER_MINORVERSION, condition) != FALSE;
 }
 
+// The version the system records in the registry, which no manifest changes: Windows 10 and
+// later keep the numbers in CurrentMajorVersionNumber and CurrentMinorVersionNumber, earlier
+// ones "major.minor" in CurrentVersion.
+struct RecordedVersion {
+  DWORD major = 0;
+  DWORD minor = 0;
+  std::wstring build;
+};
+RecordedVersion VersionInRegistry() {
+  constexpr const wchar_t* key = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+  RecordedVersion recorded;
+  DWORD size = sizeof(DWORD);
+  if (::RegGetValueW(HKEY_LOCAL_MACHINE, key, L"CurrentMajorVersionNumber", RRF_RT_REG_DWORD, nullptr,
+                     &recorded.major, &size) == ERROR_SUCCESS) {
+    size = sizeof(DWORD);
+    ::RegGetValueW(HKEY_LOCAL_MACHINE, key, L"CurrentMinorVersionNumber", RRF_RT_REG_DWORD, nullptr, &recorded.minor,
+                   &size);
+  } else {
+    wchar_t text[32] = {};
+    size = sizeof(text);
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, key, L"CurrentVersion", RRF_RT_REG_SZ, nullptr, text, &size) ==
+        ERROR_SUCCESS)
+      std::swscanf(text, L"%lu.%lu", &recorded.major, &recorded.minor);
+  }
+  wchar_t build[32] = {};
+  size = sizeof(build);
+  if (::RegGetValueW(HKEY_LOCAL_MACHINE, key, L"CurrentBuildNumber", RRF_RT_REG_SZ, nullptr, build, &size) ==
+      ERROR_SUCCESS)
+    recorded.build = build;
+  return recorded;
+}
+
 class NativeWindowsReport : public ::testing::Test {
  protected:
   void SetUp() override { Halvex::Testing::ResetAllForTesting(); }
@@ -37,16 +71,21 @@ class NativeWindowsReport : public ::testing::Test {
   std::shared_ptr<MachineFacts> facts = CreateNativeMachineFacts();
 };
 
-TEST_F(NativeWindowsReport, TheVersionIsTheOneTheSystemConfirms) {
+// The real version, as the registry records it, not the one a program without a manifest is
+// told (VerifyVersionInfoW and GetVersionExW stop at 6.2 for it).
+TEST_F(NativeWindowsReport, TheVersionIsTheRecordedOneNotTheOneOfferedToOldPrograms) {
   const OsVersionFacts version = facts->OsVersion();
   EXPECT_EQ(version.Family, PlatformFamily::WindowsNT);
-  EXPECT_TRUE(VersionIs(version.Major, version.Minor, VER_EQUAL)) << version.Major << "." << version.Minor;
-  EXPECT_GT(version.Build, 0u);
+  const RecordedVersion recorded = VersionInRegistry();
+  ASSERT_GT(recorded.major, 0u);
+  EXPECT_EQ(version.Major, recorded.major);
+  EXPECT_EQ(version.Minor, recorded.minor);
+  EXPECT_EQ(std::to_wstring(version.Build), recorded.build);
+  EXPECT_TRUE(VersionIs(version.Major, version.Minor, VER_LESS_EQUAL)) << "the system confirms no later version";
 
   MachineSpec::Initialize();
-  const bool tenOrLater = VersionIs(10, 0, VER_GREATER_EQUAL);
-  EXPECT_EQ(MachineSpec::IsSupportOS(), tenOrLater);
-  EXPECT_EQ(MachineSpec::IsWindows10Later(), tenOrLater);
+  EXPECT_EQ(MachineSpec::IsSupportOS(), recorded.major >= 10);
+  EXPECT_EQ(MachineSpec::IsWindows10Later(), recorded.major >= 10);
 }
 
 TEST_F(NativeWindowsReport, TheParagraphNamesWindowsItsEditionBitnessAndVersion) {
