@@ -88,14 +88,13 @@ TEST_F(TemporaryTest, CreateFileNameWorksBeforeTheDirectoryExists) {
   EXPECT_FALSE(fs::exists(temporary)) << "naming creates nothing";
 }
 
-TEST_F(TemporaryTest, CreateStreamMakesAnOwnerOnlyFileOpenForReadingAndWriting) {
+TEST_F(TemporaryTest, CreateStreamMakesAFileOpenForReadingAndWriting) {
   std::shared_ptr<TemporaryStream> stream = Temporary::CreateStream();
   ASSERT_TRUE(stream);
   const std::string name = stream->Name();
   EXPECT_TRUE(std::regex_match(name, std::regex(R"(.*[/\\]TemporaryFile)" + Identifier + R"(\.dat)"))) << name;
   EXPECT_EQ(name.rfind(temporary, 0), 0u);
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name)));
-  Halvex::Testing::ExpectOwnerOnly(name, false);
 
   *stream << "scratch data";
   stream->flush();
@@ -108,6 +107,17 @@ TEST_F(TemporaryTest, CreateStreamMakesAnOwnerOnlyFileOpenForReadingAndWriting) 
   Temporary::DeleteStream(stream);
   EXPECT_FALSE(stream->IsOpen());
   EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
+}
+
+// Apart from the tests above, so that where the permissions cannot be checked (Wine) only
+// this check is left out.
+TEST_F(TemporaryTest, StreamsAndFoldersAreTheOwnersOnly) {
+  std::shared_ptr<TemporaryStream> stream = Temporary::CreateStream();
+  Halvex::Testing::ExpectOwnerOnly(stream->Name(), false);
+  Temporary::DeleteStream(stream);
+  const std::string folder = Temporary::CreateFolder();
+  Halvex::Testing::ExpectOwnerOnly(folder, true);
+  Temporary::DeleteFolder(folder);
 }
 
 TEST_F(TemporaryTest, CreateStreamGivesEveryCallItsOwnFile) {
@@ -189,7 +199,6 @@ TEST_F(TemporaryTest, CreateFolderNamesTheFolderByTheTimeOfDay) {
   EXPECT_FALSE(OS::IsPathSeparator(folder.back())) << "no trailing separator";
   EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
   EXPECT_TRUE(fs::is_empty(folder));
-  Halvex::Testing::ExpectOwnerOnly(folder, true);
   const auto ticks = static_cast<int64_t>(TicksOf(folder));
   if (before <= after) {  // not across midnight
     EXPECT_GE(ticks, before);
@@ -283,10 +292,23 @@ TEST_F(TemporaryTest, DeleteFolderOnALinkLeavesTheTargetAlone) {
   EXPECT_EQ(ReadFile(outside + "keep.txt"), "keep");
 }
 
-TEST_F(TemporaryTest, DeleteFolderWithTrailingSeparatorsNeverSeesThroughALink) {
-  // A caller may pass the folder with the separator it appends for file names; through a
-  // link the name would then resolve to the link's target.
-  for (const std::string suffix : {"/", "//"}) {
+// A caller may pass the folder with the separator it appends for file names; through a link
+// the name would then resolve to the link's target.
+TEST_F(TemporaryTest, DeleteFolderTakesTrailingSeparators) {
+  const std::string separator(OS::PathSeparatorText);
+  const std::string suffixes[] = {"/", "//", separator, separator + separator};
+  for (const std::string& suffix : suffixes) {
+    const std::string folder = Temporary::CreateFolder();
+    std::ofstream(folder + "/inside.txt") << "x";
+    Temporary::DeleteFolder(folder + suffix);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder))) << "suffix '" << suffix << "'";
+  }
+}
+
+TEST_F(TemporaryTest, DeleteFolderThroughALinkWithTrailingSeparatorsLeavesTheTargetAlone) {
+  const std::string separator(OS::PathSeparatorText);
+  const std::string suffixes[] = {"/", "//", separator, separator + separator};
+  for (const std::string& suffix : suffixes) {
     const std::string outside = root.Folder("outside");
     root.Write("outside/keep.txt", "keep");
     const std::string link = temporary + "TemporaryFolderLink";
@@ -295,11 +317,6 @@ TEST_F(TemporaryTest, DeleteFolderWithTrailingSeparatorsNeverSeesThroughALink) {
     Temporary::DeleteFolder(link + suffix);
     EXPECT_EQ(ReadFile(outside + "keep.txt"), "keep") << "suffix '" << suffix << "'";
     fs::remove(link);
-
-    const std::string folder = Temporary::CreateFolder();
-    std::ofstream(folder + "/inside.txt") << "x";
-    Temporary::DeleteFolder(folder + suffix);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(folder))) << "suffix '" << suffix << "'";
   }
 }
 
