@@ -1,5 +1,9 @@
 #include "support/TempDir.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +89,16 @@ bool FileExists(const std::string& path) {
 }
 
 bool TryCreateSymlink(const std::string& target, const std::string& link, bool directory) {
+#ifdef _WIN32
+  // std::filesystem of MinGW makes no links at all; the system call does, given developer
+  // mode or the privilege.
+  // Wine answers success and makes nothing, so the link is looked for afterwards.
+  const DWORD flags = (directory ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
+  const fs::path name = FromUtf8(link);
+  if (!::CreateSymbolicLinkW(name.c_str(), FromUtf8(target).make_preferred().c_str(), flags)) return false;
+  const DWORD attributes = ::GetFileAttributesW(name.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+#else
   std::error_code ec;
   if (directory) {
     fs::create_directory_symlink(FromUtf8(target), FromUtf8(link), ec);
@@ -92,6 +106,7 @@ bool TryCreateSymlink(const std::string& target, const std::string& link, bool d
     fs::create_symlink(FromUtf8(target), FromUtf8(link), ec);
   }
   return !ec;
+#endif
 }
 
 std::vector<std::string> NamesIn(const std::string& folder) {

@@ -35,8 +35,8 @@ std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 
 // Creates a symbolic link at `link` to `target` (a folder link when `directory`); false when
-// the platform refuses one (Wine has none; Windows asks for a privilege or developer mode),
-// so a test can skip what needs links.
+// the platform makes none (Wine answers success and makes nothing; Windows asks for a
+// privilege or developer mode), so a test can skip what needs links.
 bool TryCreateSymlink(const std::string& target, const std::string& link, bool directory);
 // The reason a test gives when it skips for want of links.
 inline constexpr const char* NoSymlinks = "symbolic links cannot be created here (Wine has none)";
