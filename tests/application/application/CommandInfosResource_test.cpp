@@ -23,12 +23,22 @@ class CommandInfosResourceTest : public ::testing::Test {
   FacadeInstallation install;
 };
 
-TEST_F(CommandInfosResourceTest, DefaultsToTheFileBesideTheProgram) {
+// The program's folder inside the test's folder, or inside one named beyond ASCII.
+class CommandInfosBesideTheProgramTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  FacadeInstallation install{RunModeFlags::Normal, GetParam()};
+};
+
+TEST_P(CommandInfosBesideTheProgramTest, DefaultsToTheFileBesideTheProgram) {
   install.WriteCommandInfos(commands);
   Load();
   ASSERT_NE(NormalCommandInfos()->Item("Cmd.Host"), nullptr);
   EXPECT_NE(ElectricCommandInfos()->Item("Cmd.Host"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, CommandInfosBesideTheProgramTest,
+                         ::testing::Values("", Testing::BeyondAsciiFolder),
+                         [](const auto& info) { return std::string(*info.param ? "BeyondAscii" : "Ascii"); });
 
 TEST_F(CommandInfosResourceTest, AStreamProviderIsOpenedOncePerCommandSet) {
   int opened = 0;

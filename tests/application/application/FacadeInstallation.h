@@ -15,6 +15,10 @@
 
 namespace Halvex::Application::Testing {
 
+// A folder name that no system's narrow code page holds whole, for the installations that
+// check that paths reach the file system as UTF-8 (Windows reads a narrow path in that code page).
+inline constexpr const char* BeyondAsciiFolder = "B\xc3\xa9n\xc3\xa9" "dicte \xe6\x97\xa5\xe6\x9c\xac \xd0\x96";
+
 class FacadeInstallation {
  public:
   explicit FacadeInstallation(RunModeFlags runMode = RunModeFlags::Normal);

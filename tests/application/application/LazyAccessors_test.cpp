@@ -133,13 +133,23 @@ TEST_F(FirstUseTest, AggregateFilesSetterReplacesWithoutSaving) {
   EXPECT_FALSE(Halvex::Testing::FileExists(install.LocalDataFiles() + "AggregateFiles.dat"));
 }
 
-TEST_F(FirstUseTest, InternetInfosCreateTheUpdateFolder) {
+// The per-user application data inside the test's folder, or inside one named beyond ASCII.
+class UpdateFolderTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  FacadeInstallation install{RunModeFlags::Normal, GetParam()};
+};
+
+TEST_P(UpdateFolderTest, InternetInfosCreateTheUpdateFolder) {
   const std::string sep(OS::PathSeparatorText);
   const std::string folder = install.LocalApplicationData() + sep + "Ortelia" + sep + "Vandu UpdateData";
-  ASSERT_FALSE(std::filesystem::exists(folder));
+  const std::filesystem::path onDisk(std::u8string(folder.begin(), folder.end()));
+  ASSERT_FALSE(std::filesystem::exists(onDisk));
   EXPECT_EQ(InternetInfos()->Path(), folder + sep + "InternetInfos.txt");
-  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::is_directory(onDisk));
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, UpdateFolderTest, ::testing::Values("", Testing::BeyondAsciiFolder),
+                         [](const auto& info) { return std::string(*info.param ? "BeyondAscii" : "Ascii"); });
 
 TEST_F(FirstUseTest, LayerNamesComeFromTheDefaultLayerNamesOfLoad) {
   FacadeInstallation::Write(install.Files() + "DefaultLayerNames_EN.xml",

@@ -30,8 +30,7 @@ using Testing::FacadeInstallation;
 
 constexpr const char* damaged = "<?xml version=\"1.0\"?><Settings format=\"1\"><Item key=";
 
-// A folder name the narrow code page of no system holds whole (Windows takes a narrow path in it).
-constexpr const char* beyondAscii = "B\xc3\xa9n\xc3\xa9" "dicte \xe6\x97\xa5\xe6\x9c\xac \xd0\x96";
+using Testing::BeyondAsciiFolder;
 
 std::string Utf8(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
@@ -77,7 +76,7 @@ TEST_P(UserFileProtectionTest, ADamagedFileIsSetAsideAndReportedBeforeItIsWritte
 INSTANTIATE_TEST_SUITE_P(FacadeFiles, UserFileProtectionTest,
                          ::testing::Combine(::testing::Values("Parameters.xml", "DebugFlags.xml",
                                                               "SpotPartsTreeLanguagePack.xml"),
-                                            ::testing::Values("", beyondAscii)),
+                                            ::testing::Values("", BeyondAsciiFolder)),
                          [](const auto& info) {
                            std::string name = std::get<0>(info.param);
                            for (char& c : name)
@@ -121,7 +120,7 @@ TEST_P(OtherUserFilesTest, AreProtectedTheSameWay) {
   EXPECT_EQ(UnreadableFiles().size(), cases.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, OtherUserFilesTest, ::testing::Values("", beyondAscii),
+INSTANTIATE_TEST_SUITE_P(Folders, OtherUserFilesTest, ::testing::Values("", BeyondAsciiFolder),
                          [](const auto& info) { return std::string(*info.param ? "BeyondAscii" : "Ascii"); });
 
 TEST(UserFileProtection, ADamagedParametersFileKeepsNothingOfTheDefaultsOverTheUsersCopy) {
