@@ -36,6 +36,11 @@ fi
 # answers 2 when one already runs for this prefix.)
 wineserver -p >/dev/null 2>&1 || true
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+# The first program a fresh server runs starts the prefix's services (services.exe, winedevice,
+# plugplay...), which keep that program's standard output open for as long as the server runs:
+# a test discovery that came first would wait for its pipe until it timed out. Started here,
+# with their output going nowhere.
+wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 
 # The emulator ctest (and test discovery) starts every .exe through.
 emulator="env;-u;DISPLAY;WINEPREFIX=$WINEPREFIX;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;wine"
