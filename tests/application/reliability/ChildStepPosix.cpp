@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace Halvex::Testing::Reliability {
 
@@ -18,6 +20,9 @@ struct ChildStep::Process {
 int StepStatus(const StepWork& work, const std::function<void()>& ready) {
   try {
     return work(ready) ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "the child step raised: %s\n", error.what());
+    return 2;
   } catch (...) {
     return 2;
   }

@@ -5,7 +5,9 @@
 #include "os/windows/Win32.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,9 @@ struct ChildStep::Process {
 int StepStatus(const StepWork& work, const std::function<void()>& ready) {
   try {
     return work(ready) ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "the child step raised: %s\n", error.what());
+    return 2;
   } catch (...) {
     return 2;
   }
