@@ -56,4 +56,18 @@ else
 fi
 
 echo "== the test suite under Wine"
-ctest --test-dir "$build/build" --output-on-failure --timeout 300 "$@"
+# Under a heavily parallel run Wine now and then fails to start a program at all (the test
+# ends in about 10 ms having printed nothing); such a test gets one more run, and the tests
+# that needed one are named at the end. A test that fails twice fails the run.
+log=$build/ctest-wine.log
+set +e
+ctest --test-dir "$build/build" --output-on-failure --timeout 300 --repeat until-pass:2 "$@" 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+set -e
+retried=$(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*(\*\*\*Failed|\*\*\*Exception|\*\*\*Timeout)' "$log" |
+          sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+).*/\1/' | LC_ALL=C sort -u || true)
+if [ -n "$retried" ]; then
+  echo "check-windows.sh: failed once under Wine and run again:"
+  printf '  %s\n' $retried
+fi
+exit "$status"

@@ -19,8 +19,8 @@ namespace {
 
 bool IsInside(const std::string& child, const std::string& parent) {
   std::error_code childError, parentError;
-  const fs::path c = fs::weakly_canonical(fs::absolute(FsPath(child)), childError);
-  const fs::path p = fs::weakly_canonical(fs::absolute(FsPath(parent)), parentError);
+  const fs::path c = fs::weakly_canonical(fs::absolute(OS::PathFromUtf8(child)), childError);
+  const fs::path p = fs::weakly_canonical(fs::absolute(OS::PathFromUtf8(parent)), parentError);
   if (childError || parentError) return false;
   auto ci = c.begin();
   for (auto pi = p.begin(); pi != p.end(); ++pi, ++ci) {
@@ -32,7 +32,7 @@ bool IsInside(const std::string& child, const std::string& parent) {
 
 void RequireFolder(const std::string& what, const std::string& path) {
   std::error_code ec;
-  if (!fs::is_directory(FsPath(path), ec)) throw std::runtime_error(what + " not found: " + path);
+  if (!fs::is_directory(OS::PathFromUtf8(path), ec)) throw std::runtime_error(what + " not found: " + path);
 }
 
 }  // namespace
@@ -65,19 +65,19 @@ void AddFolderOptions(CLI::App& command, FolderOptions& options) {
 
 std::string SampleFolder() {
   std::error_code ec;
-  const fs::path exe = FsPath(OS::CurrentSystem().ExecutablePath());
+  const fs::path exe = OS::PathFromUtf8(OS::CurrentSystem().ExecutablePath());
   const fs::path installed = exe.parent_path().parent_path() / "share" / "halvex" / "sample";
-  if (fs::is_directory(installed / "install", ec)) return AsFolder(Utf8(installed.lexically_normal()));
+  if (fs::is_directory(installed / "install", ec)) return AsFolder(OS::Utf8FromPath(installed.lexically_normal()));
 #ifdef HALVEX_SOURCE_SAMPLE_DIR
   // Absolute and in the platform's form: on Windows the build names it with '/' and no drive.
-  const fs::path source = fs::absolute(FsPath(HALVEX_SOURCE_SAMPLE_DIR), ec).lexically_normal();
-  if (!ec && fs::is_directory(source / "install", ec)) return AsFolder(Utf8(source));
+  const fs::path source = fs::absolute(OS::PathFromUtf8(HALVEX_SOURCE_SAMPLE_DIR), ec).lexically_normal();
+  if (!ec && fs::is_directory(source / "install", ec)) return AsFolder(OS::Utf8FromPath(source));
 #endif
-  throw std::runtime_error("the sample installation is missing (looked in " + Utf8(installed) + ")");
+  throw std::runtime_error("the sample installation is missing (looked in " + OS::Utf8FromPath(installed) + ")");
 }
 
 ScratchFolder::ScratchFolder(const std::string& prefix, bool keep) : keep_(keep) {
-  path_ = AsFolder(CreateUniqueFolder(Utf8(fs::temp_directory_path() / FsPath(prefix))));
+  path_ = AsFolder(CreateUniqueFolder(OS::Utf8FromPath(fs::temp_directory_path() / OS::PathFromUtf8(prefix))));
 }
 
 ScratchFolder ScratchFolder::Existing(const std::string& path) {
@@ -89,7 +89,7 @@ ScratchFolder ScratchFolder::Existing(const std::string& path) {
 ScratchFolder::~ScratchFolder() {
   if (keep_ || path_.empty()) return;
   std::error_code ec;
-  fs::remove_all(FsPath(path_), ec);
+  fs::remove_all(OS::PathFromUtf8(path_), ec);
 }
 
 Folders Resolve(const FolderOptions& options, Access access, const ScratchFolder& scratch) {
@@ -110,12 +110,12 @@ Folders Resolve(const FolderOptions& options, Access access, const ScratchFolder
     folders.Temp = AsFolder(options.Temp);
   } else {
     folders.Temp = AsFolder(scratch.Path() + "temp");
-    fs::create_directories(FsPath(folders.Temp));
+    fs::create_directories(OS::PathFromUtf8(folders.Temp));
   }
 
   RequireFolder("installation folder", folders.Install);
   std::error_code ec;
-  if (!fs::is_directory(FsPath(folders.Install + "Files"), ec))
+  if (!fs::is_directory(OS::PathFromUtf8(folders.Install + "Files"), ec))
     throw std::runtime_error("not an installation tree (no Files/ folder): " + folders.Install);
   RequireFolder("user's data folder", folders.User);
   RequireFolder("common data folder", folders.Common);

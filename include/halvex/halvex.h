@@ -26,6 +26,7 @@
 #include "halvex/os/ThreadExit.h"
 #include "halvex/os/TimeOfDay.h"
 #include "halvex/os/TreeCopy.h"
+#include "halvex/os/Utf8Path.h"
 #include "halvex/os/WriteFaults.h"
 #include "halvex/tools/common/CaseFold.h"
 #include "halvex/tools/common/LowerStringCollection.h"

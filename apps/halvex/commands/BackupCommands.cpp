@@ -39,13 +39,13 @@ void Backup(const FolderOptions& options) {
   SetUpLibrary(Resolve(options, Access::Write, scratch), Application::RunModeFlags::Batch);
   const std::string source = Application::Directories::LocalDataFiles();
   std::error_code ec;
-  if (!fs::is_directory(FsPath(source), ec)) throw CommandError("the user's data folder has no Files/: " + source);
+  if (!fs::is_directory(OS::PathFromUtf8(source), ec)) throw CommandError("the user's data folder has no Files/: " + source);
   const std::string backup = Beside("Files_Backup");
   const FileSnapshot before = TakeSnapshot(backup);
   Application::Directories::BackupLocalDataFiles();
   const FileSnapshot after = TakeSnapshot(backup);
   // The backup reports nothing itself: an unchanged, still missing folder is the sign of a failure.
-  if (!fs::is_directory(FsPath(backup), ec) || (after.empty() && !TakeSnapshot(source).empty()))
+  if (!fs::is_directory(OS::PathFromUtf8(backup), ec) || (after.empty() && !TakeSnapshot(source).empty()))
     throw CommandError("the backup could not be made in " + backup);
   Row("backed up", source, 12, Tone::Path);
   Row("into", backup, 12, Tone::Path);
@@ -59,15 +59,15 @@ void Restore(const FolderOptions& options) {
   const std::string backup = Beside("Files_Backup");
   const std::string kept = Beside("Files_ErrorBackup");
   std::error_code ec;
-  if (!fs::is_directory(FsPath(backup), ec)) throw CommandError("there is no backup to restore: " + backup + " is missing");
-  const bool hadKept = fs::is_directory(FsPath(kept), ec);
+  if (!fs::is_directory(OS::PathFromUtf8(backup), ec)) throw CommandError("there is no backup to restore: " + backup + " is missing");
+  const bool hadKept = fs::is_directory(OS::PathFromUtf8(kept), ec);
   const FileSnapshot before = TakeSnapshot(target);
   if (!Application::Directories::RestoreLocalDataFiles())
     throw CommandError("the backup could not be put back; the user's folder is as it was: " + target);
   Row("restored", backup, 12, Tone::Path);
   Row("over", target, 12, Tone::Path);
   Row("files", Counts(before, TakeSnapshot(target)), 12, Tone::Good);
-  if (!hadKept && fs::is_directory(FsPath(kept), ec)) Row("kept", "the folder as it was: " + kept, 12, Tone::Path);
+  if (!hadKept && fs::is_directory(OS::PathFromUtf8(kept), ec)) Row("kept", "the folder as it was: " + kept, 12, Tone::Path);
 }
 
 }  // namespace

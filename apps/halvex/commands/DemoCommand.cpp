@@ -31,11 +31,11 @@ struct DemoOptions {
 void PrintChangesByFolder(const std::vector<std::pair<std::string, std::string>>& changes) {
   std::map<std::string, std::pair<int, std::string>> folders;
   for (const auto& [path, what] : changes) {
-    auto& [added, changed] = folders[AsFolder(Utf8(FsPath(path).parent_path()))];
+    auto& [added, changed] = folders[AsFolder(OS::Utf8FromPath(OS::PathFromUtf8(path).parent_path()))];
     if (what == "new") {
       ++added;
     } else {
-      changed += (changed.empty() ? "" : ", ") + Utf8(FsPath(path).filename());
+      changed += (changed.empty() ? "" : ", ") + OS::Utf8FromPath(OS::PathFromUtf8(path).filename());
     }
   }
   for (const auto& [folder, counts] : folders) {
@@ -50,7 +50,7 @@ void RunDemo(const DemoOptions& options) {
   using Terminal::Tone;
   // Everything the demo writes lands in one folder it keeps for the reader to look at.
   std::error_code ec;
-  const fs::path scratchPath = FsPath(options.scratch);
+  const fs::path scratchPath = OS::PathFromUtf8(options.scratch);
   if (!options.scratch.empty() && fs::exists(scratchPath, ec) &&
       !(fs::is_directory(scratchPath, ec) && fs::is_empty(scratchPath, ec)))
     throw CommandError("the scratch folder must be new or empty: " + options.scratch);
@@ -62,7 +62,7 @@ void RunDemo(const DemoOptions& options) {
   FolderOptions chosen = options.folders;
   if (!ownFolders) {
     // A fresh copy of the sample, so the shipped files are never written.
-    fs::copy(FsFolder(SampleFolder()), FsPath(root + "sample"),
+    fs::copy(FsFolder(SampleFolder()), OS::PathFromUtf8(root + "sample"),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     chosen.Install = chosen.Install.empty() ? root + "sample/install" : chosen.Install;
     chosen.User = root + "sample/user";
@@ -70,11 +70,11 @@ void RunDemo(const DemoOptions& options) {
     chosen.Temp = chosen.Temp.empty() ? root + "sample/temp" : chosen.Temp;
   } else if (chosen.Temp.empty()) {
     chosen.Temp = root + "temp";
-    fs::create_directories(FsPath(chosen.Temp));
+    fs::create_directories(OS::PathFromUtf8(chosen.Temp));
   }
   const Folders folders = Resolve(chosen, Access::Write, scratch);
   const std::string out = root + "out/";
-  fs::create_directories(FsPath(out));
+  fs::create_directories(OS::PathFromUtf8(out));
 
   const auto mode = options.batch ? Application::RunModeFlags::Batch : Application::RunModeFlags::Normal;
   Terminal::Console::Line(Tone::Heading, "halvex demo: the library's life in a host, step by step");

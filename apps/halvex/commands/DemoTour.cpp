@@ -38,7 +38,7 @@ namespace {
 std::map<std::string, std::uintmax_t> Contents(const std::string& folder) {
   std::map<std::string, std::uintmax_t> contents;
   for (const auto& [path, stamp] : TakeSnapshot(folder))
-    contents[GenericUtf8(FsPath(path).lexically_relative(FsPath(folder)))] = stamp.Size;
+    contents[OS::GenericUtf8FromPath(OS::PathFromUtf8(path).lexically_relative(OS::PathFromUtf8(folder)))] = stamp.Size;
   return contents;
 }
 
@@ -143,7 +143,7 @@ void DemoTour::ZipRoundTrip() {
   App::Zip::Compress(source, archive, "", "Compressing the user's files", 0, 100, false, false);
   App::Zip::Decompress(archive, extracted, "", "Extracting them again");
   const bool same = Contents(source) == Contents(extracted);
-  Row("archive", archive + " (" + std::to_string(fs::file_size(FsPath(archive))) + " bytes)", 26, Tone::Path);
+  Row("archive", archive + " (" + std::to_string(fs::file_size(OS::PathFromUtf8(archive))) + " bytes)", 26, Tone::Path);
   Row("extracted copy", same ? "identical file list and sizes" : "DIFFERS from the source",
       26, same ? Tone::Good : Tone::Error);
 
@@ -162,7 +162,7 @@ void DemoTour::ZipRoundTrip() {
   const std::string settings = source + "Settings.xml";
   if (App::Zip::CompressZlib(settings, base64)) {
     const std::vector<uint8_t> back = App::Zip::DecompressZlib(base64);
-    Row("zlib of Settings.xml", std::to_string(fs::file_size(FsPath(settings))) + " bytes -> " +
+    Row("zlib of Settings.xml", std::to_string(fs::file_size(OS::PathFromUtf8(settings))) + " bytes -> " +
                                     std::to_string(base64.size()) + " Base64 characters -> " +
                                     std::to_string(back.size()) + " bytes");
   }
@@ -172,7 +172,7 @@ void DemoTour::ZipRoundTrip() {
 void DemoTour::Icons() {
   Heading("Icons written as PNG files (Images, GeneratedIcons)");
   const std::string folder = out_ + "icons/";
-  fs::create_directories(FsPath(folder));
+  fs::create_directories(OS::PathFromUtf8(folder));
   int written = 0;
   auto write = [&](const std::string& name, const std::shared_ptr<Tools::Bitmap>& image) {
     if (!image) {

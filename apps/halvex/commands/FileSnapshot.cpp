@@ -9,12 +9,12 @@ namespace fs = std::filesystem;
 FileSnapshot TakeSnapshot(const std::string& folder) {
   FileSnapshot files;
   std::error_code ec;
-  if (!fs::is_directory(FsPath(folder), ec)) return files;
-  for (auto it = fs::recursive_directory_iterator(FsPath(folder), ec); !ec && it != fs::recursive_directory_iterator();
+  if (!fs::is_directory(OS::PathFromUtf8(folder), ec)) return files;
+  for (auto it = fs::recursive_directory_iterator(OS::PathFromUtf8(folder), ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
     std::error_code entryError;
     if (!it->is_regular_file(entryError)) continue;
-    files[Utf8(it->path())] = {it->file_size(entryError), it->last_write_time(entryError)};
+    files[OS::Utf8FromPath(it->path())] = {it->file_size(entryError), it->last_write_time(entryError)};
   }
   return files;
 }

@@ -83,9 +83,9 @@ void Render(const IconOptions& options) {
 std::vector<std::string> StoredKeys() {
   std::set<std::string> keys;
   std::error_code ec;
-  for (const auto& folder : fs::directory_iterator(FsPath(App::Directories::Images::Icons()), ec))
+  for (const auto& folder : fs::directory_iterator(OS::PathFromUtf8(App::Directories::Images::Icons()), ec))
     for (const auto& file : fs::directory_iterator(folder.path(), ec))
-      if (file.path().extension() == ".png") keys.insert(Utf8(file.path().stem()));
+      if (file.path().extension() == ".png") keys.insert(OS::Utf8FromPath(file.path().stem()));
   return {keys.begin(), keys.end()};
 }
 

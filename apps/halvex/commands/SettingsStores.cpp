@@ -13,9 +13,9 @@ namespace {
 
 void LoadOrThrow(Tools::SettingsProvider& store, const std::string& path, const std::string& whose, bool& exists) {
   std::error_code ec;
-  exists = fs::exists(FsPath(path), ec);
+  exists = fs::exists(OS::PathFromUtf8(path), ec);
   if (exists && !store.Load(path))
-    throw CommandError(whose + " " + Utf8(FsPath(path).filename()) +
+    throw CommandError(whose + " " + OS::Utf8FromPath(OS::PathFromUtf8(path).filename()) +
                        " cannot be read (damaged or not a settings file): " + path);
 }
 
@@ -29,7 +29,7 @@ Tools::SettingsProvider StorePair::Effective() const {
 
 void StorePair::SaveUser() const {
   std::error_code ec;
-  fs::create_directories(FsPath(UserPath).parent_path(), ec);
+  fs::create_directories(OS::PathFromUtf8(UserPath).parent_path(), ec);
   std::string error;
   if (!User.Save(UserPath, error)) throw CommandError("cannot write " + UserPath + ": " + error);
 }

@@ -36,7 +36,7 @@ struct ZipOptions {
 // user's folder of their own.
 struct ProgressHost {
   explicit ProgressHost(bool progressLines) : scratch("halvex-zip", false) {
-    fs::create_directories(FsPath(scratch.Path() + "user"));
+    fs::create_directories(OS::PathFromUtf8(scratch.Path() + "user"));
     FolderOptions options;
     options.User = scratch.Path() + "user";
     session = std::make_unique<Session>(Resolve(options, Access::Read, scratch), Application::RunModeFlags::Multiple);
@@ -63,14 +63,14 @@ void ReadPasswordFile(ZipOptions& options) {
 
 void RequireNew(const std::string& path, bool force) {
   std::error_code ec;
-  if (fs::exists(fs::symlink_status(FsPath(path), ec)) && !force)
+  if (fs::exists(fs::symlink_status(OS::PathFromUtf8(path), ec)) && !force)
     throw CommandError(path + " exists; give --force to replace it");
 }
 
 void RunZip(const ZipOptions& options) {
   std::error_code ec;
-  const bool folder = fs::is_directory(FsPath(options.input), ec);
-  if (!folder && !fs::is_regular_file(FsPath(options.input), ec)) throw CommandError("not found: " + options.input);
+  const bool folder = fs::is_directory(OS::PathFromUtf8(options.input), ec);
+  if (!folder && !fs::is_regular_file(OS::PathFromUtf8(options.input), ec)) throw CommandError("not found: " + options.input);
   RequireNew(options.output, options.force);
   ProgressHost host(options.progressLines);
   try {
@@ -82,30 +82,30 @@ void RunZip(const ZipOptions& options) {
   } catch (const Application::Zip::Zip64RequiredError& e) {
     throw CommandError(std::string(e.what()) + " (give --zip64)");
   }
-  Row("archive", options.output + " (" + std::to_string(fs::file_size(FsPath(options.output))) + " bytes)", 8, Tone::Path);
+  Row("archive", options.output + " (" + std::to_string(fs::file_size(OS::PathFromUtf8(options.output))) + " bytes)", 8, Tone::Path);
 }
 
 // Extracts into a new folder beside the target and moves it into place when complete, so an
 // interrupted or failed extraction leaves nothing in the target.
 void RunUnzip(const ZipOptions& options) {
   std::error_code ec;
-  if (!fs::is_regular_file(FsPath(options.input), ec)) throw CommandError("not found: " + options.input);
-  const fs::path target = fs::absolute(FsPath(options.output)).lexically_normal();
+  if (!fs::is_regular_file(OS::PathFromUtf8(options.input), ec)) throw CommandError("not found: " + options.input);
+  const fs::path target = fs::absolute(OS::PathFromUtf8(options.output)).lexically_normal();
   const fs::path finalTarget = target.filename().empty() ? target.parent_path() : target;
   if (fs::exists(finalTarget, ec) && !(fs::is_directory(finalTarget, ec) && fs::is_empty(finalTarget, ec)))
-    throw CommandError(Utf8(finalTarget) + " exists and is not an empty folder");
+    throw CommandError(OS::Utf8FromPath(finalTarget) + " exists and is not an empty folder");
   fs::create_directories(finalTarget.parent_path(), ec);
   std::string staging;
   try {
-    staging = CreateUniqueFolder(Utf8(finalTarget) + ".partial");
+    staging = CreateUniqueFolder(OS::Utf8FromPath(finalTarget) + ".partial");
   } catch (const std::exception&) {
-    throw CommandError("cannot create a folder beside " + Utf8(finalTarget));
+    throw CommandError("cannot create a folder beside " + OS::Utf8FromPath(finalTarget));
   }
   struct Cleanup {
     std::string path;
     ~Cleanup() {
       std::error_code ignored;
-      if (!path.empty()) fs::remove_all(FsPath(path), ignored);
+      if (!path.empty()) fs::remove_all(OS::PathFromUtf8(path), ignored);
     }
   } cleanup{staging};
 
@@ -116,14 +116,14 @@ void RunUnzip(const ZipOptions& options) {
     throw CommandError(std::string(e.what()) + (options.password.empty() ? " (give --password)" : ""));
   }
   if (fs::exists(finalTarget, ec)) fs::remove(finalTarget, ec);  // the empty folder
-  fs::rename(FsPath(staging), finalTarget, ec);
-  if (ec) throw CommandError("cannot move the extracted files to " + Utf8(finalTarget) + ": " + ec.message());
+  fs::rename(OS::PathFromUtf8(staging), finalTarget, ec);
+  if (ec) throw CommandError("cannot move the extracted files to " + OS::Utf8FromPath(finalTarget) + ": " + ec.message());
   cleanup.path.clear();
   int files = 0;
   for (auto it = fs::recursive_directory_iterator(finalTarget, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
     if (it->is_regular_file()) ++files;
-  Row("extracted", std::to_string(files) + " files into " + Utf8(finalTarget), 10, Tone::Path);
+  Row("extracted", std::to_string(files) + " files into " + OS::Utf8FromPath(finalTarget), 10, Tone::Path);
 }
 
 void RunZlibEncode(const ZipOptions& options) {

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <utility>
 
-#include "application/core/FsPath.h"
 #include "halvex/os/System.h"
 #include "halvex/testing/ResetRegistry.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -21,7 +21,7 @@ CommandInfosStreamProvider& Provider() {
 const bool registered = Testing::RegisterReset([] { Provider() = nullptr; });
 
 std::unique_ptr<std::istream> OpenFile(const std::string& path) {
-  auto stream = std::make_unique<std::ifstream>(Detail::FsPath(path), std::ios::binary);
+  auto stream = std::make_unique<std::ifstream>(OS::PathFromUtf8(path), std::ios::binary);
   if (!stream->is_open()) return nullptr;
   return stream;
 }
@@ -31,9 +31,9 @@ std::unique_ptr<std::istream> OpenFile(const std::string& path) {
 // Without a known program path there is no such place (a relative name would read whatever
 // the working folder holds).
 std::unique_ptr<std::istream> OpenDefault() {
-  const std::filesystem::path executable = Detail::FsPath(OS::CurrentSystem().ExecutablePath());
+  const std::filesystem::path executable = OS::PathFromUtf8(OS::CurrentSystem().ExecutablePath());
   if (!executable.has_parent_path()) return nullptr;
-  return OpenFile(Detail::FsPathUtf8(executable.parent_path() / resourceName));
+  return OpenFile(OS::Utf8FromPath(executable.parent_path() / resourceName));
 }
 
 }  // namespace

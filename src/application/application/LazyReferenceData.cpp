@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "application/core/FacadeState.h"
-#include "application/core/FsPath.h"
 #include "halvex/application/application/UserInformation.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/PathSeparator.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -87,7 +87,7 @@ std::shared_ptr<Tools::InternetInfos> InternetInfos() {
   if (!D().internetInfos) {
     const std::string folder = UserUpdateDataFolder();
     std::error_code ignored;  // a folder that cannot be made leaves the file unreadable, no more
-    std::filesystem::create_directories(Detail::FsPath(folder), ignored);
+    std::filesystem::create_directories(OS::PathFromUtf8(folder), ignored);
     D().internetInfos =
         std::make_shared<Tools::InternetInfos>(folder + std::string(OS::PathSeparatorText) + "InternetInfos.txt");
   }

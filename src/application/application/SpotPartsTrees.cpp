@@ -13,7 +13,6 @@
 #include "application/application/PublishedPointer.h"
 #include "application/application/SpotPartsLoadObserver.h"
 #include "application/application/SpotPartsLocks.h"
-#include "application/core/FsPath.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
@@ -21,6 +20,7 @@
 #include "halvex/tools/common/SyncLocker.h"
 #include "halvex/tools/reference/SharingSettings.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -101,7 +101,7 @@ bool LoadFile(SpotPartsTree& tree, const std::string& path) {
 
 bool IsExistingFile(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_regular_file(Detail::FsPath(path), error);
+  return std::filesystem::is_regular_file(OS::PathFromUtf8(path), error);
 }
 
 std::vector<std::string> PackPaths(Tools::SpotPartsTreeLanguage language) {

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "application/core/FsPath.h"
 #include "application/core/UserFiles.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/System.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -24,11 +24,11 @@ std::string UserUpdateDataFolder() {
 
 std::shared_ptr<Tools::UserInfo> GetUserInfo() {
   std::error_code ignored;  // a folder that cannot be made shows as a failed save below
-  std::filesystem::create_directories(Detail::FsPath(UserUpdateDataFolder()), ignored);
+  std::filesystem::create_directories(OS::PathFromUtf8(UserUpdateDataFolder()), ignored);
   const std::string path = UserInfoPath();
   auto userInfo = std::make_shared<Tools::UserInfo>();
   std::error_code error;
-  if (std::filesystem::exists(Detail::FsPath(path), error)) {
+  if (std::filesystem::exists(OS::PathFromUtf8(path), error)) {
     // A damaged file is set aside (SetUserInfo writes this path), and the parameters'
     // copy of the keys, if any, fills the object instead.
     if (Detail::LoadGuarded(path, [&] { return userInfo->Load(path); })) return userInfo;

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "application/core/FsPath.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/testing/ResetRegistry.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -26,7 +26,7 @@ const bool registered = Testing::RegisterReset([] { State() = EasterEggData{}; }
 // A marker counts when something other than a folder sits at the name; errors count as absent.
 bool MarkerExists(const std::string& path) {
   std::error_code error;
-  const auto status = std::filesystem::status(Detail::FsPath(path), error);
+  const auto status = std::filesystem::status(OS::PathFromUtf8(path), error);
   return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 

@@ -9,10 +9,10 @@
 
 #include <fmt/format.h>
 
-#include "application/core/FsPath.h"
 #include "halvex/os/TimeOfDay.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/io/LongPathUtils.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 
@@ -65,7 +65,7 @@ void Notify(const std::string& notice) {
 bool Rename(const std::string& from, const std::string& to) {
   if (State().rename) return State().rename(from, to);
   std::error_code ec;
-  std::filesystem::rename(Detail::FsPath(from), Detail::FsPath(to), ec);
+  std::filesystem::rename(OS::PathFromUtf8(from), OS::PathFromUtf8(to), ec);
   return !ec;
 }
 
@@ -78,7 +78,7 @@ std::string LocalTimestamp() {
 bool NameTaken(const std::string& path) {
   std::error_code ec;
   // A dangling link still holds the name; a name that cannot be checked counts as taken.
-  const std::filesystem::file_type type = std::filesystem::symlink_status(Detail::FsPath(path), ec).type();
+  const std::filesystem::file_type type = std::filesystem::symlink_status(OS::PathFromUtf8(path), ec).type();
   return type != std::filesystem::file_type::not_found;
 }
 

@@ -6,12 +6,12 @@
 #include <system_error>
 
 #include "application/files/TreeCopy.h"
-#include "application/files/Utf8Path.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/files/FileErrors.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/tools/common/CaseFold.h"
 #include "halvex/tools/io/LongPathUtils.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -21,19 +21,19 @@ using Halvex::Tools::LongPathUtils;
 
 bool IsLink(const std::string& path) {
   std::error_code ec;
-  return fs::is_symlink(fs::symlink_status(Halvex::Application::Detail::Utf8Path(path), ec));
+  return fs::is_symlink(fs::symlink_status(OS::PathFromUtf8(path), ec));
 }
 
 // A plain file goes over whatever file is at the destination, but never through a link
 // standing there: the link is replaced.
 void CopyPlainFile(const std::string& source, const std::string& destination) {
-  if (IsLink(destination)) fs::remove(Halvex::Application::Detail::Utf8Path(destination));
+  if (IsLink(destination)) fs::remove(OS::PathFromUtf8(destination));
   LongPathUtils::File::Copy(source, destination, true);
 }
 
 // The absolute form without a trailing separator; a root keeps its own.
 fs::path Comparable(const std::string& path) {
-  fs::path full(Halvex::Application::Detail::Utf8Path(LongPathUtils::Path::GetFullPath(path)));
+  fs::path full(OS::PathFromUtf8(LongPathUtils::Path::GetFullPath(path)));
   while (full.has_relative_path() && full.filename().empty()) full = full.parent_path();
   return full;
 }
@@ -106,7 +106,7 @@ bool Directories::IsSubDirectory(const std::string& parentDirPath, const std::st
     const fs::path parent = Comparable(parentDirPath);
     fs::path child = Comparable(childDirPath);
     for (;;) {
-      if (Halvex::Tools::EqualsIgnoreCase(Halvex::Application::Detail::Utf8Text(child), Halvex::Application::Detail::Utf8Text(parent)))
+      if (Halvex::Tools::EqualsIgnoreCase(OS::Utf8FromPath(child), OS::Utf8FromPath(parent)))
         return true;
       fs::path up = child.parent_path();
       if (up == child || up.empty()) return false;

@@ -9,12 +9,12 @@
 
 #include "application/files/CopyPlan.h"
 #include "application/files/ReplacementFile.h"
-#include "application/files/Utf8Path.h"
 #include "halvex/application/feedback/ProgressBar.h"
 #include "halvex/application/files/FileErrors.h"
 #include "halvex/application/files/FileTools.h"
 #include "halvex/os/Drives.h"
 #include "halvex/tools/io/LongPathUtils.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::Detail {
 
@@ -62,7 +62,7 @@ class ProgressRun {
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
-  return fs::equivalent(Halvex::Application::Detail::Utf8Path(a), Halvex::Application::Detail::Utf8Path(b), ec);
+  return fs::equivalent(OS::PathFromUtf8(a), OS::PathFromUtf8(b), ec);
 }
 
 // Compares two readers chunk by chunk; each reads into its buffer and answers how much it read,
@@ -109,7 +109,7 @@ bool FileCopy(const std::string& sourceFileName, const std::string& destFileName
     // Other platforms refuse this through the sharing of the open source; without that the
     // destination's truncation would empty the source.
     if (SameFile(sourceFileName, destFileName)) {
-      throw fs::filesystem_error("FileCopy", Halvex::Application::Detail::Utf8Path(sourceFileName), Halvex::Application::Detail::Utf8Path(destFileName),
+      throw fs::filesystem_error("FileCopy", OS::PathFromUtf8(sourceFileName), OS::PathFromUtf8(destFileName),
                                  std::make_error_code(std::errc::device_or_resource_busy));
     }
     // Written beside the destination and moved onto it only when complete and verified, so a

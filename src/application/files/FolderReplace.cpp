@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "application/files/Utf8Path.h"
 #include "halvex/os/TreeCopy.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::Detail {
 namespace {
@@ -21,12 +21,12 @@ std::string Aside(const std::string& folder) { return folder + ".old"; }
 
 bool Exists(const std::string& path) {
   std::error_code ec;
-  return fs::exists(fs::symlink_status(Utf8Path(path), ec));
+  return fs::exists(fs::symlink_status(OS::PathFromUtf8(path), ec));
 }
 
 void RemoveQuietly(const std::string& path) {
   std::error_code ec;
-  fs::remove_all(Utf8Path(path), ec);
+  fs::remove_all(OS::PathFromUtf8(path), ec);
 }
 
 // Removes a large folder on several threads, one top-level entry at a time; errors are
@@ -34,7 +34,7 @@ void RemoveQuietly(const std::string& path) {
 void RemoveInParallel(const std::string& path) {
   std::vector<fs::path> entries;
   std::error_code ec;
-  for (fs::directory_iterator it(Utf8Path(path), ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
+  for (fs::directory_iterator it(OS::PathFromUtf8(path), ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
   const size_t threads = std::min<size_t>(entries.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
   std::atomic<size_t> next{0};
   auto work = [&] {
@@ -51,17 +51,17 @@ void RemoveInParallel(const std::string& path) {
 }
 
 std::string ParentOf(const std::string& folder) {
-  const fs::path parent = Utf8Path(folder).parent_path();
-  return parent.empty() ? std::string(".") : Utf8Text(parent);
+  const fs::path parent = OS::PathFromUtf8(folder).parent_path();
+  return parent.empty() ? std::string(".") : OS::Utf8FromPath(parent);
 }
 
 }  // namespace
 
 std::string RealFolder(const std::string& folder) {
   std::error_code ec;
-  if (!fs::is_symlink(fs::symlink_status(Utf8Path(folder), ec))) return folder;
-  const fs::path real = fs::canonical(Utf8Path(folder), ec);
-  return ec ? folder : Utf8Text(real);
+  if (!fs::is_symlink(fs::symlink_status(OS::PathFromUtf8(folder), ec))) return folder;
+  const fs::path real = fs::canonical(OS::PathFromUtf8(folder), ec);
+  return ec ? folder : OS::Utf8FromPath(real);
 }
 
 void RecoverFolder(const std::string& folder) {
@@ -70,9 +70,9 @@ void RecoverFolder(const std::string& folder) {
     // The old folder is moved aside only once the new one is ready, so a ready folder is
     // complete and the newer of the two.
     if (Exists(Ready(folder))) {
-      fs::rename(Utf8Path(Ready(folder)), Utf8Path(folder), ec);
+      fs::rename(OS::PathFromUtf8(Ready(folder)), OS::PathFromUtf8(folder), ec);
     } else if (Exists(Aside(folder))) {
-      fs::rename(Utf8Path(Aside(folder)), Utf8Path(folder), ec);
+      fs::rename(OS::PathFromUtf8(Aside(folder)), OS::PathFromUtf8(folder), ec);
     }
   }
   if (!Exists(folder)) return;
@@ -90,10 +90,10 @@ void ReplaceFolder(const std::string& folderName, const std::function<void(const
   RemoveQuietly(staging);
   RemoveQuietly(ready);
   try {
-    fs::create_directory(Utf8Path(staging));
+    fs::create_directory(OS::PathFromUtf8(staging));
     build(staging);
     OS::FlushToDisk(staging);
-    fs::rename(Utf8Path(staging), Utf8Path(ready));
+    fs::rename(OS::PathFromUtf8(staging), OS::PathFromUtf8(ready));
   } catch (...) {
     RemoveQuietly(staging);
     throw;
@@ -103,17 +103,17 @@ void ReplaceFolder(const std::string& folderName, const std::function<void(const
   try {
     if (hadFolder) {
       RemoveQuietly(aside);
-      fs::rename(Utf8Path(folder), Utf8Path(aside));
+      fs::rename(OS::PathFromUtf8(folder), OS::PathFromUtf8(aside));
     }
   } catch (...) {
     RemoveQuietly(ready);
     throw;
   }
   try {
-    fs::rename(Utf8Path(ready), Utf8Path(folder));
+    fs::rename(OS::PathFromUtf8(ready), OS::PathFromUtf8(folder));
   } catch (...) {
     std::error_code ec;
-    if (hadFolder) fs::rename(Utf8Path(aside), Utf8Path(folder), ec);
+    if (hadFolder) fs::rename(OS::PathFromUtf8(aside), OS::PathFromUtf8(folder), ec);
     RemoveQuietly(ready);
     throw;
   }

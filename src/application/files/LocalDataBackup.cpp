@@ -7,9 +7,9 @@
 
 #include "application/files/FolderReplace.h"
 #include "application/files/TreeCopy.h"
-#include "application/files/Utf8Path.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/tools/common/LowerStringCollection.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -30,12 +30,12 @@ BackupFolders Folders() {
 
 bool IsFolder(const std::string& path) {
   std::error_code ec;
-  return fs::is_directory(Detail::Utf8Path(path), ec);
+  return fs::is_directory(OS::PathFromUtf8(path), ec);
 }
 
 bool Exists(const std::string& path) {
   std::error_code ec;
-  return fs::exists(fs::symlink_status(Detail::Utf8Path(path), ec));
+  return fs::exists(fs::symlink_status(OS::PathFromUtf8(path), ec));
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "application/files/Utf8Path.h"
 #include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -16,7 +16,7 @@ using Tools::SpotPartsTreeLanguage;
 
 bool IsExistingDirectory(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_directory(Halvex::Application::Detail::Utf8Path(path), error);
+  return std::filesystem::is_directory(OS::PathFromUtf8(path), error);
 }
 
 std::string Folder(const char* name) { return name + std::string(OS::PathSeparatorText); }

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "application/files/Utf8Path.h"
 #include "halvex/application/files/FileTools.h"
 #include "halvex/os/FileSystem.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Tools {
 namespace {
@@ -35,7 +35,7 @@ void RemoveReadonlyAttribute(const fs::path& directoryInfo) {
 
 void RemoveReadonlyAttribute(const std::string& folderName) {
   try {
-    RemoveReadonlyAttribute(Halvex::Application::Detail::Utf8Path(folderName));
+    RemoveReadonlyAttribute(OS::PathFromUtf8(folderName));
   } catch (...) {
     // Housekeeping before a deletion: what could not be cleared is left as it is.
   }

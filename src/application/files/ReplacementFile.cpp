@@ -1,11 +1,11 @@
 #include "application/files/ReplacementFile.h"
+#include "halvex/os/Utf8Path.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#include "application/files/Utf8Path.h"
 
 namespace Halvex::Application::Detail {
 namespace {
@@ -26,7 +26,7 @@ ReplacementFile::~ReplacementFile() {
   const std::string path = file_.Path();
   file_.Close();
   std::error_code ec;
-  fs::remove(Halvex::Application::Detail::Utf8Path(path), ec);
+  fs::remove(OS::PathFromUtf8(path), ec);
 }
 
 void ReplacementFile::Write(const void* data, size_t size) {
@@ -82,12 +82,12 @@ void ReplacementFile::Commit() {
   // The temporary was made for the owner only; the archive gets what its predecessor had, or
   // what a new file usually has.
   std::error_code ec;
-  const fs::file_status existing = fs::status(Halvex::Application::Detail::Utf8Path(target_), ec);
+  const fs::file_status existing = fs::status(OS::PathFromUtf8(target_), ec);
   const fs::perms perms = !ec && fs::is_regular_file(existing)
                               ? existing.permissions()
                               : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                     fs::perms::others_read;
-  fs::permissions(Halvex::Application::Detail::Utf8Path(path), perms, ec);
+  fs::permissions(OS::PathFromUtf8(path), perms, ec);
   file_.MoveOnto(target_);
   committed_ = true;
 }

@@ -7,12 +7,12 @@
 #include <system_error>
 #include <thread>
 
-#include "application/files/Utf8Path.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/math/GUID.h"
 #include "halvex/os/ExclusiveCreate.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/TimeOfDay.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -52,7 +52,7 @@ std::string Temporary::CreateFileName(const std::string& ext) {
 
 void Temporary::DeleteFile(const std::string& filename) {
   std::error_code ec;
-  const fs::path file = Detail::Utf8Path(filename);
+  const fs::path file = OS::PathFromUtf8(filename);
   const fs::file_status status = fs::symlink_status(file, ec);
   if (ec || fs::is_directory(status)) return;
   if (fs::remove(file, ec) || !ec) return;
@@ -102,7 +102,7 @@ void Temporary::DeleteFolder(const std::string& folderName) {
   // would be taken for the folder and its target emptied.
   std::string name = folderName;
   while (name.size() > 1 && OS::IsPathSeparator(name.back())) name.pop_back();
-  const fs::path folder = Detail::Utf8Path(name);
+  const fs::path folder = OS::PathFromUtf8(name);
   std::error_code ec;
   if (!fs::is_directory(fs::symlink_status(folder, ec)) || ec) return;
   MakeRemovable(folder);

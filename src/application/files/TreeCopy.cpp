@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "application/files/Utf8Path.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/TreeCopy.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::Detail {
 namespace {
@@ -57,13 +57,13 @@ class TreeWalk {
 
     std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : entries) {
-      const std::string name = Utf8Text(entry.path().filename());
+      const std::string name = OS::Utf8FromPath(entry.path().filename());
       if (top && options_.topExclusions != nullptr && options_.topExclusions->Contains(name)) continue;
       const fs::file_status status = entry.symlink_status();
       const fs::path target = destination / entry.path().filename();
       if (fs::is_symlink(status)) {
         std::error_code ec;
-        if (fs::exists(entry.path(), ec)) CopyLink(Utf8Text(entry.path()), Utf8Text(target));
+        if (fs::exists(entry.path(), ec)) CopyLink(OS::Utf8FromPath(entry.path()), OS::Utf8FromPath(target));
       } else if (fs::is_directory(status)) {
         folders.push_back(entry.path());
       } else if (fs::is_regular_file(status) && !OS::IsTemporaryName(name)) {
@@ -87,7 +87,7 @@ class TreeWalk {
         const size_t i = next.fetch_add(1);
         if (i >= jobs_.size() || failed.load()) return;
         try {
-          OS::CopyToNewFile(Utf8Text(jobs_[i].source), Utf8Text(jobs_[i].destination));
+          OS::CopyToNewFile(OS::Utf8FromPath(jobs_[i].source), OS::Utf8FromPath(jobs_[i].destination));
         } catch (...) {
           std::lock_guard lock(errorMutex);
           if (!error) error = std::current_exception();
@@ -110,13 +110,13 @@ class TreeWalk {
 }  // namespace
 
 void CopyLink(const std::string& link, const std::string& destination) {
-  ClearFor(Utf8Path(destination), "CopyLink");
-  fs::copy_symlink(Utf8Path(link), Utf8Path(destination));
+  ClearFor(OS::PathFromUtf8(destination), "CopyLink");
+  fs::copy_symlink(OS::PathFromUtf8(link), OS::PathFromUtf8(destination));
 }
 
 void CopyTree(const std::string& source, const std::string& destination, const TreeCopyOptions& options) {
   TreeWalk walk(options);
-  walk.Walk(Utf8Path(source), Utf8Path(destination), true);
+  walk.Walk(OS::PathFromUtf8(source), OS::PathFromUtf8(destination), true);
   walk.CopyFiles();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "halvex/os/PathSeparator.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::Detail {
 namespace {
@@ -11,13 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto kKeptFor = std::chrono::hours(24 * 30);
-
-fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
-
-std::string Utf8Of(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -34,7 +28,7 @@ void DeleteOldFiles(const fs::path& folder, std::string_view extension, fs::file
   std::vector<fs::path> old;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
-    if (!EndsWithIgnoringCase(Utf8Of(entry.path().filename()), extension)) continue;
+    if (!EndsWithIgnoringCase(OS::Utf8FromPath(entry.path().filename()), extension)) continue;
     if (now - entry.last_write_time() >= kKeptFor) old.push_back(entry.path());
   }
   for (const fs::path& path : old) fs::remove(path);
@@ -57,7 +51,7 @@ std::string AttachmentFileName(const OS::LocalDateTime& today, int number, std::
 
 std::string NewAttachmentFileName(const std::string& folder, std::string_view extension, fs::file_time_type now,
                                   const OS::LocalDateTime& today) {
-  const fs::path folderPath = PathOf(folder);
+  const fs::path folderPath = OS::PathFromUtf8(folder);
   fs::create_directories(folderPath);
   const std::string normalized = NormalizeAttachmentExtension(extension);
   DeleteOldFiles(folderPath, normalized, now);
@@ -66,8 +60,8 @@ std::string NewAttachmentFileName(const std::string& folder, std::string_view ex
   for (int number = 1;; ++number) {
     std::string candidate = base + AttachmentFileName(today, number, normalized);
     std::error_code error;
-    if (!fs::exists(PathOf(candidate), error) && !error) return candidate;
-    if (error) throw fs::filesystem_error("GetNewAttachmentFileName", PathOf(candidate), error);
+    if (!fs::exists(OS::PathFromUtf8(candidate), error) && !error) return candidate;
+    if (error) throw fs::filesystem_error("GetNewAttachmentFileName", OS::PathFromUtf8(candidate), error);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/MailClient.h"
 #include "halvex/os/TimeOfDay.h"
+#include "halvex/os/Utf8Path.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/drawing/ImageCodec.h"
 
@@ -71,7 +72,7 @@ void MailSender::SendImage(const Tools::IWin32Window* parent, const Tools::MailS
     Tools::EncodeImageFile(attachmentImage, Tools::ImageFormat::Jpeg, path);
   } catch (const std::exception&) {
     std::error_code ignored;
-    std::filesystem::remove(std::filesystem::path(std::u8string(path.begin(), path.end())), ignored);
+    std::filesystem::remove(OS::PathFromUtf8(path), ignored);
     MessageBox::ShowError(kCaptureSaveError);
     return;
   }

@@ -6,16 +6,13 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "halvex/os/Utf8Path.h"
 #include "tools/drawing/Codecs.h"
 
 namespace Halvex::Tools {
 namespace {
 
 constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-// Paths are UTF-8 on every platform; a plain std::string would be read in the ANSI code
-// page on Windows.
-std::filesystem::path FilePath(const std::string& path) { return std::u8string(path.begin(), path.end()); }
 
 bool StartsWith(const uint8_t* data, std::size_t size, const uint8_t* prefix, std::size_t length) {
   return size >= length && std::memcmp(data, prefix, length) == 0;
@@ -59,7 +56,7 @@ std::shared_ptr<Bitmap> DecodeImage(const void* data, std::size_t size) {
 }
 
 std::shared_ptr<Bitmap> DecodeImageFile(const std::string& path) {
-  std::ifstream in(FilePath(path), std::ios::binary | std::ios::ate);
+  std::ifstream in(OS::PathFromUtf8(path), std::ios::binary | std::ios::ate);
   if (!in) return nullptr;
   const std::streamoff length = in.tellg();
   if (length <= 0 || length > MaxImageFileBytes) return nullptr;
@@ -85,7 +82,7 @@ std::vector<uint8_t> EncodeImage(const Bitmap& image, ImageFormat format) {
 
 void EncodeImageFile(const Bitmap& image, ImageFormat format, const std::string& path) {
   const std::vector<uint8_t> bytes = EncodeImage(image, format);
-  std::ofstream out(FilePath(path), std::ios::binary | std::ios::trunc);
+  std::ofstream out(OS::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
   if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (out) out.close();
   if (!out) throw std::system_error(std::make_error_code(std::errc::io_error), "Image could not be written: " + path);

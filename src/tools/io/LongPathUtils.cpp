@@ -8,8 +8,8 @@
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/PathSeparator.h"
 #include "os/FolderEntries.h"
-#include "tools/io/Utf8Path.h"
 #include "tools/io/WildcardMatch.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +35,7 @@ void RequirePath(std::string_view path, const char* operation) {
 // classic calls would cut off at 260 characters is made absolute and given the \\?\ prefix,
 // which lifts the limit.
 fs::path FsPath(const std::string& path) {
-  fs::path result = Detail::Utf8Path(path);
+  fs::path result = OS::PathFromUtf8(path);
   if constexpr (OS::PathSeparator == '\\') {
     constexpr std::size_t classicLimit = 248;  // CreateDirectoryW's, the lowest
     const auto& native = result.native();
@@ -323,7 +323,7 @@ bool LongPathUtils::Path::IsPathRooted(std::string_view path) { return RootLengt
 
 std::string LongPathUtils::Path::GetFullPath(const std::string& path) {
   RequirePath(path, "Path::GetFullPath");
-  return Detail::Utf8Text(fs::absolute(FsPath(path)).lexically_normal().make_preferred());
+  return OS::Utf8FromPath(fs::absolute(FsPath(path)).lexically_normal().make_preferred());
 }
 
 }  // namespace Halvex::Tools

@@ -1,4 +1,5 @@
 #include "halvex/tools/reference/Cursors.h"
+#include "halvex/os/Utf8Path.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +8,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "tools/io/Utf8Path.h"
 
 namespace Halvex::Tools {
 
@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 17> standardCursors = {
 constexpr std::array<std::string_view, 5> cursorExtensions = {".cur", ".ani", ".png", ".xbm", ".svg"};
 
 bool IsCursorFile(const std::filesystem::path& path) {
-  std::string extension = Detail::Utf8Text(path.extension());
+  std::string extension = OS::Utf8FromPath(path.extension());
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return std::find(cursorExtensions.begin(), cursorExtensions.end(), extension) != cursorExtensions.end();
@@ -46,14 +46,14 @@ Cursors::Cursors() {
 
 void Cursors::Load(const std::string& folder) {
   std::error_code error;
-  std::filesystem::directory_iterator it(Detail::Utf8Path(folder), error);
+  std::filesystem::directory_iterator it(OS::PathFromUtf8(folder), error);
   if (error) return;
   std::vector<Cursor> next;
   for (std::string_view name : standardCursors) Put(next, Cursor{std::string(name), {}});
   for (const std::filesystem::directory_entry& entry : it) {
     std::error_code statError;
     if (!entry.is_regular_file(statError) || !IsCursorFile(entry.path())) continue;
-    Put(next, Cursor{Detail::Utf8Text(entry.path().stem()), Detail::Utf8Text(entry.path())});
+    Put(next, Cursor{OS::Utf8FromPath(entry.path().stem()), OS::Utf8FromPath(entry.path())});
   }
   cursors_ = std::move(next);
 }

@@ -5,7 +5,7 @@
 
 #include "PathsAndWords.h"
 #include "halvex/tools/settings/SettingsProvider.h"
-#include "tools/io/Utf8Path.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Tools {
 
@@ -40,7 +40,7 @@ bool NotifyUpdateInfo::SaveSetting() const {
 bool NotifyUpdateInfo::SaveSetting(std::string& error) const {
   // A folder that cannot be made shows in the save's own error, which names the file.
   std::error_code ignored;
-  std::filesystem::create_directories(Detail::Utf8Path(folder_), ignored);
+  std::filesystem::create_directories(OS::PathFromUtf8(folder_), ignored);
   SettingsProvider store;
   store.SetValue(enabledKey, Enabled);
   store.SetValue(intervalKey, IntervalDays);

@@ -5,7 +5,7 @@
 
 #include "halvex/math/StringConvert.h"
 #include "halvex/os/PathSeparator.h"
-#include "tools/io/Utf8Path.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Tools::ReferenceText {
 
@@ -38,11 +38,11 @@ std::string WithTrailingSeparator(std::string folder) {
 bool IsDirectory(const std::string& path) {
   if (path.empty()) return false;
   std::error_code error;
-  return std::filesystem::is_directory(Detail::Utf8Path(path), error);
+  return std::filesystem::is_directory(OS::PathFromUtf8(path), error);
 }
 
 bool IsAbsolutePath(std::string_view path) {
-  return !path.empty() && Detail::Utf8Path(path).is_absolute();
+  return !path.empty() && OS::PathFromUtf8(path).is_absolute();
 }
 
 }  // namespace Halvex::Tools::ReferenceText

@@ -11,7 +11,7 @@
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/System.h"
 #include "halvex/tools/settings/SettingsProvider.h"
-#include "tools/io/Utf8Path.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Tools {
 
@@ -37,7 +37,7 @@ const std::string& ProcessToken() {
 
 bool FolderIsReadable(const std::string& folder) {
   std::error_code error;
-  std::filesystem::directory_iterator it(Detail::Utf8Path(folder), error);
+  std::filesystem::directory_iterator it(OS::PathFromUtf8(folder), error);
   return !error;
 }
 
@@ -127,7 +127,7 @@ bool SharingSettings::TakeLock(const std::string& folder, const char* fileName, 
     } catch (const std::system_error&) {
       file.Close();
       std::error_code ignored;
-      std::filesystem::remove(Detail::Utf8Path(path), ignored);
+      std::filesystem::remove(OS::PathFromUtf8(path), ignored);
       return false;
     }
   } catch (const std::system_error&) {
@@ -148,7 +148,7 @@ void SharingSettings::ReleaseLock(const std::string& folder, const char* fileNam
     return;
   }
   std::error_code error;
-  std::filesystem::remove(Detail::Utf8Path(path), error);
+  std::filesystem::remove(OS::PathFromUtf8(path), error);
 }
 
 bool SharingSettings::LockDocument() {

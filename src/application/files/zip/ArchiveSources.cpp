@@ -4,8 +4,8 @@
 #include <chrono>
 #include <system_error>
 
-#include "application/files/zip/Utf8Path.h"
 #include "halvex/application/files/Zip.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::Detail {
 namespace {
@@ -34,7 +34,7 @@ EntryStamp StampOf(const fs::path& path) {
 }
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path, const std::error_code& ec) {
-  throw Zip::Error(what + " '" + Utf8Of(path) + "': " + ec.message());
+  throw Zip::Error(what + " '" + OS::Utf8FromPath(path) + "': " + ec.message());
 }
 
 void Walk(const fs::path& folder, const std::string& prefix, std::vector<fs::path>& ancestors,
@@ -56,14 +56,14 @@ void Walk(const fs::path& folder, const std::string& prefix, std::vector<fs::pat
   for (const fs::path& file : files) {
     const uint64_t size = fs::file_size(file, ec);
     if (ec) Fail("Cannot read", file, ec);
-    entries.push_back({prefix + Utf8Of(file.filename()), file, false, size, StampOf(file)});
+    entries.push_back({prefix + OS::Utf8FromPath(file.filename()), file, false, size, StampOf(file)});
   }
   for (const fs::path& sub : folders) {
     const fs::path real = fs::canonical(sub, ec);
     if (ec) Fail("Cannot read the folder", sub, ec);
     if (std::find(ancestors.begin(), ancestors.end(), real) != ancestors.end())
-      throw Zip::Error("The folder '" + Utf8Of(sub) + "' links back to a folder that contains it");
-    const std::string name = prefix + Utf8Of(sub.filename()) + "/";
+      throw Zip::Error("The folder '" + OS::Utf8FromPath(sub) + "' links back to a folder that contains it");
+    const std::string name = prefix + OS::Utf8FromPath(sub.filename()) + "/";
     entries.push_back({name, sub, true, 0, StampOf(sub)});
     ancestors.push_back(real);
     Walk(sub, name, ancestors, entries);
@@ -74,7 +74,7 @@ void Walk(const fs::path& folder, const std::string& prefix, std::vector<fs::pat
 }  // namespace
 
 std::vector<SourceEntry> CollectFolder(const std::string& directoryName) {
-  const fs::path root = PathFromUtf8(directoryName);
+  const fs::path root = OS::PathFromUtf8(directoryName);
   std::error_code ec;
   if (!fs::is_directory(root, ec)) throw Zip::Error("The folder to archive does not exist: " + directoryName);
   std::vector<fs::path> ancestors{fs::canonical(root, ec)};
@@ -85,12 +85,12 @@ std::vector<SourceEntry> CollectFolder(const std::string& directoryName) {
 }
 
 SourceEntry CollectFile(const std::string& fileName) {
-  const fs::path path = PathFromUtf8(fileName);
+  const fs::path path = OS::PathFromUtf8(fileName);
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) throw Zip::Error("The file to archive does not exist: " + fileName);
   const uint64_t size = fs::file_size(path, ec);
   if (ec) Fail("Cannot read", path, ec);
-  return {Utf8Of(path.filename()), path, false, size, StampOf(path)};
+  return {OS::Utf8FromPath(path.filename()), path, false, size, StampOf(path)};
 }
 
 }  // namespace Halvex::Application::Detail

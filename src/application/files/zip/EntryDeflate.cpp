@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "application/files/zip/ParallelWork.h"
-#include "application/files/zip/Utf8Path.h"
 #include "halvex/application/files/Zip.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::Detail {
 namespace {
@@ -82,14 +82,14 @@ class PooledDeflater {
 
 std::ifstream OpenSource(const SourceEntry& entry) {
   std::ifstream in(entry.path, std::ios::binary);
-  if (!in) throw Zip::Error("Cannot read the file '" + Utf8Of(entry.path) + "'");
+  if (!in) throw Zip::Error("Cannot read the file '" + OS::Utf8FromPath(entry.path) + "'");
   return in;
 }
 
 // Reads up to `size` bytes; fewer only at the end of the file.
 size_t ReadBlock(std::ifstream& in, const SourceEntry& entry, char* buffer, size_t size) {
   in.read(buffer, static_cast<std::streamsize>(size));
-  if (in.bad()) throw Zip::Error("Cannot read the file '" + Utf8Of(entry.path) + "'");
+  if (in.bad()) throw Zip::Error("Cannot read the file '" + OS::Utf8FromPath(entry.path) + "'");
   return static_cast<size_t>(in.gcount());
 }
 

@@ -11,11 +11,11 @@
 #include "application/files/PathJoin.h"
 #include "application/files/zip/EntryNames.h"
 #include "application/files/ReplacementFile.h"
-#include "application/files/zip/Utf8Path.h"
 #include "application/files/zip/ZipFormat.h"
 #include "application/files/zip/ZipProgress.h"
 #include "application/files/zip/ZipReader.h"
 #include "halvex/os/PathSeparator.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -42,12 +42,12 @@ PlannedEntry Plan(const ArchiveEntry& entry, const fs::path& target) {
   fs::path at = target;
   const size_t folders = planned.path.parts.size() - (planned.path.directory ? 0 : 1);
   for (size_t i = 0; i < folders; ++i) {
-    at /= PathFromUtf8(planned.path.parts[i]);
+    at /= OS::PathFromUtf8(planned.path.parts[i]);
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(at, ec);
     if (fs::is_symlink(status))
       throw Zip::UnsafeEntryError("The archive is refused: its entry '" + planned.name +
-                                  "' would be written through the symbolic link '" + Utf8Of(at) + "'");
+                                  "' would be written through the symbolic link '" + OS::Utf8FromPath(at) + "'");
     if (ec || !fs::exists(status)) break;
   }
   return planned;
@@ -55,7 +55,7 @@ PlannedEntry Plan(const ArchiveEntry& entry, const fs::path& target) {
 
 fs::path Destination(const PlannedEntry& planned, const fs::path& target) {
   fs::path path = target;
-  for (const std::string& part : planned.path.parts) path /= PathFromUtf8(part);
+  for (const std::string& part : planned.path.parts) path /= OS::PathFromUtf8(part);
   return path;
 }
 
@@ -63,17 +63,17 @@ fs::path Destination(const PlannedEntry& planned, const fs::path& target) {
 void CreateFolders(const fs::path& target, const PlannedEntry& planned, size_t count) {
   fs::path at = target;
   for (size_t i = 0; i < count; ++i) {
-    at /= PathFromUtf8(planned.path.parts[i]);
+    at /= OS::PathFromUtf8(planned.path.parts[i]);
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(at, ec);
     if (fs::is_directory(status)) continue;
     if (fs::is_symlink(status))
       throw Zip::UnsafeEntryError("The archive is refused: its entry '" + planned.name +
-                                  "' would be written through the symbolic link '" + Utf8Of(at) + "'");
+                                  "' would be written through the symbolic link '" + OS::Utf8FromPath(at) + "'");
     if (fs::exists(status))
-      throw Zip::Error("Cannot extract the entry '" + planned.name + "': '" + Utf8Of(at) + "' is not a folder");
+      throw Zip::Error("Cannot extract the entry '" + planned.name + "': '" + OS::Utf8FromPath(at) + "' is not a folder");
     fs::create_directory(at, ec);
-    if (ec) throw Zip::Error("Cannot create the folder '" + Utf8Of(at) + "': " + ec.message());
+    if (ec) throw Zip::Error("Cannot create the folder '" + OS::Utf8FromPath(at) + "': " + ec.message());
   }
 }
 
@@ -89,7 +89,7 @@ void ExtractEntry(ZipReader& reader, const PlannedEntry& planned, const fs::path
   std::error_code ec;
   if (fs::is_directory(fs::symlink_status(destination, ec)))
     throw Zip::Error("Cannot extract the entry '" + planned.name + "': a folder has its name");
-  ReplacementFile out(Utf8Of(destination), planned.entry->size);
+  ReplacementFile out(OS::Utf8FromPath(destination), planned.entry->size);
   const auto size = static_cast<int64_t>(planned.entry->size);
   reader.Extract(*planned.entry, planned.name, password, [&](const uint8_t* data, size_t length) {
     out.Write(data, length);
@@ -104,7 +104,7 @@ void Zip::Decompress(const std::string& zipFileName, const std::string& director
                      const std::string& progressMessage, int progressStartValue, int progressEndValue) {
   ZipReader reader(zipFileName);
   ZipProgress progress(progressMessage, progressStartValue, progressEndValue, false);
-  const fs::path target = PathFromUtf8(directoryName);
+  const fs::path target = OS::PathFromUtf8(directoryName);
   std::vector<PlannedEntry> planned;
   planned.reserve(reader.Entries().size());
   for (const ArchiveEntry& entry : reader.Entries()) planned.push_back(Plan(entry, target));
@@ -139,7 +139,7 @@ std::optional<std::string> Zip::DecompressFile(const std::string& zipFileName, c
   ZipProgress progress(progressMessage, progressStartValue, progressEndValue, false);
   try {
     if (reader->Entries().empty()) return std::nullopt;
-    const fs::path target = PathFromUtf8(directoryName);
+    const fs::path target = OS::PathFromUtf8(directoryName);
     const PlannedEntry planned = Plan(reader->Entries().front(), target);
     std::error_code ec;
     fs::create_directories(target, ec);

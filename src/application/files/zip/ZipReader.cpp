@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "application/files/zip/Utf8Path.h"
 #include "application/files/zip/ZipCrypto.h"
 #include "application/files/zip/ZipFormat.h"
 #include "halvex/application/files/Zip.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::Detail {
 
@@ -37,7 +37,7 @@ class Inflater {
 }  // namespace
 
 ZipReader::ZipReader(const std::string& path) : path_(path) {
-  file_.open(PathFromUtf8(path), std::ios::binary);
+  file_.open(OS::PathFromUtf8(path), std::ios::binary);
   if (!file_) throw Zip::Error("Cannot open the archive '" + path + "'");
   file_.seekg(0, std::ios::end);
   fileSize_ = static_cast<uint64_t>(file_.tellg());
