@@ -19,6 +19,7 @@
 #include "halvex/os/NativeClipboard.h"
 #include "halvex/os/NativeGestures.h"
 #include "halvex/os/NativeMessageBox.h"
+#include "halvex/os/NativeWindowSystem.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/Shell.h"
 #include "halvex/os/System.h"
