@@ -1,8 +1,10 @@
 // Windows implementation of halvex/os/TreeCopy.h: CopyFileExW, which keeps the data streams,
-// attributes and times, and FlushFileBuffers on every file of the tree.
+// attributes and times, and FlushFileBuffers on every file of the tree; each file is first
+// asked of the write limit (halvex/os/WriteFaults.h) as a whole.
 
 #include "os/windows/Win32.h"
 
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -11,6 +13,7 @@
 #include "os/windows/Utf16.h"
 #include "os/windows/WidePath.h"
 #include "os/windows/Win32Error.h"
+#include "os/WriteBudget.h"
 
 namespace Halvex::OS {
 namespace {
@@ -53,9 +56,18 @@ void FlushFolder(const std::wstring& folder) {
 void CopyToNewFile(const std::string& source, const std::string& destination) {
   const std::wstring from = Windows::WidePath(source);
   const std::wstring to = Windows::WidePath(destination);
+  // The kernel copy writes the whole file or none of it here, so the write limit is asked for
+  // all of it first: a file that does not fit fails as on a full disk, before anything is copied.
+  WIN32_FILE_ATTRIBUTE_DATA facts{};
+  if (!::GetFileAttributesExW(from.c_str(), GetFileExInfoStandard, &facts))
+    ThrowLastError("Cannot copy to '" + destination + "' from", source);
+  const size_t size = (static_cast<uint64_t>(facts.nFileSizeHigh) << 32) | facts.nFileSizeLow;
+  if (Detail::WritableBytes(size) < size) Windows::ThrowWin32(ERROR_DISK_FULL, "Cannot write", destination);
   if (!::CopyFileExW(from.c_str(), to.c_str(), nullptr, nullptr, nullptr,
                      COPY_FILE_FAIL_IF_EXISTS | COPY_FILE_COPY_SYMLINK)) {
-    ThrowLastError("Cannot copy to '" + destination + "' from", source);
+    const DWORD error = ::GetLastError();
+    Detail::Unwritten(size);
+    Windows::ThrowWin32(error, "Cannot copy to '" + destination + "' from", source);
   }
   const DWORD attributes = ::GetFileAttributesW(to.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
