@@ -3,11 +3,9 @@
 // processes so that a child can be killed or starved at any moment without harm to the test;
 // and snapshots of folders to compare what a child left behind.
 
-#include <sys/types.h>
-
-#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sample/SampleInstallation.h"
 
@@ -35,15 +33,5 @@ void StartOn(const CopyRoots& copy);
 // StartOn, then Application::Load.
 void StartAndLoad(const Sample::SampleCopy& copy);
 void StartAndLoad(const CopyRoots& copy);
-
-// POSIX (UserFolderRunPosix.cpp): runs `work` in a child process; its exit status (0 for `work` returning true, 1 for false,
-// 2 for an exception, -signal when killed).
-pid_t Spawn(const std::function<bool()>& work);
-int Wait(pid_t child);
-int RunInChild(const std::function<bool()>& work);
-
-// True when a fresh start on the copy loads every user file: Load without an exception and
-// no file set aside as unreadable.
-bool NextStartReadsEverything(const Sample::SampleCopy& copy);
 
 }  // namespace Halvex::Testing::Reliability
