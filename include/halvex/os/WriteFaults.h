@@ -4,7 +4,7 @@
 // copy, file streams, exclusive files, tree copies) write `bytes` more bytes in all and then
 // fail with ENOSPC, as a full disk makes them; UnlimitWrites lifts the limit. No limit is set
 // unless a test sets one. (On Windows they fail with ERROR_DISK_FULL; the tree copy, a
-// kernel copy there, is not limited.)
+// kernel copy there, takes each file from the limit whole before it copies it.)
 
 #include <cstdint>
 
