@@ -42,11 +42,16 @@ trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 # with their output going nowhere.
 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 
+# Assertions on, unoptimised, but without debug information, which nearly doubles the time
+# MinGW's linker takes over the static test programs (HALVEX_WINDOWS_DEBUG_FLAGS=-g to have it).
+debug_flags=${HALVEX_WINDOWS_DEBUG_FLAGS:--O0}
+
 # The emulator ctest (and test discovery) starts every .exe through.
 emulator="env;-u;DISPLAY;WINEPREFIX=$WINEPREFIX;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;wine"
 cmake -S "$root" -B "$build/build" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGWToolchain.cmake" -DHALVEX_WINDOWS_PREFIX="$build/deps/prefix" \
-      -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DHALVEX_BUILD_BENCHMARKS=OFF \
+      -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="$debug_flags" -DCMAKE_CXX_FLAGS_DEBUG="$debug_flags" \
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DHALVEX_BUILD_BENCHMARKS=OFF \
       -DZLIB_USE_STATIC_LIBS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" >/dev/null
 if [ -n "${HALVEX_WINDOWS_TARGETS:-}" ]; then
   # shellcheck disable=SC2086
