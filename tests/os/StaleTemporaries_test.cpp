@@ -12,6 +12,7 @@
 #include "halvex/os/ExclusiveCreate.h"
 #include "halvex/os/FileSystem.h"
 #include "support/TempDir.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::vector<std::string> FilesIn(const std::string& folder) { return Halvex::Tes
 // ago (POSIX asks the lock alone), so a test's leftovers are made old.
 void Age(const std::string& path) {
   namespace fs = std::filesystem;
-  fs::last_write_time(fs::path(std::u8string(path.begin(), path.end())),
+  fs::last_write_time(OS::PathFromUtf8(path),
                       fs::file_time_type::clock::now() - std::chrono::minutes(5));
 }
 

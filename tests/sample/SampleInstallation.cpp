@@ -1,4 +1,5 @@
 #include "sample/SampleInstallation.h"
+#include "halvex/os/Utf8Path.h"
 
 #include <filesystem>
 
@@ -8,13 +9,9 @@ std::string Folder() { return HALVEX_SAMPLE_DIR; }
 
 std::string Path(const std::string& relative) { return Folder() + relative; }
 
-namespace {
-std::string FromU8(const std::u8string& text) { return std::string(text.begin(), text.end()); }
-}  // namespace
-
-std::string Utf8(const std::filesystem::path& path) { return FromU8(path.u8string()); }
-std::string GenericUtf8(const std::filesystem::path& path) { return FromU8(path.generic_u8string()); }
-std::filesystem::path FsPath(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())); }
+std::string Utf8(const std::filesystem::path& path) { return OS::Utf8FromPath(path); }
+std::string GenericUtf8(const std::filesystem::path& path) { return OS::GenericUtf8FromPath(path); }
+std::filesystem::path FsPath(const std::string& utf8) { return OS::PathFromUtf8(utf8); }
 
 SampleCopy::SampleCopy() {
   // Entry by entry into names that do not exist yet: the MinGW runtime's recursive copy finds

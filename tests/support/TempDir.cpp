@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "halvex/os/PathSeparator.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace fs = std::filesystem;
 
@@ -20,12 +21,8 @@ namespace {
 
 // Paths are UTF-8 text throughout; a plain std::string would be taken for the ANSI code page
 // on Windows.
-fs::path FromUtf8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
-
-std::string ToUtf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
+using OS::PathFromUtf8;
+using OS::Utf8FromPath;
 
 std::string WithSeparator(std::string text) {
   if (text.empty() || !OS::IsPathSeparator(text.back())) text += OS::PathSeparator;
@@ -40,7 +37,7 @@ TempDir::TempDir() {
     fs::path candidate = fs::temp_directory_path() / ("halvex-test-" + std::to_string(random()));
     std::error_code ec;
     if (fs::create_directory(candidate, ec)) {
-      path_ = WithSeparator(ToUtf8(candidate.make_preferred()));
+      path_ = WithSeparator(Utf8FromPath(candidate.make_preferred()));
       return;
     }
   }
@@ -49,7 +46,7 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
   std::error_code ec;
-  const fs::path root = FromUtf8(path_);
+  const fs::path root = PathFromUtf8(path_);
   // Read-only entries made by a test must not block the clean-up.
   for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
@@ -58,26 +55,26 @@ TempDir::~TempDir() {
 }
 
 std::string TempDir::File(const std::string& relative) const {
-  fs::path full = (FromUtf8(path_) / FromUtf8(relative)).make_preferred();
+  fs::path full = (PathFromUtf8(path_) / PathFromUtf8(relative)).make_preferred();
   fs::create_directories(full.parent_path());
-  return ToUtf8(full);
+  return Utf8FromPath(full);
 }
 
 std::string TempDir::Write(const std::string& relative, const std::string& contents) const {
   std::string full = File(relative);
-  std::ofstream out(FromUtf8(full), std::ios::binary);
+  std::ofstream out(PathFromUtf8(full), std::ios::binary);
   out << contents;
   return full;
 }
 
 std::string TempDir::Folder(const std::string& relative) const {
-  fs::path full = (FromUtf8(path_) / FromUtf8(relative)).make_preferred();
+  fs::path full = (PathFromUtf8(path_) / PathFromUtf8(relative)).make_preferred();
   fs::create_directories(full);
-  return WithSeparator(ToUtf8(full));
+  return WithSeparator(Utf8FromPath(full));
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(FromUtf8(path), std::ios::binary);
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
@@ -85,7 +82,7 @@ std::string ReadFile(const std::string& path) {
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
-  return fs::exists(FromUtf8(path), ec);
+  return fs::exists(PathFromUtf8(path), ec);
 }
 
 bool TryCreateSymlink(const std::string& target, const std::string& link, bool directory) {
@@ -94,16 +91,16 @@ bool TryCreateSymlink(const std::string& target, const std::string& link, bool d
   // mode or the privilege.
   // Wine answers success and makes nothing, so the link is looked for afterwards.
   const DWORD flags = (directory ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
-  const fs::path name = FromUtf8(link);
-  if (!::CreateSymbolicLinkW(name.c_str(), FromUtf8(target).make_preferred().c_str(), flags)) return false;
+  const fs::path name = PathFromUtf8(link);
+  if (!::CreateSymbolicLinkW(name.c_str(), PathFromUtf8(target).make_preferred().c_str(), flags)) return false;
   const DWORD attributes = ::GetFileAttributesW(name.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 #else
   std::error_code ec;
   if (directory) {
-    fs::create_directory_symlink(FromUtf8(target), FromUtf8(link), ec);
+    fs::create_directory_symlink(PathFromUtf8(target), PathFromUtf8(link), ec);
   } else {
-    fs::create_symlink(FromUtf8(target), FromUtf8(link), ec);
+    fs::create_symlink(PathFromUtf8(target), PathFromUtf8(link), ec);
   }
   return !ec;
 #endif
@@ -112,7 +109,7 @@ bool TryCreateSymlink(const std::string& target, const std::string& link, bool d
 std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(FromUtf8(folder), ec)) names.push_back(ToUtf8(entry.path().filename()));
+  for (const auto& entry : fs::directory_iterator(PathFromUtf8(folder), ec)) names.push_back(Utf8FromPath(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -7,12 +7,10 @@
 #include "halvex/application/core/Info.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/System.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::Testing {
 
-namespace {
-std::filesystem::path FromUtf8(const std::string& path) { return std::u8string(path.begin(), path.end()); }
-}  // namespace
 
 FacadeInstallation::FacadeInstallation(RunModeFlags runMode) : FacadeInstallation(runMode, std::string()) {}
 
@@ -40,7 +38,7 @@ FacadeInstallation::FacadeInstallation(RunModeFlags runMode, const std::string& 
                    "Standard", "EN", 0);
   Directories::Initialize(working, localData, commonData, temporary);
   // An installed program has its user's data folder; the saves write into it.
-  std::filesystem::create_directories(FromUtf8(Directories::LocalDataFiles()));
+  std::filesystem::create_directories(OS::PathFromUtf8(Directories::LocalDataFiles()));
 }
 
 std::string FacadeInstallation::Files() const { return Directories::Files(); }
@@ -52,8 +50,8 @@ std::string FacadeInstallation::Cursors() const { return Directories::Cursors();
 std::string FacadeInstallation::CommonData() const { return Directories::CommonData(); }
 
 std::string FacadeInstallation::Write(const std::string& path, const std::string& contents) {
-  std::filesystem::create_directories(FromUtf8(path).parent_path());
-  std::ofstream out(FromUtf8(path), std::ios::binary | std::ios::trunc);
+  std::filesystem::create_directories(OS::PathFromUtf8(path).parent_path());
+  std::ofstream out(OS::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
   out << contents;
   if (!out) throw std::runtime_error("cannot write " + path);
   return path;

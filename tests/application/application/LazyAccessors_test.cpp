@@ -12,6 +12,7 @@
 #include "halvex/application/application/Application.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/PathSeparator.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -142,7 +143,7 @@ class UpdateFolderTest : public ::testing::TestWithParam<const char*> {
 TEST_P(UpdateFolderTest, InternetInfosCreateTheUpdateFolder) {
   const std::string sep(OS::PathSeparatorText);
   const std::string folder = install.LocalApplicationData() + sep + "Ortelia" + sep + "Vandu UpdateData";
-  const std::filesystem::path onDisk(std::u8string(folder.begin(), folder.end()));
+  const std::filesystem::path onDisk = OS::PathFromUtf8(folder);
   ASSERT_FALSE(std::filesystem::exists(onDisk));
   EXPECT_EQ(InternetInfos()->Path(), folder + sep + "InternetInfos.txt");
   EXPECT_TRUE(std::filesystem::is_directory(onDisk));

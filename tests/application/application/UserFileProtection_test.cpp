@@ -20,6 +20,7 @@
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/files/RecentFiles.h"
 #include "halvex/application/settings/LocalSettingsData.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -32,18 +33,13 @@ constexpr const char* damaged = "<?xml version=\"1.0\"?><Settings format=\"1\"><
 
 using Testing::BeyondAsciiFolder;
 
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 // The files beside `path` that it was set aside as.
 std::vector<std::string> SetAsideCopies(const std::string& path) {
   std::vector<std::string> copies;
-  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
-  const std::string prefix = Utf8(file.filename()) + ".unreadable-";
+  const std::filesystem::path file = OS::PathFromUtf8(path);
+  const std::string prefix = OS::Utf8FromPath(file.filename()) + ".unreadable-";
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-    if (Utf8(entry.path().filename()).rfind(prefix, 0) == 0) copies.push_back(Utf8(entry.path()));
+    if (OS::Utf8FromPath(entry.path().filename()).rfind(prefix, 0) == 0) copies.push_back(OS::Utf8FromPath(entry.path()));
   }
   return copies;
 }

@@ -2,7 +2,8 @@
 // One step of a test run in a child process, so that the child can be killed at any moment
 // without harm to the test. POSIX forks and runs the step in the copy of this process; Windows
 // starts this test program again on the current test, with the step and its folder named in
-// the environment, and the test body hands over to ChildStepOfThisProcess at its start.
+// the environment, and the test body, finding StepAskedOfThisProcess, hands over to
+// RunAskedStepAndExit at its start.
 
 #include <functional>
 #include <optional>

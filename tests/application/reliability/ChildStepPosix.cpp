@@ -4,9 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 namespace Halvex::Testing::Reliability {
 
@@ -16,17 +14,6 @@ struct ChildStep::Process {
   int status = 0;
   bool waited = false;
 };
-
-int StepStatus(const StepWork& work, const std::function<void()>& ready) {
-  try {
-    return work(ready) ? 0 : 1;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "the child step raised: %s\n", error.what());
-    return 2;
-  } catch (...) {
-    return 2;
-  }
-}
 
 ChildStep::ChildStep(const std::string&, const std::string&, const StepWork& work) : process_(new Process) {
   int pipeEnds[2];
@@ -74,11 +61,6 @@ int ChildStep::Wait() {
                                            : WEXITSTATUS(status);
   }
   return process_->status;
-}
-
-int RunStep(const std::string& step, const std::string& root, const StepWork& work) {
-  ChildStep child(step, root, work);
-  return child.Wait();
 }
 
 std::optional<AskedStep> StepAskedOfThisProcess() { return std::nullopt; }

@@ -5,9 +5,7 @@
 #include "os/windows/Win32.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -51,17 +49,6 @@ struct ChildStep::Process {
   int status = 0;
   bool waited = false;
 };
-
-int StepStatus(const StepWork& work, const std::function<void()>& ready) {
-  try {
-    return work(ready) ? 0 : 1;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "the child step raised: %s\n", error.what());
-    return 2;
-  } catch (...) {
-    return 2;
-  }
-}
 
 // The child gets the step, the folder and the ready event's name in its environment (set here
 // for the moment of CreateProcessW, which copies this process's environment).
@@ -120,11 +107,6 @@ int ChildStep::Wait() {
     process_->status = code == kKilledExitCode ? kKilled : static_cast<int>(code);
   }
   return process_->status;
-}
-
-int RunStep(const std::string& step, const std::string& root, const StepWork& work) {
-  ChildStep child(step, root, work);
-  return child.Wait();
 }
 
 std::optional<AskedStep> StepAskedOfThisProcess() {

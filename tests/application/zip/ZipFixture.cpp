@@ -5,34 +5,30 @@
 #include <random>
 
 #include "halvex/os/FileSystem.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::ZipTesting {
 
 namespace fs = std::filesystem;
 
-namespace {
 // Names are UTF-8 here as in the library (a plain string would be the ANSI code page on Windows).
-fs::path Utf8Path(const std::string& text) {
-  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
-}
-std::string Utf8Text(const std::u8string& text) { return std::string(reinterpret_cast<const char*>(text.data()), text.size()); }
-}  // namespace
+using OS::PathFromUtf8;
 
 Tree ReadTree(const std::string& folder) {
   Tree tree;
-  for (auto it = fs::recursive_directory_iterator(Utf8Path(folder)); it != fs::recursive_directory_iterator(); ++it) {
-    const std::string relative = Utf8Text(fs::relative(it->path(), Utf8Path(folder)).generic_u8string());
+  for (auto it = fs::recursive_directory_iterator(PathFromUtf8(folder)); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string relative = OS::GenericUtf8FromPath(fs::relative(it->path(), PathFromUtf8(folder)));
     if (it->is_directory())
       tree[relative + "/"] = "";
     else
-      tree[relative] = Halvex::Testing::ReadFile(Utf8Text(it->path().u8string()));
+      tree[relative] = Halvex::Testing::ReadFile(OS::Utf8FromPath(it->path()));
   }
   return tree;
 }
 
 void WriteTree(const std::string& folder, const Tree& tree) {
   for (const auto& [name, contents] : tree) {
-    const fs::path path = Utf8Path(folder) / Utf8Path(name);
+    const fs::path path = PathFromUtf8(folder) / PathFromUtf8(name);
     if (name.back() == '/') {
       fs::create_directories(path);
     } else {
@@ -70,8 +66,8 @@ std::string ZipTest::MakeSource(const Tree& tree, const std::string& name) {
 
 int ZipTest::LeftoverTemporaries(const std::string& folder) {
   int count = 0;
-  for (const auto& item : fs::recursive_directory_iterator(Utf8Path(folder)))
-    if (OS::IsTemporaryName(Utf8Text(item.path().filename().u8string()))) ++count;
+  for (const auto& item : fs::recursive_directory_iterator(PathFromUtf8(folder)))
+    if (OS::IsTemporaryName(OS::Utf8FromPath(item.path().filename()))) ++count;
   return count;
 }
 
