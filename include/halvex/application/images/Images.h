@@ -12,7 +12,9 @@
 //
 // Results, missing ones (null) included, are cached under "<pixel size>:<lower-case key>"
 // for icons and "<dpi>:<lower-case key>" for other images, until the next Initialize: a
-// file is read at most once per size. The images handed out are shared: callers must not
+// file is read at most once per size. The requests without a resolution take
+// DpiHelper::DeviceDpi at each call, so after DpiHelper::SetDeviceDpi they give the new
+// resolution's images, and a return to an earlier one finds its images in the cache. The images handed out are shared: callers must not
 // change them. Image lists, splash pictures and the vectors are the caller's own.
 //
 // Every operation may be called from any thread. Before Initialize no icon size is known,
