@@ -42,6 +42,16 @@ class Images : public GeneratedIcons {
   // empties both caches.
   static void Initialize();
 
+  // The icon sizes Initialize found, ascending; empty before.
+  static std::vector<int32_t> GetIconSizes();
+  // The keys stored at size pixels: the names, without ".png", of the files in that size's
+  // folder ("16X16"), sorted; empty for a size that has no folder. Read from the folder at
+  // each call, so a host can list what it may ask for (to fill a picker, to warm the cache).
+  static std::vector<std::string> GetIconKeys(int32_t size);
+  // Every key stored at one of the sizes Initialize found, sorted, each once: keys that differ
+  // only in letter case are one key (as for GetIcon), spelled as the smallest size has it.
+  static std::vector<std::string> GetIconKeys();
+
   // The icon key at size logical pixels for a display of dpi, or null. A size that comes to
   // no pixels at all, or to more than Tools::MaxDecodedPixels, gives null.
   static Image GetIcon(uint32_t dpi, int32_t size, const std::string& key);
