@@ -75,6 +75,19 @@ class BasicControlOf : public Base {
   // No window system behind the control: nothing is carried out.
   std::intptr_t SendMessage(uint32_t, std::uintptr_t, std::intptr_t) override { return 0; }
   bool PostMessage(uint32_t, std::uintptr_t, std::intptr_t) override { return false; }
+  // Win32 spellings (halvex/Win32MacrosSuspend.h); a host overrides the two above.
+  std::intptr_t SendMessageA(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return this->SendMessage(message, wParam, lParam);
+  }
+  std::intptr_t SendMessageW(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return this->SendMessage(message, wParam, lParam);
+  }
+  bool PostMessageA(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return this->PostMessage(message, wParam, lParam);
+  }
+  bool PostMessageW(uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return this->PostMessage(message, wParam, lParam);
+  }
   bool SetProperty(const std::string& name, std::intptr_t value) override {
     properties_[name] = value;
     return true;

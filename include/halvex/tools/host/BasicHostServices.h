@@ -56,6 +56,19 @@ class BasicWindowSystemHost : public WindowSystemHost {
  public:
   std::intptr_t SendMessage(WindowHandle, uint32_t, std::uintptr_t, std::intptr_t) override { return 0; }
   bool PostMessage(WindowHandle, uint32_t, std::uintptr_t, std::intptr_t) override { return false; }
+  // Win32 spellings (halvex/Win32MacrosSuspend.h); a host overrides the two above.
+  std::intptr_t SendMessageA(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return SendMessage(window, message, wParam, lParam);
+  }
+  std::intptr_t SendMessageW(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return SendMessage(window, message, wParam, lParam);
+  }
+  bool PostMessageA(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostMessage(window, message, wParam, lParam);
+  }
+  bool PostMessageW(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostMessage(window, message, wParam, lParam);
+  }
   bool SetForegroundWindow(WindowHandle) override { return false; }
   bool SetWindowPos(WindowHandle, WindowHandle, int32_t, int32_t, int32_t, int32_t, uint32_t) override {
     return false;
