@@ -59,7 +59,6 @@ bool TerminalShortcutBar::AddItemWithDialogCopy(const std::string& command,
   AddItem(command, argument, name, group, "", std::nullopt);
   return true;
 }
-void TerminalShortcutBar::AddUserImages(const std::string&, std::shared_ptr<Tools::Bitmap>) {}
 std::string TerminalShortcutBar::GetNewLibraryFilename() { return "Library" + std::to_string(++libraries_); }
 
 TerminalMainForm::TerminalMainForm()

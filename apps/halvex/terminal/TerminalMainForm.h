@@ -52,8 +52,9 @@ class TerminalToolTip final : public Tools::IMainFormToolTip {
   std::map<std::string, std::string> tips_;
 };
 
-// The shortcut bar as a list of entries; it is never edited here, so it never needs saving.
-class TerminalShortcutBar final : public Tools::IMainFormShortcutBar {
+// The shortcut bar as a list of entries; it is never edited here, so it never needs saving
+// (the starter kit's answers for the rest).
+class TerminalShortcutBar final : public Tools::BasicShortcutBar {
  public:
   void AddItem(const std::string& command, const std::optional<std::string>& argument,
                const std::optional<std::string>& name, const std::optional<std::string>& group,
@@ -64,12 +65,7 @@ class TerminalShortcutBar final : public Tools::IMainFormShortcutBar {
   bool AddItemWithDialogCopy(const std::string& command, const std::optional<std::string>& argument,
                              bool isPaperEntity, const std::optional<std::string>& name,
                              const std::optional<std::string>& group, std::shared_ptr<Tools::Bitmap> image) override;
-  void AddUserImages(const std::string& imageKey, std::shared_ptr<Tools::Bitmap> image) override;
   std::string GetNewLibraryFilename() override;
-  bool EditShortcut() const override { return false; }
-  bool SharingStart(bool) override { return true; }
-  bool SharingEnd() override { return true; }
-  void Save() override {}
 
   const std::vector<std::string>& Items() const { return items_; }
 
