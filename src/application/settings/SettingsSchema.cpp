@@ -113,11 +113,21 @@ std::vector<SettingKey> LocalSettingsKeys() {
     language.Choices.push_back({static_cast<int32_t>(each), Tools::SpotPartsTreeLanguageName(each)});
   keys.push_back(std::move(language));
   // The document's version, for the migration; a missing key counts as 0.
-  keys.push_back(Direct("LocalSettingsData.Version", "LocalSettingsData version", SettingType::UnsignedInteger,
-                        uint32_t{0}));
+  keys.push_back(Direct(VersionKey, "LocalSettingsData version", SettingType::UnsignedInteger, uint32_t{0}));
   // Settings snapshots: a request to drop the sub-set keys, and one mark per language.
-  keys.push_back(Direct("SubSetSettings.Remove", "LocalSettingsData::SetData", SettingType::Boolean, false));
-  keys.push_back(Family("SubSetSettings.Contains", "LocalSettingsData::GetData", SettingType::Boolean, false));
+  keys.push_back(Direct(SubSetRemoveKey, "LocalSettingsData::SetData", SettingType::Boolean, false));
+  keys.push_back(Family(SubSetContainsPrefix, "LocalSettingsData::GetData", SettingType::Boolean, false));
+  // The sharing configuration, read at start-up and written at shut-down.
+  for (const char* mode : {"SharingModeDocument", "SharingModeLibrary", "SharingModeParts"}) {
+    SettingKey key = Direct(std::string("SharingSettings.") + mode, mode, SettingType::Boolean, false);
+    key.Class = "SharingSettings";
+    keys.push_back(std::move(key));
+  }
+  for (const char* folder : {"DocumentDirectory", "LibraryDirectory", "PartsDirectory"}) {
+    SettingKey key = Direct(std::string("SharingSettings.") + folder, folder, SettingType::Text, std::string());
+    key.Class = "SharingSettings";
+    keys.push_back(std::move(key));
+  }
   return keys;
 }
 

@@ -17,6 +17,7 @@
 #include "halvex/application/settings/SettingsSchema.h"
 #include "halvex/application/settings/StaticSettings.h"
 #include "halvex/testing/ResetRegistry.h"
+#include "halvex/tools/reference/SharingSettings.h"
 #include "support/SettingsTableWalk.h"
 
 namespace Halvex::Application {
@@ -129,6 +130,23 @@ TEST_F(SchemaStoreTest, EveryKeyFromStaticWritesIsInTheSchema) {
     EXPECT_TRUE(schema->Parse(store->Item(key).value_or("")).Value.has_value())
         << key << " = " << store->Item(key).value_or("") << " does not fit its own schema";
   }
+}
+
+// The keys the settings code reads and writes without a class of this library.
+TEST(SettingsSchema, KnowsTheSharingConfigurationAndTheSnapshotKeys) {
+  Tools::SharingSettings sharing(false);
+  SettingsProvider store;
+  sharing.Save(store);
+  ASSERT_GT(store.Count(), 0u);
+  for (const std::string& key : store.Keys()) {
+    const SettingKey* schema = SettingsSchema::Find(SettingsStore::LocalSettings, key);
+    ASSERT_NE(schema, nullptr) << key;
+    EXPECT_EQ(schema->Class, "SharingSettings");
+    EXPECT_TRUE(schema->Parse(store.Item(key).value_or("")).Value.has_value()) << key;
+  }
+  for (const char* key : {"LocalSettingsData.Version", "SubSetSettings.Remove", "SubSetSettings.ContainsEnglish",
+                          "Application.SpotPartsTreeLanguage"})
+    EXPECT_NE(SettingsSchema::Find(SettingsStore::LocalSettings, key), nullptr) << key;
 }
 
 TEST(DescribeStore, GivesTheValueTheLibraryReadsAndWhoSetsIt) {
