@@ -11,6 +11,7 @@
 #include "halvex/application/settings/SelectEntitySettings.h"
 #include "halvex/application/settings/SelectPointSettings.h"
 #include "halvex/application/settings/StaticSettings.h"
+#include "halvex/tools/reference/EntityTypeOpacitySetting.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguage.h"
 #include "halvex/tools/usersettings/AutoHiddenLineSettings.h"
 #include "halvex/tools/usersettings/HiddenLineSettings.h"
@@ -140,6 +141,15 @@ std::vector<SettingKey> ParametersKeys() {
         "BLoopAddin", "CatendaHubAddin", "QrespoAddin", "ANDPADAddin"})
     keys.push_back(Direct(std::string("Application.Info.") + addIn, std::string("Info::") + addIn,
                           SettingType::Boolean, false));
+  // Read at start-up into Application::EntityTypeOpacitySetting.
+  SettingKey enabled = Direct("EntityTypeOpacitySetting.Enabled", "Enabled", SettingType::Boolean, false);
+  enabled.Class = "EntityTypeOpacitySetting";
+  keys.push_back(std::move(enabled));
+  SettingKey opacity = Family("EntityTypeOpacitySetting.Opacity.", "Opacity (per entity type)", SettingType::Integer,
+                              Tools::EntityTypeOpacitySetting::Opaque);
+  opacity.Class = "EntityTypeOpacitySetting";
+  opacity.Range = Tools::SettingRange{0, static_cast<double>(Tools::EntityTypeOpacitySetting::Opaque)};
+  keys.push_back(std::move(opacity));
   keys.push_back(Family("RecentFile.", "RecentFiles (position 0 to 19)", SettingType::Text, std::string()));
   keys.push_back(Family("RecentCommand.", "RecentCommands (position 0 to 19)", SettingType::Text, std::string()));
   keys.push_back(Family("ResetableWindowBounds$", "ModalDialog window bounds", SettingType::Text, std::string()));

@@ -17,6 +17,7 @@
 #include "halvex/application/settings/SettingsSchema.h"
 #include "halvex/application/settings/StaticSettings.h"
 #include "halvex/testing/ResetRegistry.h"
+#include "halvex/tools/reference/EntityTypeOpacitySetting.h"
 #include "halvex/tools/reference/SharingSettings.h"
 #include "support/SettingsTableWalk.h"
 
@@ -133,7 +134,7 @@ TEST_F(SchemaStoreTest, EveryKeyFromStaticWritesIsInTheSchema) {
 }
 
 // The keys the settings code reads and writes without a class of this library.
-TEST(SettingsSchema, KnowsTheSharingConfigurationAndTheSnapshotKeys) {
+TEST(SettingsSchema, KnowsTheKeysOfTheClassesOfOtherLibrariesAndTheSnapshotKeys) {
   Tools::SharingSettings sharing(false);
   SettingsProvider store;
   sharing.Save(store);
@@ -143,6 +144,18 @@ TEST(SettingsSchema, KnowsTheSharingConfigurationAndTheSnapshotKeys) {
     ASSERT_NE(schema, nullptr) << key;
     EXPECT_EQ(schema->Class, "SharingSettings");
     EXPECT_TRUE(schema->Parse(store.Item(key).value_or("")).Value.has_value()) << key;
+  }
+  Tools::EntityTypeOpacitySetting opacity;
+  opacity.Enabled = true;
+  opacity.SetOpacity("Pipe", 40);
+  SettingsProvider parameters;
+  opacity.Save(parameters);
+  ASSERT_EQ(parameters.Count(), 2u);
+  for (const std::string& key : parameters.Keys()) {
+    const SettingKey* schema = SettingsSchema::Find(SettingsStore::Parameters, key);
+    ASSERT_NE(schema, nullptr) << key;
+    EXPECT_EQ(schema->Class, "EntityTypeOpacitySetting");
+    EXPECT_TRUE(schema->Parse(parameters.Item(key).value_or("")).Value.has_value()) << key;
   }
   for (const char* key : {"LocalSettingsData.Version", "SubSetSettings.Remove", "SubSetSettings.ContainsEnglish",
                           "Application.SpotPartsTreeLanguage"})
