@@ -12,7 +12,7 @@ case "$preset" in
   *) echo "demo.sh: HALVEX_DEMO_PRESET must be release or debug" >&2; exit 2 ;;
 esac
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh build
 echo "demo.sh: configuring and building halvex (preset $preset)"
 mkdir -p build
 log=build/demo-configure.log
