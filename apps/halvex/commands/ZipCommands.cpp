@@ -82,7 +82,7 @@ void RunZip(const ZipOptions& options) {
   } catch (const Application::Zip::Zip64RequiredError& e) {
     throw CommandError(std::string(e.what()) + " (give --zip64)");
   }
-  Row("archive", options.output + " (" + std::to_string(fs::file_size(OS::PathFromUtf8(options.output))) + " bytes)", 8, Tone::Path);
+  NoteRow("archive", options.output + " (" + std::to_string(fs::file_size(OS::PathFromUtf8(options.output))) + " bytes)", 8, Tone::Path);
 }
 
 // Extracts into a new folder beside the target and moves it into place when complete, so an
@@ -123,7 +123,7 @@ void RunUnzip(const ZipOptions& options) {
   for (auto it = fs::recursive_directory_iterator(finalTarget, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
     if (it->is_regular_file()) ++files;
-  Row("extracted", std::to_string(files) + " files into " + OS::Utf8FromPath(finalTarget), 10, Tone::Path);
+  NoteRow("extracted", std::to_string(files) + " files into " + OS::Utf8FromPath(finalTarget), 10, Tone::Path);
 }
 
 void RunZlibEncode(const ZipOptions& options) {
@@ -131,7 +131,7 @@ void RunZlibEncode(const ZipOptions& options) {
   std::string base64;
   if (!Application::Zip::CompressZlib(options.input, base64)) throw CommandError("cannot read " + options.input);
   OS::ReplaceFileContents(options.output, base64 + "\n");
-  Row("zlib text", options.output + " (" + std::to_string(base64.size()) + " characters)", 10, Tone::Path);
+  NoteRow("zlib text", options.output + " (" + std::to_string(base64.size()) + " characters)", 10, Tone::Path);
 }
 
 void RunZlibDecode(const ZipOptions& options) {
@@ -150,7 +150,7 @@ void RunZlibDecode(const ZipOptions& options) {
     throw CommandError(options.input + ": " + e.what());
   }
   OS::ReplaceFileContents(options.output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  Row("decoded", options.output + " (" + std::to_string(bytes.size()) + " bytes)", 10, Tone::Path);
+  NoteRow("decoded", options.output + " (" + std::to_string(bytes.size()) + " bytes)", 10, Tone::Path);
 }
 
 void AddArchiveOptions(CLI::App& command, ZipOptions& options) {

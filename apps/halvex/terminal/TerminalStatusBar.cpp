@@ -92,10 +92,10 @@ bool TerminalStatusBar::MoveLocked(int value) {
   const int percent = PercentLocked();
   if (enabled_ && percent != drawnPercent_) {
     drawnPercent_ = percent;
-    if (Console::OutputIsTerminal())
+    if (Console::ErrorIsTerminal())
       Console::SetProgressLine(LineLocked(percent));
     else if (reportSteps_)
-      Console::Line(LineLocked(percent));
+      Console::Note(LineLocked(percent));
   }
   return CancelledLocked();
 }
@@ -146,7 +146,7 @@ void TerminalStatusBar::EndProgress(bool) {
   }
   // The finished bar stays as an ordinary line.
   Console::SetProgressLine("");
-  Console::Line(line);
+  Console::Note(line);
 }
 
 void TerminalStatusBar::EscapeKeyDown() {

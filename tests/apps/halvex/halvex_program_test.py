@@ -75,9 +75,11 @@ class ScratchTest(unittest.TestCase):
 
     def assertFails(self, result, text):
         self.assertNotEqual(result.returncode, 0, result.stdout)
-        lines = [line for line in result.stderr.splitlines() if line.strip()]
-        self.assertEqual(len(lines), 1, result.stderr)
-        self.assertIn(text, lines[0])
+        # One error line, the last; notes (a finished progress bar) may come before it.
+        errors = [line for line in result.stderr.splitlines() if line.startswith("halvex:")]
+        self.assertEqual(len(errors), 1, result.stderr)
+        self.assertIn(text, errors[0])
+        self.assertEqual(result.stderr.rstrip("\n").splitlines()[-1], errors[0])
 
 
 class Demo(ScratchTest):
@@ -181,11 +183,43 @@ class Colour(unittest.TestCase):
 
 
 class Arguments(ScratchTest):
-    def test_bad_arguments_fail_with_a_status(self):
-        for args in (["frobnicate"], ["zip"], ["settings", "get"], ["icons", "render", "Open", "--size", "x"],
-                     ["paths", "--bogus"], ["settings", "list", "--store", "elsewhere"]):
+    def test_bad_arguments_are_usage_errors(self):
+        for args in ([], ["frobnicate"], ["zip"], ["settings", "get"], ["icons", "render", "Open", "--size", "x"],
+                     ["paths", "--bogus"], ["settings", "list", "--store", "elsewhere"], ["settings", "frob"]):
             with self.subTest(args=args):
-                self.assertNotEqual(run(*args).returncode, 0)
+                result = run(*args)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertEqual(result.stdout, "")
+
+    def test_an_unknown_command_is_named_with_the_known_ones(self):
+        for args, named, known in ((["frobnicate"], "'frobnicate' for 'halvex'", "paths"),
+                                   (["--no-color", "settings", "frob"], "'frob' for 'halvex settings'", "diff")):
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("unknown command " + named, result.stderr)
+                self.assertIn(known, result.stderr)
+
+    def test_version_and_the_exit_statuses_in_the_help(self):
+        result = run("--version")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stdout, r"^halvex \d+\.\d+\.\d+\n$")
+        help_text = run("--help").stdout
+        for status in ("0 ", "1 ", "2 ", "130 "):
+            self.assertRegex(help_text, r"(?m)^  %s +\S" % status)
+
+    def test_results_on_standard_output_notes_on_standard_error(self):
+        archive = os.path.join(self.tmp, "a.zip")
+        for quiet in ([], ["--quiet"], ["-q"]):
+            with self.subTest(quiet=quiet):
+                result = run(*quiet, "zip", os.path.join(SAMPLE, "user"), "-o", archive, "--force")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual("archive" in result.stderr, not quiet, result.stderr)
+        # --quiet keeps the results and the errors.
+        result = run("paths", "--quiet")
+        self.assertIn("LocalDataFiles", result.stdout)
+        self.assertFails(run("--quiet", "paths", "--user", os.path.join(self.tmp, "missing")), "not found")
 
     def test_every_subcommand_has_help(self):
         for args in (["demo"], ["paths"], ["settings"], ["settings", "set"], ["settings", "diff"], ["machine"],
@@ -424,7 +458,7 @@ class Interrupt(ScratchTest):
         """Runs the program, presses Ctrl+C at its first progress step and returns what it wrote."""
         process = subprocess.Popen(command(PROGRAM, [*args, "--progress-lines"]), stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, text=True)
-        self.assertIn(step, process.stdout.readline())
+        self.assertIn(step, process.stderr.readline())  # progress goes to standard error
         process.send_signal(signal.SIGINT)
         out, err = process.communicate(timeout=120)
         self.assertEqual(process.returncode, 130, out + err)
