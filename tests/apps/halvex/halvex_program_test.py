@@ -1,6 +1,7 @@
 """The halvex program run as a user runs it, on copies of the sample installation."""
 
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -139,6 +140,13 @@ class ReadOnly(ScratchTest):
         result = run("machine")
         self.assertRegex(result.stdout, r"MachineName +\S")
         self.assertIn("Private memory", result.stdout)
+        result = run("machine", "--json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        self.assertTrue(report["MachineName"])
+        self.assertIsInstance(report["DeviceDpi"], int)
+        self.assertIsInstance(report["Is64"], bool)
+        self.assertIn("Private memory", report["Memory"])
 
 
 class Colour(unittest.TestCase):
@@ -239,6 +247,17 @@ class Paths(ScratchTest):
         self.assertRegex(result.stdout, r"LocalDataFiles +%s\n" % re.escape(shown_folder(user, "Files")))
         self.assertRegex(result.stdout,
                          r"Parts::Program +%s\n" % re.escape(shown_folder(SAMPLE, "install", "PartsProgram_EN")))
+
+    def test_json_holds_every_getter_with_its_folder_whole(self):
+        # A space in a folder's name is where text columns cut it.
+        user = os.path.join(self.tmp, "Vandu drawing backup", "user")
+        shutil.copytree(os.path.join(SAMPLE, "user"), user)
+        text = run("paths", "--user", user).stdout
+        result = run("paths", "--user", user, "--json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        paths = json.loads(result.stdout)
+        self.assertEqual(paths["LocalDataFiles"], shown_folder(user, "Files"))
+        self.assertEqual(list(paths), re.findall(r"(?m)^  (\S+) ", text))
 
     def test_folders_with_names_beyond_ascii_are_taken_and_shown_as_given(self):
         # Windows passes the command line as UTF-16 and its narrow code page cannot hold all of these.
@@ -358,6 +377,18 @@ class Backup(ScratchTest):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(read(os.path.join(user, "Files/Settings.xml")), good)
         self.assertEqual(read(os.path.join(user, "Files_ErrorBackup/Settings.xml")), b"damaged")
+
+    def test_json_counts_what_each_copied(self):
+        user = self.user_copy()
+        files = len(tree_digest(os.path.join(user, "Files")))
+        first = json.loads(run("backup", "--user", user, "--json").stdout)
+        self.assertEqual(first, {"source": shown_folder(user, "Files"), "backup": shown_folder(user, "Files_Backup"),
+                                 "files": files, "new": files, "changed": 0, "unchanged": 0})
+        with open(os.path.join(user, "Files/Settings.xml"), "w") as f:
+            f.write("damaged")
+        restored = json.loads(run("restore", "--user", user, "--json").stdout)
+        self.assertEqual((restored["target"], restored["new"], restored["changed"]), (shown_folder(user, "Files"), 0, 1))
+        self.assertEqual(restored["kept"], shown_folder(user, "Files_ErrorBackup"))
 
     def test_restore_without_a_backup_fails_and_changes_nothing(self):
         user = self.user_copy()
