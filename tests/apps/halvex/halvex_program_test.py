@@ -123,6 +123,15 @@ class Demo(ScratchTest):
         self.assertEqual(read(os.path.join(self.tmp, "sample/user/Files/Settings.xml")),
                          read(os.path.join(SAMPLE, "user/Files/Settings.xml")))
         self.assertFalse(os.path.exists(os.path.join(self.tmp, "sample/user/Files_Backup")))
+        # The summary names what start-up really wrote: the default files the user lacked, as
+        # new; files written again with the same bytes are not changed.
+        before = tree_digest(os.path.join(SAMPLE, "user/Files"))
+        after = tree_digest(os.path.join(self.tmp, "sample/user/Files"))
+        added = len(set(after) - set(before))
+        changed = sorted(n for n in before if after.get(n) != before[n])
+        line = re.search(r"(?m)^  \S*sample[/\\]user[/\\]Files[/\\]  (.*)$", result.stdout)
+        self.assertIsNotNone(line, result.stdout)
+        self.assertEqual(line.group(1), "%d new" % added + ("; changed: " + ", ".join(changed) if changed else ""))
 
 
 class ReadOnly(ScratchTest):
