@@ -484,6 +484,52 @@ class Zip(ScratchTest):
         self.assertFalse(os.path.exists(os.path.join(self.tmp, "n")))
 
 
+    def test_zlib_reads_and_writes_the_standard_streams_given_as_a_dash(self):
+        data = bytes(range(256)) * 40 + b"\r\n\n\x1a"  # line ends and ^Z pass through unchanged
+        encoded = subprocess.run(command(PROGRAM, ["zlib", "encode", "-", "-o", "-"]), input=data,
+                                 capture_output=True, timeout=60)
+        self.assertEqual(encoded.returncode, 0, encoded.stderr)
+        decoded = subprocess.run(command(PROGRAM, ["zlib", "decode", "-", "-o", "-"]), input=encoded.stdout,
+                                 capture_output=True, timeout=60)
+        self.assertEqual(decoded.returncode, 0, decoded.stderr)
+        self.assertEqual(decoded.stdout, data)
+        text = os.path.join(self.tmp, "t.b64")
+        with open(text, "wb") as f:
+            f.write(encoded.stdout)
+        back = os.path.join(self.tmp, "back")
+        self.assertEqual(run("zlib", "decode", text, "-o", back).returncode, 0)
+        self.assertEqual(read(back), data)
+
+    def test_unzip_lists_and_tests_without_writing(self):
+        source = self.user_copy()
+        archive = os.path.join(self.tmp, "a.zip")
+        self.assertEqual(run("zip", source, "-o", archive, "--password", "pw").returncode, 0)
+        before = sorted(os.listdir(self.tmp))
+        listed = run("unzip", archive, "--list")
+        self.assertEqual(listed.returncode, 0, listed.stderr)
+        entries = {}
+        for line in listed.stdout.splitlines():
+            size, _, crc, name = re.match(r"^ *(\d+) +(\d+) +([0-9a-f]{8})[* ] (.+)$", line).groups()
+            entries[name] = int(size)
+        expected = {}
+        for root, folders, files in os.walk(source):
+            relative = os.path.relpath(root, source).replace(os.sep, "/")
+            prefix = "" if relative == "." else relative + "/"
+            expected.update({prefix + f + "/": 0 for f in folders})
+            expected.update({prefix + f: os.path.getsize(os.path.join(root, f)) for f in files})
+        self.assertEqual(entries, expected)
+        for password, status in (("pw", 0), ("wrong", 1)):
+            with self.subTest(password=password):
+                result = run("unzip", archive, "--test", "--password", password)
+                self.assertEqual(result.returncode, status, result.stdout + result.stderr)
+                # Each file fails on its own line; folders have nothing to check.
+                files = [n for n in expected if not n.endswith("/")]
+                failed = [line.split(": ", 1)[0] for line in result.stdout.splitlines()]
+                self.assertEqual(sorted(failed), [] if status == 0 else sorted(files))
+        self.assertEqual(sorted(os.listdir(self.tmp)), before)
+        self.assertEqual(run("unzip", archive).returncode, 2)  # neither --output nor --list nor --test
+
+
 class Interrupt(ScratchTest):
     def setUp(self):
         super().setUp()
