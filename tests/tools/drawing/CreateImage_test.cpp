@@ -19,6 +19,7 @@ struct StoredFormatCase {
   ImageFormat written;
   ImageFormat reported;
 };
+void PrintTo(const StoredFormatCase& c, std::ostream* os) { *os << c.name; }
 
 class CreateImageFormat : public ::testing::TestWithParam<StoredFormatCase> {};
 
