@@ -1,9 +1,11 @@
 """The halvex program run as a user runs it, on copies of the sample installation."""
 
+import gzip
 import hashlib
 import json
 import os
 import re
+import shlex
 import shutil
 import signal
 import subprocess
@@ -606,6 +608,39 @@ class Installed(ScratchTest):
         shipped = tree_digest(SAMPLE)
         shipped.pop("README.md")  # the notes on how the sample is made stay in the repository
         self.assertEqual(tree_digest(os.path.join(prefix, "share/halvex/sample")), shipped)
+        if not WINDOWS:
+            # The manual page and the bash completion, made by the build from the program itself.
+            with gzip.open(os.path.join(prefix, "share/man/man1/halvex.1.gz"), "rt") as f:
+                manual = f.read()
+            for section in (".SH \"EXIT STATUS\"", ".SS \"halvex settings diff\"", ".SS \"halvex unzip\""):
+                self.assertIn(section, manual)
+            self.assertTrue(os.path.isfile(os.path.join(prefix, "share/bash-completion/completions/halvex")))
+
+
+class Completion(ScratchTest):
+    def complete(self, *words):
+        """What the installed completion offers for the words, the last being completed."""
+        script = os.path.join(os.environ["HALVEX_BUILD_DIR"], "apps/halvex/halvex.bash-completion")
+        line = "source %s; COMP_WORDS=(%s); COMP_CWORD=%d; _halvex; printf '%%s\\n' \"${COMPREPLY[@]}\"" % (
+            shlex.quote(script), " ".join(shlex.quote(w) for w in words), len(words) - 1)
+        result = subprocess.run(["bash", "-c", line], capture_output=True, text=True, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return [w for w in result.stdout.splitlines() if w]
+
+    def test_commands_and_options_are_offered_where_they_apply(self):
+        if WINDOWS:
+            self.skipTest("the completion is made only where the build can run the program")
+        cases = [(["halvex", ""], {"demo", "settings", "unzip", "--version", "--quiet"}, {"--json"}),
+                 (["halvex", "settings", "d"], {"diff"}, {"demo"}),
+                 (["halvex", "--no-color", "unzip", "a.zip", "--"], {"--list", "--test", "--password"}, {"--json"}),
+                 (["halvex", "paths", "--j"], {"--json"}, set())]
+        for words, offered, absent in cases:
+            with self.subTest(words=words):
+                got = set(self.complete(*words))
+                self.assertLessEqual(offered, got)
+                self.assertFalse(absent & got)
+        # An option's value is left to the shell's own file completion.
+        self.assertEqual(self.complete("halvex", "zip", "x", "-o", ""), [])
 
 
 if __name__ == "__main__":
