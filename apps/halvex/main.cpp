@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     app.exit(e);
     return Cli::UsageStatus;
   } catch (const Cli::CommandError& e) {
-    Terminal::Console::ErrorLine("halvex: error: " + std::string(e.what()));
+    // A status alone (settings diff --exit-code) comes without a message.
+    if (*e.what()) Terminal::Console::ErrorLine("halvex: error: " + std::string(e.what()));
     return e.Status();
   } catch (const Terminal::OperationCancelled&) {
     Terminal::Console::ErrorLine("halvex: cancelled; nothing was left half written");

@@ -6,7 +6,9 @@
 
 #include "Folders.h"
 #include "Session.h"
+#include "CommandLine.h"
 #include "commands/Commands.h"
+#include "commands/Json.h"
 #include "commands/Report.h"
 #include "commands/SettingsStores.h"
 
@@ -23,6 +25,8 @@ struct SettingsOptions {
   std::string value;
   bool prefix = false;
   bool all = false;
+  bool json = false;
+  bool exitCode = false;
 };
 
 StorePair Open(const SettingsOptions& options, Access access, const ScratchFolder& scratch) {
@@ -38,14 +42,30 @@ void List(const SettingsOptions& options) {
   const StorePair stores = Open(options, Access::Read, scratch);
   const Tools::SettingsProvider effective = stores.Effective();
   int shown = 0;
+  Json::Array keys;
   for (const std::string& key : effective.Keys()) {
     if (!KeyMatches(key, options.key, true)) continue;
     const bool own = stores.User.ContainsKey(key);
+    ++shown;
+    if (options.json) {
+      keys.Add(Json::Object()
+                   .Add("key", Json::String(key))
+                   .Add("value", Json::String(effective.Item(key).value_or("")))
+                   .Add("user", Json::Bool(own))
+                   .Done());
+      continue;
+    }
     Console::Line("  " + key + " = " + effective.Item(key).value_or("") +
                   (own ? Console::Paint(Tone::Information, "  (user)") : ""));
-    ++shown;
   }
   if (shown == 0 && !options.key.empty()) throw CommandError("no key begins with '" + options.key + "'");
+  if (options.json)
+    Console::Line(Json::Object()
+                      .Add("store", Json::String(options.store))
+                      .Add("file", Json::String(stores.UserPath))
+                      .Add("keys", keys.Done())
+                      .Done()
+                      .Text);
 }
 
 void Get(const SettingsOptions& options) {
@@ -96,24 +116,47 @@ void Unset(const SettingsOptions& options, const std::string& verb) {
 void Diff(const SettingsOptions& options) {
   ScratchFolder scratch("halvex-settings", false);
   const StorePair stores = Open(options, Access::Read, scratch);
-  if (!stores.UserFileExists) {
+  if (!stores.UserFileExists && !options.json) {
     Console::Line("  the user has no " + stores.Name + ": every value is the default");
     return;
   }
   int differing = 0;
+  Json::Array keys;
   for (const std::string& key : stores.User.Keys()) {
     if (!KeyMatches(key, options.key, true)) continue;
     const std::optional<std::string> mine = stores.User.Item(key);
     const std::optional<std::string> fallback = stores.Defaults.Item(key);
+    if (mine != fallback) ++differing;
+    if (options.json) {
+      if (mine != fallback || options.all)
+        keys.Add(Json::Object()
+                     .Add("key", Json::String(key))
+                     .Add("default", Json::String(fallback))
+                     .Add("user", Json::String(mine))
+                     .Add("differs", Json::Bool(mine != fallback))
+                     .Done());
+      continue;
+    }
     if (mine == fallback) {
       if (options.all) Row(key, "same as the default " + Shown(mine), 0, Tone::Dim);
       continue;
     }
-    ++differing;
     Row(key, fallback ? "default " + Shown(fallback) + ", user " + Shown(mine) : "only the user's: " + Shown(mine), 0,
         Tone::Warning);
   }
-  Console::Line("  " + std::to_string(differing) + " key(s) of " + stores.UserPath + " differ from the defaults");
+  if (options.json) {
+    Console::Line(Json::Object()
+                      .Add("store", Json::String(options.store))
+                      .Add("file", Json::String(stores.UserPath))
+                      .Add("fileExists", Json::Bool(stores.UserFileExists))
+                      .Add("differing", Json::Number(differing))
+                      .Add("keys", keys.Done())
+                      .Done()
+                      .Text);
+  } else {
+    Console::Line("  " + std::to_string(differing) + " key(s) of " + stores.UserPath + " differ from the defaults");
+  }
+  if (options.exitCode && differing > 0) throw CommandError("", DiffersStatus);
 }
 
 }  // namespace
@@ -132,6 +175,9 @@ void AddSettingsCommand(CLI::App& app) {
                                                     "user's own");
   common(list);
   list->add_option("prefix", options->key, "Only keys beginning with this");
+  list->add_flag("--json", options->json,
+                 "One JSON object: store, file (the user's), keys: [{key, value (what the library reads), user "
+                 "(true when the user's file holds it)}]");
   list->callback([options] { List(*options); });
 
   CLI::App* get = settings->add_subcommand("get", "The value of one key");
@@ -162,6 +208,10 @@ void AddSettingsCommand(CLI::App& app) {
   common(diff);
   diff->add_option("prefix", options->key, "Only keys beginning with this");
   diff->add_flag("--all", options->all, "Also the keys the user holds with the default value");
+  diff->add_flag("--json", options->json,
+                 "One JSON object: store, file (the user's), fileExists, differing (a count), keys: [{key, default "
+                 "(null when only the user's), user, differs}] (with --all also the keys equal to the default)");
+  diff->add_flag("--exit-code", options->exitCode, "Exit with 1 when a key differs from the default, else 0");
   diff->callback([options] { Diff(*options); });
 }
 

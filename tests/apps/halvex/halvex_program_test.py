@@ -358,6 +358,32 @@ class Settings(ScratchTest):
         self.assertIn('TextFormatSettings.FontName default "Arial", user "DejaVu Sans"', result.stdout)
         self.assertIn('SubSetSettings.LastSubSet only the user\'s: "Steel pipe screwed"', result.stdout)
 
+    def test_json_lists_and_compares_what_the_text_shows(self):
+        listed = json.loads(run("settings", "list", "--json", "StaticSettings.").stdout)
+        values = {k["key"]: (k["value"], k["user"]) for k in listed["keys"]}
+        self.assertEqual(values["StaticSettings.UndoMaxCount"], ("100", True))
+        self.assertEqual(values["StaticSettings.ZoomRatio"], ("1.5", False))
+        self.assertTrue(all(key.startswith("StaticSettings.") for key in values))
+        diff = json.loads(run("settings", "diff", "--json").stdout)
+        keys = {k["key"]: k for k in diff["keys"]}
+        self.assertEqual(keys["TextFormatSettings.FontName"],
+                         {"key": "TextFormatSettings.FontName", "default": "Arial", "user": "DejaVu Sans",
+                          "differs": True})
+        self.assertIsNone(keys["SubSetSettings.LastSubSet"]["default"])
+        self.assertEqual(diff["differing"], len(diff["keys"]))
+        every = json.loads(run("settings", "diff", "--json", "--all").stdout)
+        self.assertGreaterEqual(len(every["keys"]), len(diff["keys"]))
+        self.assertEqual(every["differing"], diff["differing"])
+
+    def test_diff_exit_code_says_whether_anything_differs(self):
+        user = self.user_copy()
+        result = run("settings", "diff", "--exit-code", "--user", user)
+        self.assertEqual((result.returncode, result.stderr), (1, ""))
+        self.assertEqual(run("settings", "diff", "--user", user).returncode, 0)  # without it, 0
+        self.assertEqual(run("settings", "reset", "*", "--prefix", "--user", user).returncode, 0)
+        result = run("settings", "diff", "--exit-code", "--user", user)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
     def test_the_parameters_store_is_listed_by_prefix(self):
         result = run("settings", "list", "--store", "parameters")
         self.assertEqual(result.returncode, 0, result.stderr)
