@@ -191,7 +191,8 @@ void RunZlibDecode(const ZipOptions& options) {
   try {
     bytes = Application::Zip::DecompressZlib(text);
   } catch (const Application::Zip::InvalidBase64Error& e) {
-    throw CommandError(options.input + ": " + e.what());
+    throw CommandError((IsStandardStream(options.input) ? std::string("standard input") : options.input) + ": " +
+                       e.what());
   }
   const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (IsStandardStream(options.output)) {
