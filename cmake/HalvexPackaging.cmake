@@ -10,8 +10,9 @@
 # build (scripts/check-package.sh makes one): the packages then depend on the runtime
 # libraries, which dpkg-shlibdeps finds from the ELF files. A static build's -dev package also
 # asks for the development packages of the libraries it links (HALVEX_DEB_DEPENDS,
-# cmake/HalvexInstall.cmake). A further package (a desktop host) adds its component to
-# HALVEX_PACKAGE_COMPONENTS with the variables below before this file is included.
+# cmake/HalvexInstall.cmake). A further package (a desktop host) installs into a component of
+# its own and gets a block here like Program's: the component in HALVEX_PACKAGE_COMPONENTS, its
+# package name, section, description and cpack_add_component with what it depends on.
 set(HALVEX_PACKAGE_MAINTAINER "Halvex maintainers <maintainers@halvex.invalid>"
     CACHE STRING "The Maintainer field of the Debian packages")
 
@@ -65,8 +66,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/debian/CPackProject.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian/DropLdconfigScripts.cmake)
 
-set(HALVEX_PACKAGE_COMPONENTS HalvexMath HalvexTools HalvexApplication Development Program
-    ${HALVEX_PACKAGE_COMPONENTS})
+set(HALVEX_PACKAGE_COMPONENTS HalvexMath HalvexTools HalvexApplication Development Program)
 set(CPACK_COMPONENTS_ALL ${HALVEX_PACKAGE_COMPONENTS})
 
 set(_halvex_library_summary_HalvexMath "identifiers, number and string conversions")
