@@ -101,6 +101,7 @@ installation, and commands for an installation and a user's data folder
 
 # The copyright file and a changelog of every package, in /usr/share/doc/<package>/.
 set(_halvex_doc ${CMAKE_CURRENT_BINARY_DIR}/package-doc)
+find_program(HALVEX_GZIP gzip REQUIRED)
 string(TIMESTAMP _halvex_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(_halvex_date "Thu, 01 Jan 1970 00:00:00 +0000")
@@ -117,8 +118,9 @@ foreach(_component IN LISTS HALVEX_PACKAGE_COMPONENTS)
     "${_package} (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
     "  * Release ${PROJECT_VERSION}; see CHANGELOG.md in the source.\n\n"
     " -- ${HALVEX_PACKAGE_MAINTAINER}  ${_halvex_date}\n")
-  file(ARCHIVE_CREATE OUTPUT ${_halvex_doc}/${_package}/changelog.gz
-       PATHS ${_halvex_doc}/${_package}/changelog FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9 MTIME 0)
+  # gzip -n: no time stamp in the header (lintian asks for it).
+  execute_process(COMMAND ${HALVEX_GZIP} -9nc ${_halvex_doc}/${_package}/changelog
+                  OUTPUT_FILE ${_halvex_doc}/${_package}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
   install(FILES ${_halvex_doc}/${_package}/copyright ${_halvex_doc}/${_package}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${_package} COMPONENT ${_component} EXCLUDE_FROM_ALL)
 endforeach()
