@@ -191,6 +191,34 @@ class Colour(unittest.TestCase):
         self.assertEqual(process.wait(timeout=60), 0, output)
         return output.decode(errors="replace")
 
+    def test_each_stream_is_coloured_only_when_it_is_the_terminal(self):
+        import pty  # POSIX only
+
+        archive = os.path.join(tempfile.mkdtemp(prefix="halvex-test-"), "a.zip")
+        self.addCleanup(shutil.rmtree, os.path.dirname(archive), True)
+        primary, secondary = pty.openpty()
+        # The results to a pipe, the notes to the terminal.
+        process = subprocess.Popen(command(PROGRAM, ["zip", os.path.join(SAMPLE, "user"), "-o", archive]),
+                                   stdout=subprocess.PIPE, stderr=secondary, stdin=subprocess.DEVNULL)
+        os.close(secondary)
+        notes = b""
+        while True:
+            try:
+                chunk = os.read(primary, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            notes += chunk
+        os.close(primary)
+        results = process.stdout.read()
+        self.assertEqual(process.wait(timeout=60), 0, notes)
+        self.assertIn(b"\033[", notes)
+        self.assertIn(b"archive", notes)
+        result = run("paths", "--user", os.path.join(SAMPLE, "user"))  # no terminal at all
+        self.assertNotIn("\033[", result.stdout + result.stderr)
+        self.assertEqual(results, b"")
+
     def test_colours_only_on_a_terminal_unless_switched_off(self):
         cases = [([], {}, True), (["--no-color"], {}, False), ([], {"NO_COLOR": "1"}, False),
                  ([], {"NO_COLOR": ""}, True)]
@@ -537,8 +565,9 @@ class Zip(ScratchTest):
         self.assertEqual(listed.returncode, 0, listed.stderr)
         entries = {}
         for line in listed.stdout.splitlines():
-            size, _, crc, name = re.match(r"^ *(\d+) +(\d+) +([0-9a-f]{8})[* ] (.+)$", line).groups()
+            size, _, crc, mark, name = re.match(r"^ *(\d+) +(\d+) +([0-9a-f]{8})([* ]) (.+)$", line).groups()
             entries[name] = int(size)
+            self.assertEqual(mark, " " if name.endswith("/") else "*", line)  # files are encrypted
         expected = {}
         for root, folders, files in os.walk(source):
             relative = os.path.relpath(root, source).replace(os.sep, "/")
