@@ -7,6 +7,7 @@
 #include "halvex/tools/drawing/CreateImage.h"
 #include "halvex/tools/drawing/ImageCodec.h"
 #include "support/TempDir.h"
+#include "tools/drawing/ImageFormatName.h"
 #include "tools/drawing/ImageSamples.h"
 
 namespace {
