@@ -60,14 +60,20 @@ foreach(_link IN LISTS _halvex_linked _halvex_all_links)
   endif()
 endforeach()
 
-install(DIRECTORY include/halvex DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(TARGETS HalvexMath HalvexTools HalvexApplication
-        EXPORT HalvexTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(EXPORT HalvexTargets NAMESPACE Halvex:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Halvex)
+# Install components, one per Debian package (cmake/HalvexPackaging.cmake): each shared
+# library its own (the real file and its SONAME link), Development (headers, the CMake
+# package, halvex.pc, the unversioned links and any static library), Program (apps/halvex).
+install(DIRECTORY include/halvex DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+foreach(_library HalvexMath HalvexTools HalvexApplication)
+  install(TARGETS ${_library}
+          EXPORT HalvexTargets
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${_library} NAMELINK_COMPONENT Development
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${_library}
+          INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+endforeach()
+install(EXPORT HalvexTargets NAMESPACE Halvex:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Halvex
+        COMPONENT Development)
 
 configure_package_config_file(cmake/HalvexConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/HalvexConfig.cmake
@@ -83,8 +89,9 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/HalvexConfigVersion
   COMPATIBILITY ${_halvex_compatibility})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/HalvexConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/HalvexConfigVersion.cmake
-        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Halvex)
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Halvex COMPONENT Development)
 
 file(RELATIVE_PATH HALVEX_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 configure_file(cmake/halvex.pc.in ${CMAKE_CURRENT_BINARY_DIR}/halvex.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/halvex.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/halvex.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT Development)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the shared libraries and the halvex program (Release, without tests and benchmarks)
-# in build/package, makes the Debian package with cpack, unpacks it into a scratch root with
-# dpkg -x and checks it: its contents and dependencies, the SONAMEs, that the libraries export
-# only public symbols, and that a host project (tests/install_consumer/) builds against the
-# root through the CMake package and through pkg-config and runs on the root's libraries.
+# in build/package, makes the Debian packages with cpack (one per shared library, -dev, the
+# program: cmake/HalvexPackaging.cmake), runs lintian on them, unpacks them into a scratch root
+# with dpkg -x and checks them: what each holds and depends on, the SONAMEs, the shlibs and
+# triggers, that the libraries export only public symbols, and that a host project
+# (tests/install_consumer/) builds against the root through the CMake package and through
+# pkg-config and runs on the root's libraries.
 # Usage: check-package.sh [build-dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,25 +29,6 @@ rm -rf "$work"
 mkdir -p "$work"
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-debs=("$work"/deb/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
-deb=${debs[0]}
-[ "$(dpkg-deb -f "$deb" Package)" = halvex ] || fail "package name is not halvex"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
-[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
-dpkg-deb -e "$deb" "$work/control"
-[ -f "$work/control/shlibs" ] || fail "no shlibs control file"
-
-prefix=$work/root
-dpkg -x "$deb" "$prefix"
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
-libdir=$prefix/usr/lib/$multiarch
-for file in usr/bin/halvex usr/include/halvex/halvex.h usr/lib/$multiarch/cmake/Halvex/HalvexConfig.cmake \
-            usr/lib/$multiarch/cmake/Halvex/HalvexConfigVersion.cmake usr/lib/$multiarch/pkgconfig/halvex.pc \
-            usr/share/halvex/sample/install; do
-  [ -e "$prefix/$file" ] || fail "the package lacks /$file"
-done
-[ -z "$(find "$prefix" -name '*.a' -print -quit)" ] || fail "the package holds static libraries"
 
 # The SONAME carries major.minor before 1.0, the major after (cmake/HalvexTargets.cmake).
 major=${version%%.*}
@@ -53,6 +36,59 @@ minor=${version#*.}
 minor=${minor%%.*}
 if [ "$major" = 0 ]; then soversion=$major.$minor; else soversion=$major; fi
 libraries=(HalvexMath HalvexTools HalvexApplication)
+
+# One package per shared library, named after its SONAME; the -dev package; the program.
+deb_of() { echo "$work/deb/$1_${version}_$(dpkg --print-architecture).deb"; }
+packages=(libhalvexmath$soversion libhalvextools$soversion libhalvexapplication$soversion libhalvex-dev halvex)
+made=$(cd "$work/deb" && ls ./*.deb | sed 's|^\./||' | sort | tr '\n' ' ')
+expected=$(for p in "${packages[@]}"; do basename "$(deb_of "$p")"; done | sort | tr '\n' ' ')
+[ "$made" = "$expected" ] || fail "expected the packages $expected, made: $made"
+prefix=$work/root
+for package in "${packages[@]}"; do
+  deb=$(deb_of "$package")
+  [ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "${deb##*/} is not named $package"
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$package's version is not $version"
+  [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "$package has no Maintainer"
+  dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' | grep -v '/$' | sort >"$work/$package.files"
+  grep -qx "/usr/share/doc/$package/copyright" "$work/$package.files" || fail "$package has no copyright file"
+  dpkg -x "$deb" "$prefix"
+done
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+libdir=$prefix/usr/lib/$multiarch
+
+# Each file in the package it belongs to: a library's package holds only the library (the
+# real file and its SONAME link) and its documents; the links for linking go with -dev.
+for library in "${libraries[@]}"; do
+  package=lib$(echo "$library" | tr '[:upper:]' '[:lower:]')$soversion
+  others=$(grep -vE "^/usr/lib/$multiarch/lib$library\.so\.$soversion(\.[0-9]+)?\$|^/usr/share/doc/$package/" \
+             "$work/$package.files" || true)
+  [ -z "$others" ] || fail "$package holds more than lib$library:"$'\n'"$others"
+  dpkg-deb -e "$(deb_of "$package")" "$work/control-$package"
+  grep -q "^lib$library $soversion $package " "$work/control-$package/shlibs" || fail "$package has no shlibs line"
+  grep -qx "activate-noawait ldconfig" "$work/control-$package/triggers" || fail "$package has no ldconfig trigger"
+  [ ! -e "$work/control-$package/postinst" ] || fail "$package has a postinst"
+  grep -qx "/usr/lib/$multiarch/lib$library.so" "$work/libhalvex-dev.files" || fail "libhalvex-dev lacks lib$library.so"
+  [[ "$(dpkg-deb -f "$(deb_of libhalvex-dev)" Depends)" == *"$package (= $version)"* ]] ||
+    fail "libhalvex-dev does not depend on $package (= $version)"
+done
+for file in usr/include/halvex/halvex.h usr/lib/$multiarch/cmake/Halvex/HalvexConfig.cmake \
+            usr/lib/$multiarch/cmake/Halvex/HalvexConfigVersion.cmake usr/lib/$multiarch/pkgconfig/halvex.pc; do
+  grep -qx "/$file" "$work/libhalvex-dev.files" || fail "libhalvex-dev lacks /$file"
+done
+for file in usr/bin/halvex usr/share/man/man1/halvex.1.gz usr/share/bash-completion/completions/halvex \
+            usr/share/halvex/sample/install/CommandInfos_EN.xml; do
+  grep -qx "/$file" "$work/halvex.files" || fail "the halvex package lacks /$file"
+done
+[ -z "$(find "$prefix" -name '*.a' -print -quit)" ] || fail "the packages hold static libraries"
+[[ "$(dpkg-deb -f "$(deb_of halvex)" Depends)" == *"libhalvexapplication$soversion (= $version)"* ]] ||
+  fail "the halvex package does not depend on libhalvexapplication$soversion"
+# The manual page reads without a warning from groff.
+warnings=$(zcat "$prefix/usr/share/man/man1/halvex.1.gz" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1 || true)
+[ -z "$warnings" ] || fail "the manual page has errors:"$'\n'"$warnings"
+# Debian's own checks: no error and no warning (root is fine for a check).
+lintian --fail-on error,warning --allow-root "$work"/deb/*.deb >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian found problems"; }
+
 for library in "${libraries[@]}"; do
   real=$libdir/lib$library.so.$version
   [ -f "$real" ] && [ ! -L "$real" ] || fail "no lib$library.so.$version"
@@ -82,8 +118,10 @@ done
 
 # Depends names the package of every library an ELF file in the package needs, except the
 # package's own (found by dpkg -S through the system's copy of the library).
-depends=$(dpkg-deb -f "$deb" Depends)
 for elf in "$prefix"/usr/bin/halvex "$libdir"/libHalvex*.so."$version"; do
+  owner_package=$(grep -lx "${elf#"$prefix"}" "$work"/*.files | head -n1)
+  owner_package=${owner_package##*/}
+  depends=$(dpkg-deb -f "$(deb_of "${owner_package%.files}")" Depends)
   for needed in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
     case $needed in libHalvex*) continue ;; esac
     path=$(ldconfig -p | awk -v lib="$needed" '$1 == lib && !found { print $NF; found = 1 }')
@@ -168,5 +206,5 @@ mkdir -p "$work/demo"
 "$prefix/usr/bin/halvex" demo --scratch "$work/demo" </dev/null >"$work/demo.log" 2>&1 ||
   { cat "$work/demo.log" >&2; fail "halvex demo failed on the package"; }
 
-echo "package check passed: ${deb##*/}, $(find "$prefix" -type f | wc -l) files; exported symbols: ${counts[*]}"
-echo "  Depends: $depends"
+echo "package check passed: ${packages[*]} ($version), $(find "$prefix" -type f | wc -l) files, lintian clean;" \
+     "exported symbols: ${counts[*]}"

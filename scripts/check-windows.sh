@@ -17,7 +17,7 @@ shift || true
 
 for tool in x86_64-w64-mingw32-g++-posix wine wineserver wineboot; do
   command -v "$tool" >/dev/null 2>&1 ||
-    { echo "check-windows.sh: $tool not found (scripts/install-deps.sh installs it)" >&2; exit 1; }
+    { echo "check-windows.sh: $tool not found (scripts/install-deps.sh windows installs it)" >&2; exit 1; }
 done
 
 bash scripts/build-windows-deps.sh "$build/deps"

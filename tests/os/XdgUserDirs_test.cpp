@@ -13,6 +13,7 @@ struct EntryCase {
   std::string content;
   std::optional<std::string> expected;
 };
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
 class UserDirsEntryTest : public ::testing::TestWithParam<EntryCase> {};
 
@@ -52,6 +53,7 @@ struct GecosCase {
   const char* gecos;
   const char* fullName;
 };
+void PrintTo(const GecosCase& c, std::ostream* os) { *os << c.gecos; }
 
 class GecosTest : public ::testing::TestWithParam<GecosCase> {};
 

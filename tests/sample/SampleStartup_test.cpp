@@ -44,6 +44,14 @@
 #include "halvex/tools/usersettings/WeldDBSettings.h"
 #include "sample/SampleInstallation.h"
 
+namespace Halvex::Application {
+// The run mode by name in the test names (found by argument-dependent lookup).
+static void PrintTo(RunModeFlags mode, std::ostream* os) {
+  static const char* const names[] = {"Normal", "Multiple", "Update", "Batch"};
+  *os << names[static_cast<int>(mode)];
+}
+}  // namespace Halvex::Application
+
 namespace Halvex::Testing::Sample {
 namespace {
 

@@ -10,6 +10,7 @@
 #include "Utf8Path.h"
 #include "commands/Commands.h"
 #include "commands/FileSnapshot.h"
+#include "commands/Json.h"
 #include "commands/Report.h"
 #include "halvex/application/files/Directories.h"
 
@@ -21,20 +22,38 @@ namespace {
 using Terminal::Console;
 using Terminal::Tone;
 
+struct Counted {
+  int Added = 0, Changed = 0, Same = 0;
+};
+
+Counted Count(const FileSnapshot& before, const FileSnapshot& after) {
+  Counted counts;
+  for (const auto& [path, what] : Changes(before, after)) (what == "new" ? counts.Added : counts.Changed)++;
+  counts.Same = static_cast<int>(after.size()) - counts.Added - counts.Changed;
+  return counts;
+}
+
 // "n new, m changed, k unchanged" of after against before.
 std::string Counts(const FileSnapshot& before, const FileSnapshot& after) {
-  int added = 0, changed = 0;
-  for (const auto& [path, what] : Changes(before, after)) (what == "new" ? added : changed)++;
-  const int same = static_cast<int>(after.size()) - added - changed;
-  return std::to_string(added) + " new, " + std::to_string(changed) + " changed, " + std::to_string(same) +
-         " unchanged";
+  const Counted counts = Count(before, after);
+  return std::to_string(counts.Added) + " new, " + std::to_string(counts.Changed) + " changed, " +
+         std::to_string(counts.Same) + " unchanged";
+}
+
+// The JSON members both commands print: the files by what happened to them.
+Json::Object& AddCounts(Json::Object& object, const FileSnapshot& before, const FileSnapshot& after) {
+  const Counted counts = Count(before, after);
+  return object.Add("files", Json::Number(static_cast<std::int64_t>(after.size())))
+      .Add("new", Json::Number(counts.Added))
+      .Add("changed", Json::Number(counts.Changed))
+      .Add("unchanged", Json::Number(counts.Same));
 }
 
 std::string Beside(const std::string& name) {
   return AsFolder(Application::Directories::LocalData() + name);
 }
 
-void Backup(const FolderOptions& options) {
+void Backup(const FolderOptions& options, bool json) {
   ScratchFolder scratch("halvex-backup", false);
   SetUpLibrary(Resolve(options, Access::Write, scratch), Application::RunModeFlags::Batch);
   const std::string source = Application::Directories::LocalDataFiles();
@@ -47,12 +66,18 @@ void Backup(const FolderOptions& options) {
   // The backup reports nothing itself: an unchanged, still missing folder is the sign of a failure.
   if (!fs::is_directory(OS::PathFromUtf8(backup), ec) || (after.empty() && !TakeSnapshot(source).empty()))
     throw CommandError("the backup could not be made in " + backup);
+  if (json) {
+    Json::Object document;
+    document.Add("source", Json::String(source)).Add("backup", Json::String(backup));
+    Console::Line(AddCounts(document, before, after).Done().Text);
+    return;
+  }
   Row("backed up", source, 12, Tone::Path);
   Row("into", backup, 12, Tone::Path);
   Row("files", std::to_string(after.size()) + " (" + Counts(before, after) + ")", 12, Tone::Good);
 }
 
-void Restore(const FolderOptions& options) {
+void Restore(const FolderOptions& options, bool json) {
   ScratchFolder scratch("halvex-restore", false);
   SetUpLibrary(Resolve(options, Access::Write, scratch), Application::RunModeFlags::Batch);
   const std::string target = Application::Directories::LocalDataFiles();
@@ -64,10 +89,19 @@ void Restore(const FolderOptions& options) {
   const FileSnapshot before = TakeSnapshot(target);
   if (!Application::Directories::RestoreLocalDataFiles())
     throw CommandError("the backup could not be put back; the user's folder is as it was: " + target);
+  const FileSnapshot after = TakeSnapshot(target);
+  const bool keptNow = !hadKept && fs::is_directory(OS::PathFromUtf8(kept), ec);
+  if (json) {
+    Json::Object document;
+    document.Add("backup", Json::String(backup)).Add("target", Json::String(target));
+    AddCounts(document, before, after).Add("kept", Json::String(keptNow ? std::optional<std::string>(kept) : std::nullopt));
+    Console::Line(document.Done().Text);
+    return;
+  }
   Row("restored", backup, 12, Tone::Path);
   Row("over", target, 12, Tone::Path);
-  Row("files", Counts(before, TakeSnapshot(target)), 12, Tone::Good);
-  if (!hadKept && fs::is_directory(OS::PathFromUtf8(kept), ec)) Row("kept", "the folder as it was: " + kept, 12, Tone::Path);
+  Row("files", Counts(before, after), 12, Tone::Good);
+  if (keptNow) Row("kept", "the folder as it was: " + kept, 12, Tone::Path);
 }
 
 }  // namespace
@@ -76,10 +110,16 @@ void AddBackupCommands(CLI::App& app) {
   auto options = std::make_shared<FolderOptions>();
   CLI::App* backup = app.add_subcommand("backup", "Back up the user's data folder (Files_Backup beside it)");
   AddFolderOptions(*backup, *options);
-  backup->callback([options] { Backup(*options); });
+  auto json = std::make_shared<bool>(false);
+  backup->add_flag("--json", *json,
+                   "One JSON object: source and backup (folders), files (in the backup), new, changed, unchanged");
+  backup->callback([options, json] { Backup(*options, *json); });
   CLI::App* restore = app.add_subcommand("restore", "Put the backup back over the user's data folder (merging)");
   AddFolderOptions(*restore, *options);
-  restore->callback([options] { Restore(*options); });
+  restore->add_flag("--json", *json,
+                    "One JSON object: backup and target (folders), files, new, changed, unchanged (in the target), "
+                    "kept (the folder as it was, or null)");
+  restore->callback([options, json] { Restore(*options, *json); });
 }
 
 }  // namespace Halvex::Cli

@@ -12,7 +12,8 @@ class App;
 
 namespace Halvex::Cli {
 
-// A failure with its exit status (1 unless said otherwise; 130 after Ctrl+C).
+// A failure with its exit status (1 unless said otherwise; 130 after Ctrl+C); an empty what()
+// ends the program with the status and no message.
 class CommandError : public std::runtime_error {
  public:
   explicit CommandError(const std::string& what, int status = 1) : std::runtime_error(what), status_(status) {}

@@ -78,7 +78,7 @@ void RunDemo(const DemoOptions& options) {
 
   const auto mode = options.batch ? Application::RunModeFlags::Batch : Application::RunModeFlags::Normal;
   Terminal::Console::Line(Tone::Heading, "halvex demo: the library's life in a host, step by step");
-  Row("run mode", options.batch ? "Batch (messages and message boxes are silenced)" : "Normal");
+  Row("run mode", options.batch ? "Batch (messages and message boxes are silenced, settings not saved)" : "Normal");
   Row("installation", folders.Install, 26, Tone::Path);
   Row("user's data folder", folders.User, 26, Tone::Path);
   Row("common data", folders.Common, 26, Tone::Path);
@@ -132,7 +132,9 @@ void AddDemoCommand(CLI::App& app) {
   command->add_option("--temp", options->folders.Temp, "Temporary folder");
   command->add_option("--scratch", options->scratch, "Folder for the copy and the demo's output (default: a new one "
                                                      "in the system's temporary folder)");
-  command->add_flag("--batch", options->batch, "Run in the batch run mode: no messages, nothing saved");
+  command->add_flag("--batch", options->batch,
+                    "Run in the batch run mode: no messages, and the user's settings are not saved at shut-down; "
+                    "start-up still copies the installation's default files the user's folder lacks into it");
   command->callback([options] { RunDemo(*options); });
 }
 

@@ -1,10 +1,29 @@
 #include "commands/FileSnapshot.h"
 
+#include <fstream>
 #include <system_error>
 
 #include "Utf8Path.h"
 namespace Halvex::Cli {
 namespace fs = std::filesystem;
+
+namespace {
+
+std::uint64_t Digest(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 0;
+  std::uint64_t hash = 14695981039346656037ull;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    for (std::streamsize i = 0; i < in.gcount(); ++i) {
+      hash ^= static_cast<unsigned char>(buffer[i]);
+      hash *= 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
+}  // namespace
 
 FileSnapshot TakeSnapshot(const std::string& folder) {
   FileSnapshot files;
@@ -14,7 +33,7 @@ FileSnapshot TakeSnapshot(const std::string& folder) {
        it.increment(ec)) {
     std::error_code entryError;
     if (!it->is_regular_file(entryError)) continue;
-    files[OS::Utf8FromPath(it->path())] = {it->file_size(entryError), it->last_write_time(entryError)};
+    files[OS::Utf8FromPath(it->path())] = {it->file_size(entryError), Digest(it->path())};
   }
   return files;
 }

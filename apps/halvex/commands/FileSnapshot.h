@@ -1,6 +1,6 @@
 #pragma once
-// The files below a folder with their sizes and modification times, so a run can say which
-// files it created or changed.
+// The files below a folder with their sizes and a digest of their bytes, so a run can say
+// which files it created or changed: a file written again with the same bytes is unchanged.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +12,8 @@ namespace Halvex::Cli {
 
 struct FileStamp {
   std::uintmax_t Size = 0;
-  std::filesystem::file_time_type Time;
+  // 64-bit FNV-1a of the bytes (0 when the file could not be read).
+  std::uint64_t Digest = 0;
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
@@ -20,7 +21,8 @@ using FileSnapshot = std::map<std::string, FileStamp>;
 
 // Every regular file below folder (none when it is missing), by path.
 FileSnapshot TakeSnapshot(const std::string& folder);
-// The paths of after that are new or changed since before, each with "new" or "changed".
+// The paths of after that are new or whose bytes changed since before, each with "new" or
+// "changed".
 std::vector<std::pair<std::string, std::string>> Changes(const FileSnapshot& before, const FileSnapshot& after);
 
 }  // namespace Halvex::Cli

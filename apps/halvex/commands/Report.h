@@ -22,6 +22,14 @@ inline void Row(const std::string& name, const std::string& value, size_t width 
   Terminal::Console::Line(left + " " + Terminal::Console::Paint(tone, value));
 }
 
+// The same row as a note on standard error: what a command did, not its result.
+inline void NoteRow(const std::string& name, const std::string& value, size_t width = 26,
+                    Terminal::Tone tone = Terminal::Tone::Plain) {
+  std::string left = "  " + name;
+  if (left.size() < width + 2) left.resize(width + 2, ' ');
+  Terminal::Console::Note(left + " " + Terminal::Console::Paint(tone, value));
+}
+
 inline void Rows(const std::vector<std::pair<std::string, std::string>>& rows, Terminal::Tone tone) {
   size_t width = 0;
   for (const auto& [name, value] : rows) width = std::max(width, name.size());

@@ -6,7 +6,9 @@
 
 #include "Folders.h"
 #include "Session.h"
+#include "CommandLine.h"
 #include "commands/Commands.h"
+#include "commands/Json.h"
 #include "commands/Report.h"
 #include "commands/SettingsStores.h"
 #include "halvex/application/settings/SettingsSchema.h"
@@ -26,6 +28,8 @@ struct SettingsOptions {
   bool all = false;
   bool isNew = false;      // set: store a key the library does not know
   bool longList = false;   // list: each key's type and default too
+  bool json = false;
+  bool exitCode = false;
 };
 
 StorePair Open(const SettingsOptions& options, Access access, const ScratchFolder& scratch) {
@@ -57,12 +61,22 @@ void List(const SettingsOptions& options) {
   const StorePair stores = Open(options, Access::Read, scratch);
   const Tools::SettingsProvider effective = stores.Effective();
   int shown = 0;
+  Json::Array keys;
   for (const std::string& key : effective.Keys()) {
     if (!KeyMatches(key, options.key, true)) continue;
-    Console::Line(ListLine(stores, key, effective.Item(key), stores.User.ContainsKey(key), options.longList));
+    const bool own = stores.User.ContainsKey(key);
     ++shown;
+    if (options.json) {
+      keys.Add(Json::Object()
+                   .Add("key", Json::String(key))
+                   .Add("value", Json::String(effective.Item(key).value_or("")))
+                   .Add("user", Json::Bool(own))
+                   .Done());
+      continue;
+    }
+    Console::Line(ListLine(stores, key, effective.Item(key), own, options.longList));
   }
-  if (options.longList) {
+  if (options.longList && !options.json) {
     // The keys that neither file holds: the library reads their defaults.
     for (const Application::SettingKey& schema : Application::SettingsSchema::Keys(stores.Kind)) {
       if (schema.IsFamily || effective.ContainsKey(schema.Key) || !KeyMatches(schema.Key, options.key, true))
@@ -72,6 +86,13 @@ void List(const SettingsOptions& options) {
     }
   }
   if (shown == 0 && !options.key.empty()) throw CommandError("no key begins with '" + options.key + "'");
+  if (options.json)
+    Console::Line(Json::Object()
+                      .Add("store", Json::String(options.store))
+                      .Add("file", Json::String(stores.UserPath))
+                      .Add("keys", keys.Done())
+                      .Done()
+                      .Text);
 }
 
 void Get(const SettingsOptions& options) {
@@ -145,11 +166,12 @@ void Unset(const SettingsOptions& options, const std::string& verb) {
 void Diff(const SettingsOptions& options) {
   ScratchFolder scratch("halvex-settings", false);
   const StorePair stores = Open(options, Access::Read, scratch);
-  if (!stores.UserFileExists) {
+  if (!stores.UserFileExists && !options.json) {
     Console::Line("  the user has no " + stores.Name + ": every value is the default");
     return;
   }
   int differing = 0;
+  Json::Array keys;
   for (const std::string& key : stores.User.Keys()) {
     if (!KeyMatches(key, options.key, true)) continue;
     const std::optional<std::string> mine = stores.User.Item(key);
@@ -159,15 +181,38 @@ void Diff(const SettingsOptions& options) {
     if (!fallback && schema && !schema->IsFamily && schema->DefaultFollows.empty())
       fallback = Tools::FormatSettingValue(schema->Default);
     // Compared as values of the key's type: "1.0" and "1" are the same decimal.
-    if (SameSettingValue(schema, mine, fallback)) {
+    const bool same = SameSettingValue(schema, mine, fallback);
+    if (!same) ++differing;
+    if (options.json) {
+      if (!same || options.all)
+        keys.Add(Json::Object()
+                     .Add("key", Json::String(key))
+                     .Add("default", Json::String(fallback))
+                     .Add("user", Json::String(mine))
+                     .Add("differs", Json::Bool(!same))
+                     .Done());
+      continue;
+    }
+    if (same) {
       if (options.all) Row(key, "same as the default " + Shown(mine), 0, Tone::Dim);
       continue;
     }
-    ++differing;
     Row(key, fallback ? "default " + Shown(fallback) + ", user " + Shown(mine) : "only the user's: " + Shown(mine), 0,
         Tone::Warning);
   }
-  Console::Line("  " + std::to_string(differing) + " key(s) of " + stores.UserPath + " differ from the defaults");
+  if (options.json) {
+    Console::Line(Json::Object()
+                      .Add("store", Json::String(options.store))
+                      .Add("file", Json::String(stores.UserPath))
+                      .Add("fileExists", Json::Bool(stores.UserFileExists))
+                      .Add("differing", Json::Number(differing))
+                      .Add("keys", keys.Done())
+                      .Done()
+                      .Text);
+  } else {
+    Console::Line("  " + std::to_string(differing) + " key(s) of " + stores.UserPath + " differ from the defaults");
+  }
+  if (options.exitCode && differing > 0) throw CommandError("", DiffersStatus);
 }
 
 }  // namespace
@@ -188,6 +233,9 @@ void AddSettingsCommand(CLI::App& app) {
   list->add_option("prefix", options->key, "Only keys beginning with this");
   list->add_flag("--long", options->longList,
                  "Also each key's type and default, and the keys neither file holds");
+  list->add_flag("--json", options->json,
+                 "One JSON object: store, file (the user's), keys: [{key, value (what the library reads), user "
+                 "(true when the user's file holds it)}]");
   list->callback([options] { List(*options); });
 
   CLI::App* get = settings->add_subcommand("get", "The value of one key");
@@ -219,6 +267,10 @@ void AddSettingsCommand(CLI::App& app) {
   common(diff);
   diff->add_option("prefix", options->key, "Only keys beginning with this");
   diff->add_flag("--all", options->all, "Also the keys the user holds with the default value");
+  diff->add_flag("--json", options->json,
+                 "One JSON object: store, file (the user's), fileExists, differing (a count), keys: [{key, default "
+                 "(null when only the user's), user, differs}] (with --all also the keys equal to the default)");
+  diff->add_flag("--exit-code", options->exitCode, "Exit with 1 when a key differs from the default, else 0");
   diff->callback([options] { Diff(*options); });
 }
 

@@ -2,7 +2,10 @@
 // progress bar on a terminal, and Ctrl+C that stops the work and leaves no partial output.
 
 #include <CLI/CLI.hpp>
+#include <cinttypes>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "Folders.h"
@@ -12,6 +15,7 @@
 #include "commands/Report.h"
 #include "halvex/application/files/Zip.h"
 #include "halvex/os/FileSystem.h"
+#include "platform/Process.h"
 #include "terminal/Interrupt.h"
 
 namespace Halvex::Cli {
@@ -29,7 +33,30 @@ struct ZipOptions {
   bool zip64 = false;
   bool force = false;
   bool progressLines = false;
+  bool list = false;
+  bool test = false;
 };
+
+// "-" names standard input or output.
+bool IsStandardStream(const std::string& path) { return path == "-"; }
+
+std::string Shown(const std::string& path) { return IsStandardStream(path) ? "standard output" : path; }
+
+std::string ReadStandardInput() {
+  Platform::BinaryStandardStreams();
+  std::string bytes;
+  char buffer[65536];
+  size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) bytes.append(buffer, count);
+  if (std::ferror(stdin)) throw CommandError("cannot read standard input");
+  return bytes;
+}
+
+void WriteStandardOutput(std::string_view bytes) {
+  Platform::BinaryStandardStreams();
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+    throw CommandError("cannot write standard output");
+}
 
 // The library's progress bar needs a main window, so the archive commands start it, in the
 // Multiple run mode (nothing backed up or saved) on the sample installation and an empty
@@ -62,6 +89,7 @@ void ReadPasswordFile(ZipOptions& options) {
 }
 
 void RequireNew(const std::string& path, bool force) {
+  if (IsStandardStream(path)) return;
   std::error_code ec;
   if (fs::exists(fs::symlink_status(OS::PathFromUtf8(path), ec)) && !force)
     throw CommandError(path + " exists; give --force to replace it");
@@ -82,7 +110,7 @@ void RunZip(const ZipOptions& options) {
   } catch (const Application::Zip::Zip64RequiredError& e) {
     throw CommandError(std::string(e.what()) + " (give --zip64)");
   }
-  Row("archive", options.output + " (" + std::to_string(fs::file_size(OS::PathFromUtf8(options.output))) + " bytes)", 8, Tone::Path);
+  NoteRow("archive", options.output + " (" + std::to_string(fs::file_size(OS::PathFromUtf8(options.output))) + " bytes)", 8, Tone::Path);
 }
 
 // Extracts into a new folder beside the target and moves it into place when complete, so an
@@ -123,34 +151,97 @@ void RunUnzip(const ZipOptions& options) {
   for (auto it = fs::recursive_directory_iterator(finalTarget, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
     if (it->is_regular_file()) ++files;
-  Row("extracted", std::to_string(files) + " files into " + OS::Utf8FromPath(finalTarget), 10, Tone::Path);
+  NoteRow("extracted", std::to_string(files) + " files into " + OS::Utf8FromPath(finalTarget), 10, Tone::Path);
 }
 
 void RunZlibEncode(const ZipOptions& options) {
   RequireNew(options.output, options.force);
   std::string base64;
-  if (!Application::Zip::CompressZlib(options.input, base64)) throw CommandError("cannot read " + options.input);
-  OS::ReplaceFileContents(options.output, base64 + "\n");
-  Row("zlib text", options.output + " (" + std::to_string(base64.size()) + " characters)", 10, Tone::Path);
+  if (IsStandardStream(options.input)) {
+    // The library reads a file: standard input goes through one in a scratch folder.
+    ScratchFolder scratch("halvex-zlib", false);
+    const std::string copy = scratch.Path() + "input";
+    OS::ReplaceFileContents(copy, ReadStandardInput());
+    if (!Application::Zip::CompressZlib(copy, base64)) throw CommandError("cannot read standard input");
+  } else if (!Application::Zip::CompressZlib(options.input, base64)) {
+    throw CommandError("cannot read " + options.input);
+  }
+  if (IsStandardStream(options.output)) {
+    WriteStandardOutput(base64 + "\n");
+  } else {
+    OS::ReplaceFileContents(options.output, base64 + "\n");
+  }
+  NoteRow("zlib text", Shown(options.output) + " (" + std::to_string(base64.size()) + " characters)", 10, Tone::Path);
 }
 
 void RunZlibDecode(const ZipOptions& options) {
   RequireNew(options.output, options.force);
   std::string text;
-  try {
-    text = OS::ReadFileContents(options.input);
-  } catch (const std::exception&) {
-    throw CommandError("cannot read " + options.input);
+  if (IsStandardStream(options.input)) {
+    text = ReadStandardInput();
+  } else {
+    try {
+      text = OS::ReadFileContents(options.input);
+    } catch (const std::exception&) {
+      throw CommandError("cannot read " + options.input);
+    }
   }
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
   std::vector<uint8_t> bytes;
   try {
     bytes = Application::Zip::DecompressZlib(text);
   } catch (const Application::Zip::InvalidBase64Error& e) {
-    throw CommandError(options.input + ": " + e.what());
+    throw CommandError((IsStandardStream(options.input) ? std::string("standard input") : options.input) + ": " +
+                       e.what());
   }
-  OS::ReplaceFileContents(options.output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  Row("decoded", options.output + " (" + std::to_string(bytes.size()) + " bytes)", 10, Tone::Path);
+  const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (IsStandardStream(options.output)) {
+    WriteStandardOutput(data);
+  } else {
+    OS::ReplaceFileContents(options.output, data);
+  }
+  NoteRow("decoded", Shown(options.output) + " (" + std::to_string(bytes.size()) + " bytes)", 10, Tone::Path);
+}
+
+// unzip --list: one line per entry, the name last so that it may hold spaces.
+void ListArchive(const ZipOptions& options) {
+  std::vector<Application::Zip::EntryInfo> entries;
+  try {
+    entries = Application::Zip::ListEntries(options.input);
+  } catch (const Application::Zip::Error& e) {
+    throw CommandError(e.what());
+  }
+  Terminal::Console::Note("        Size  Compressed  CRC-32    Name");
+  uint64_t total = 0;
+  for (const auto& entry : entries) {
+    char columns[64];
+    std::snprintf(columns, sizeof columns, "%12" PRIu64 "  %10" PRIu64 "  %08" PRIx32 "%c ", entry.Size,
+                  entry.CompressedSize, entry.Crc32, entry.Encrypted ? '*' : ' ');
+    Terminal::Console::Line(columns + entry.Name);
+    total += entry.Size;
+  }
+  Terminal::Console::Note("  " + std::to_string(entries.size()) + " entries, " + std::to_string(total) +
+                          " bytes (* encrypted)");
+}
+
+// unzip --test: every entry read back and checked, nothing written.
+void TestArchive(const ZipOptions& options) {
+  std::vector<Application::Zip::EntryFailure> failures;
+  size_t count = 0;
+  {
+    ProgressHost host(options.progressLines);
+    try {
+      count = Application::Zip::ListEntries(options.input).size();
+      failures = Application::Zip::TestEntries(options.input, options.password, "Testing");
+    } catch (const Application::Zip::Error& e) {
+      throw CommandError(e.what());
+    }
+  }
+  for (const auto& failure : failures) Terminal::Console::Line(failure.Name + ": " + failure.Reason);
+  if (!failures.empty())
+    throw CommandError(std::to_string(failures.size()) + " of " + std::to_string(count) + " entries of " +
+                       options.input + " failed the check");
+  NoteRow("tested", std::to_string(count) + " entries of " + options.input + ": no errors", 10, Tone::Good);
 }
 
 void AddArchiveOptions(CLI::App& command, ZipOptions& options) {
@@ -178,11 +269,22 @@ void AddZipCommands(CLI::App& app) {
 
   CLI::App* unzip = app.add_subcommand("unzip", "Extract an archive into a new or empty folder");
   unzip->add_option("archive", options->input, "The archive")->required();
-  unzip->add_option("-o,--output", options->output, "The folder to extract into")->required();
+  CLI::Option* into = unzip->add_option("-o,--output", options->output, "The folder to extract into");
+  CLI::Option* list = unzip->add_flag("-l,--list", options->list,
+                                      "List the entries (size, compressed size, CRC-32, * when encrypted, name) "
+                                      "instead of extracting");
+  unzip->add_flag("-t,--test", options->test, "Read every entry back and check its CRC-32, writing nothing; "
+                                              "lists the entries that fail")
+      ->excludes(list)
+      ->excludes(into);
+  list->excludes(into);
   AddArchiveOptions(*unzip, *options);
   unzip->add_flag("--zip64", options->zip64, "Accepted for symmetry: Zip64 archives are read as they come");
   unzip->callback([options] {
     ReadPasswordFile(*options);
+    if (options->list) return ListArchive(*options);
+    if (options->test) return TestArchive(*options);
+    if (options->output.empty()) throw CLI::RequiredError("--output (or --list or --test)");
     RunUnzip(*options);
   });
 
@@ -191,8 +293,8 @@ void AddZipCommands(CLI::App& app) {
   CLI::App* encode = zlib->add_subcommand("encode", "File to zlib Base64 text");
   CLI::App* decode = zlib->add_subcommand("decode", "zlib Base64 text to the file");
   for (CLI::App* command : {encode, decode}) {
-    command->add_option("input", options->input, "The file to read")->required();
-    command->add_option("-o,--output", options->output, "The file to write")->required();
+    command->add_option("input", options->input, "The file to read (- for standard input)")->required();
+    command->add_option("-o,--output", options->output, "The file to write (- for standard output)")->required();
     command->add_flag("--force", options->force, "Replace an existing output file");
   }
   encode->callback([options] { RunZlibEncode(*options); });

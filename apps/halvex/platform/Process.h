@@ -11,6 +11,10 @@ namespace Halvex::Platform {
 // removed its scratch folders. Windows: the console shows the UTF-8 the program writes.
 void PrepareProcess();
 
+// Standard input and output pass bytes through unchanged (Windows translates line ends in
+// its text mode), for commands that read or write a file's bytes there.
+void BinaryStandardStreams();
+
 // The command line as UTF-8, the program's name first.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 

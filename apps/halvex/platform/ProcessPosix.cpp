@@ -5,6 +5,7 @@
 namespace Halvex::Platform {
 
 void PrepareProcess() { std::signal(SIGPIPE, SIG_IGN); }
+void BinaryStandardStreams() {}
 
 // The arguments come as the bytes the user typed, and the locale is UTF-8 on every
 // supported system.

@@ -2,6 +2,10 @@
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -37,6 +41,11 @@ void PrepareProcess() {
   SetConsoleOutputCP(CP_UTF8);
   SetConsoleCP(CP_UTF8);
   std::atexit(RestoreCodePages);
+}
+
+void BinaryStandardStreams() {
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
 }
 
 // The narrow argv is in the ANSI code page, which cannot hold every name: the UTF-16 command

@@ -15,18 +15,32 @@ bool IsConsole(DWORD which) {
 }  // namespace
 
 bool OutputIsTerminal() { return IsConsole(STD_OUTPUT_HANDLE); }
+bool ErrorIsTerminal() { return IsConsole(STD_ERROR_HANDLE); }
 bool InputIsTerminal() { return IsConsole(STD_INPUT_HANDLE); }
 
 // Consoles before Windows 10 have no virtual-terminal mode and would print the sequences. The
 // mode belongs to the console, which the shell keeps using: it gets its own back at exit.
-bool EnableEscapeSequences() {
-  static DWORD previous = 0;
-  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!GetConsoleMode(output, &previous)) return false;
-  if (previous & ENABLE_VIRTUAL_TERMINAL_PROCESSING) return true;
-  if (!SetConsoleMode(output, previous | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) return false;
-  std::atexit([] { SetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), previous); });
+namespace {
+
+bool EnableOn(DWORD which) {
+  // One saved mode per stream; both usually name the same console.
+  static DWORD previous[2] = {0, 0};
+  static DWORD streams[2] = {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+  const int slot = which == STD_OUTPUT_HANDLE ? 0 : 1;
+  const HANDLE stream = GetStdHandle(which);
+  if (!GetConsoleMode(stream, &previous[slot])) return false;
+  if (previous[slot] & ENABLE_VIRTUAL_TERMINAL_PROCESSING) return true;
+  if (!SetConsoleMode(stream, previous[slot] | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) return false;
+  if (slot == 0)
+    std::atexit([] { SetConsoleMode(GetStdHandle(streams[0]), previous[0]); });
+  else
+    std::atexit([] { SetConsoleMode(GetStdHandle(streams[1]), previous[1]); });
   return true;
 }
+
+}  // namespace
+
+bool EnableEscapeSequences() { return EnableOn(STD_OUTPUT_HANDLE); }
+bool EnableErrorEscapeSequences() { return EnableOn(STD_ERROR_HANDLE); }
 
 }  // namespace Halvex::Terminal::Device

@@ -45,10 +45,10 @@ void TerminalStatusBar::OnProgressChanged(const Tools::ProgressState& state) {
   const int percent = state.Percent();
   if (percent == drawnPercent_) return;
   drawnPercent_ = percent;
-  if (Console::OutputIsTerminal())
+  if (Console::ErrorIsTerminal())
     Console::SetProgressLine(Line(state));
   else if (reportSteps_)
-    Console::Line(Line(state));
+    Console::Note(Line(state));
 }
 
 void TerminalStatusBar::OnProgressEnded(const Tools::ProgressState& state, bool) {
@@ -56,7 +56,7 @@ void TerminalStatusBar::OnProgressEnded(const Tools::ProgressState& state, bool)
   if (state.Cancelled) line += Console::Paint(Tone::Warning, "  cancelled");
   // The finished bar stays as an ordinary line.
   Console::SetProgressLine("");
-  Console::Line(line);
+  Console::Note(line);
 }
 
 }  // namespace Halvex::Terminal

@@ -109,7 +109,10 @@ namespace Detail {
 
 std::string UnreadableName(const std::string& path, const std::string& timestamp, int attempt) {
   std::string name = path + ".unreadable-" + timestamp;
-  if (attempt > 1) name += "-" + std::to_string(attempt);
+  if (attempt > 1) {
+    name += '-';
+    name += std::to_string(attempt);
+  }
   return name;
 }
 

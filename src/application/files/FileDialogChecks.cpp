@@ -68,7 +68,9 @@ void CheckSpecifiedFileExt(FileDialog& sender, CancelEventArgs& e) {
     if (extension.empty()) {
       withoutExtension = true;
     } else {
-      chosen.insert("*" + CaseFold(extension));
+      std::string pattern(1, '*');
+      pattern += CaseFold(extension);
+      chosen.insert(std::move(pattern));
     }
   }
 

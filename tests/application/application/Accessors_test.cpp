@@ -103,6 +103,10 @@ struct DebugCase {
   bool expectedFlag;
 };
 
+void PrintTo(const DebugCase& c, std::ostream* os) {
+  *os << (c.loaded ? "loaded" : "unloaded") << (c.enabled ? "_enabled" : "_disabled") << (c.flag ? "_flag" : "_noflag");
+}
+
 class DebugSwitches : public ::testing::TestWithParam<DebugCase> {};
 
 TEST_P(DebugSwitches, FlagsCountOnlyWhenEnabled) {

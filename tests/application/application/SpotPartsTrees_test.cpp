@@ -75,6 +75,7 @@ struct SourceCase {
   std::vector<Source> reads;
   std::vector<std::string> children;
 };
+void PrintTo(const SourceCase& c, std::ostream* os) { *os << c.name; }
 
 class SpotPartsSourceTest : public SpotPartsTreesTest, public ::testing::WithParamInterface<SourceCase> {};
 
@@ -159,6 +160,7 @@ struct SharedCase {
   void (*reset)();
   Source source;
 };
+void PrintTo(const SharedCase& c, std::ostream* os) { *os << c.name; }
 
 class SharedUnavailableTest : public SpotPartsTreesTest, public ::testing::WithParamInterface<SharedCase> {};
 
@@ -226,6 +228,7 @@ struct SymbolCase {
   bool shared;
   const char* contents;  // null: no file
 };
+void PrintTo(const SymbolCase& c, std::ostream* os) { *os << c.name; }
 
 class DesignSymbolFallbackTest : public SpotPartsTreesTest, public ::testing::WithParamInterface<SymbolCase> {};
 
@@ -266,6 +269,7 @@ struct ChooserCase {
   TreeAccessor tree;
   ItemsAccessor items;
 };
+void PrintTo(const ChooserCase& c, std::ostream* os) { *os << c.language; }
 
 class LanguageChooserTest : public SpotPartsTreesTest, public ::testing::WithParamInterface<ChooserCase> {};
 
@@ -322,6 +326,7 @@ struct ResetCase {
   std::vector<Slot> itemsCleared;
   std::vector<Source> readAtOnce;
 };
+void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
 
 class SpotPartsResetTest : public SpotPartsTreesTest, public ::testing::WithParamInterface<ResetCase> {};
 

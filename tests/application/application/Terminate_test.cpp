@@ -21,6 +21,14 @@
 #include "halvex/tools/reference/SharingSettings.h"
 
 namespace Halvex::Application {
+// The run mode by name in the test names (found by argument-dependent lookup).
+static void PrintTo(RunModeFlags mode, std::ostream* os) {
+  static const char* const names[] = {"Normal", "Multiple", "Update", "Batch"};
+  *os << names[static_cast<int>(mode)];
+}
+}  // namespace Halvex::Application
+
+namespace Halvex::Application {
 namespace {
 
 using Halvex::Testing::FileExists;

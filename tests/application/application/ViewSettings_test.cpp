@@ -58,6 +58,7 @@ struct InfoCase {
   double direction;
   double elevation;
 };
+void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.viewName << (c.isLookUp ? " looking up" : ""); }
 
 class TryGetViewInfoTest : public ViewSettingsTest, public ::testing::WithParamInterface<InfoCase> {};
 
@@ -87,6 +88,7 @@ struct NoInfoCase {
   std::string viewName;
   bool withViewList;
 };
+void PrintTo(const NoInfoCase& c, std::ostream* os) { *os << c.label; }
 
 class TryGetViewInfoFailureTest : public ViewSettingsTest, public ::testing::WithParamInterface<NoInfoCase> {};
 
@@ -148,6 +150,7 @@ struct NameCase {
   double elevation;
   const char* expected;
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
 
 class GetViewNameTest : public ViewSettingsTest, public ::testing::WithParamInterface<NameCase> {};
 
@@ -201,6 +204,7 @@ struct NeighborCase {
   const char* expected;
   bool isEnd;
 };
+void PrintTo(const NeighborCase& c, std::ostream* os) { *os << c.label; }
 
 class NeighborTest : public ViewSettingsTest, public ::testing::WithParamInterface<NeighborCase> {};
 
@@ -263,6 +267,9 @@ struct LastCase {
   bool isIncludeTrueIsometric;
   std::optional<std::string> expected;
 };
+void PrintTo(const LastCase& c, std::ostream* os) {
+  *os << c.count << (c.isIncludeTrueIsometric ? " with true isometric" : "");
+}
 
 class LastViewNameTest : public ViewSettingsTest, public ::testing::WithParamInterface<LastCase> {};
 

@@ -128,6 +128,7 @@ struct AddinCase {
   bool (*get)();
   void (*set)(bool);
 };
+void PrintTo(const AddinCase& c, std::ostream* os) { *os << c.key; }
 
 const AddinCase kAddins[] = {
     {"Application.Info.ZodirazirAddin", Info::ZodirazirAddin, Info::SetZodirazirAddin},

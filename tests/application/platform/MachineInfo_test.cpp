@@ -145,6 +145,7 @@ struct LookupCase {
   bool directoryThrows;
   std::string expected;
 };
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 
 class AccountNameLookup : public MachineInfoTest, public ::testing::WithParamInterface<LookupCase> {};
 
@@ -269,6 +270,7 @@ struct ScaleCase {
   float width;
   float height;
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 
 class SplashScale : public MachineInfoTest, public ::testing::WithParamInterface<ScaleCase> {};
 

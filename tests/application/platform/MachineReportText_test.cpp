@@ -16,6 +16,7 @@ struct ProductCase {
   uint32_t type;
   const char* name;
 };
+void PrintTo(const ProductCase& c, std::ostream* os) { *os << c.type; }
 
 class ProductTypeNames : public ::testing::TestWithParam<ProductCase> {};
 
@@ -42,6 +43,7 @@ struct ServicePackCase {
   uint16_t minor;
   const char* name;
 };
+void PrintTo(const ServicePackCase& c, std::ostream* os) { *os << c.major << "." << c.minor; }
 
 class ServicePackNames : public ::testing::TestWithParam<ServicePackCase> {};
 
@@ -59,6 +61,7 @@ struct LanguageCase {
   uint16_t id;
   const char* name;
 };
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.id; }
 
 class LanguageNames : public ::testing::TestWithParam<LanguageCase> {};
 
@@ -97,6 +100,7 @@ struct OsNameCase {
   uint16_t spMinor;
   const char* name;  // before the language
 };
+void PrintTo(const OsNameCase& c, std::ostream* os) { *os << c.label; }
 
 class WindowsNames : public ::testing::TestWithParam<OsNameCase> {};
 
@@ -203,6 +207,7 @@ struct GroupCase {
   const char* separator;
   const char* text;
 };
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.text; }
 
 class ThousandsGroups : public ::testing::TestWithParam<GroupCase> {};
 

@@ -82,6 +82,7 @@ struct AddressCase {
   const char* address;
   std::vector<std::string> recipients;
 };
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.address; }
 
 class RecipientSplitting : public MailSenderTest, public ::testing::WithParamInterface<AddressCase> {};
 
@@ -132,6 +133,7 @@ struct OutcomeCase {
   size_t composeCalls;
   bool error;
 };
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 
 class SendOutcomes : public MailSenderTest, public ::testing::WithParamInterface<OutcomeCase> {};
 

@@ -19,6 +19,7 @@ struct DisplayCase {
   const char* display;
   const char* wayland;
 };
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
 
 class NativeDisplayWithoutScreen : public ::testing::TestWithParam<DisplayCase> {};
 

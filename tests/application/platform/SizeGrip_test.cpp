@@ -200,6 +200,7 @@ struct FormStateCase {
   SizeGripStyle grip;
   bool active;
 };
+void PrintTo(const FormStateCase& c, std::ostream* os) { *os << c.name; }
 
 class SizeGripFormState : public SizeGripTest, public ::testing::WithParamInterface<FormStateCase> {};
 

@@ -91,6 +91,7 @@ struct RecordCase {
   bool end;
   Point location;  // screen origin of the control (30, 40)
 };
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class GestureRecords : public TouchWindowTest, public ::testing::WithParamInterface<RecordCase> {};
 

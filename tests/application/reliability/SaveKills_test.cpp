@@ -56,6 +56,7 @@ struct SaveCase {
   // Folders (relative to the copy) that must be old or new as a whole.
   std::vector<std::string> whole;
 };
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 void Nothing(const CopyRoots&) {}
 

@@ -65,6 +65,7 @@ struct MigrationCase {
   std::string expectedF4;
   std::string expectedShiftLeft;
 };
+void PrintTo(const MigrationCase& c, std::ostream* os) { *os << c.name; }
 
 class MigrationTest : public LocalSettingsTest, public ::testing::WithParamInterface<MigrationCase> {};
 
@@ -262,6 +263,7 @@ struct WorkbookCase {
   const char* expectedMarker;  // nullptr: the stream stays empty
   bool tableLoaded;
 };
+void PrintTo(const WorkbookCase& c, std::ostream* os) { *os << c.name; }
 
 class WorkbookLoadTest : public LocalSettingsTest, public ::testing::WithParamInterface<WorkbookCase> {};
 

@@ -16,6 +16,7 @@ struct UnstoredCase {
   bool* field;
   const char* keyword;  // a store key holding this would mean the field is stored
 };
+void PrintTo(const UnstoredCase& c, std::ostream* os) { *os << c.name; }
 
 class UnstoredSelectionFields : public ::testing::TestWithParam<UnstoredCase> {};
 

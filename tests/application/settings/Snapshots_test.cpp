@@ -272,6 +272,7 @@ struct ConversionCase {
   bool converted;       // the default file's data reached the result
   bool fromDefault;     // the result is the default file's object itself
 };
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 
 class ConstructDivisionConversionTest : public SnapshotTest,
                                         public ::testing::WithParamInterface<ConversionCase> {};
@@ -375,6 +376,9 @@ TEST_F(SnapshotTest, WithoutLocalSettingsTheStoreStaysAndToStaticStillRuns) {
 struct SharingSaveCase {
   bool sharingMode, sharingSave;
 };
+void PrintTo(const SharingSaveCase& c, std::ostream* os) {
+  *os << (c.sharingMode ? "sharing" : "local") << (c.sharingSave ? "_save" : "_nosave");
+}
 
 class SharingSaveTest : public SnapshotTest, public ::testing::WithParamInterface<SharingSaveCase> {};
 

@@ -19,6 +19,7 @@ struct OverwriteCase {
   bool expectedAutoBackup;
   bool expectedOverwrite;
 };
+void PrintTo(const OverwriteCase& c, std::ostream* os) { *os << c.name; }
 
 class OverwriteBackupDefault : public ::testing::TestWithParam<OverwriteCase> {};
 

@@ -22,6 +22,7 @@ struct ModeCase {
   std::optional<bool> plan, electric;  // nullopt: key missing
   bool expectPlan, expectElectric;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class ModeTest : public LocalSettingsTest, public ::testing::WithParamInterface<ModeCase> {};
 

@@ -23,6 +23,7 @@ struct WriteCase {
   std::string password;
   bool useZip64;
 };
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.label; }
 
 class ZipWriteOptionsTest : public ZipTest, public ::testing::WithParamInterface<WriteCase> {};
 

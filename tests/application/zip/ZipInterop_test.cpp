@@ -39,6 +39,9 @@ struct OurArchive {
   bool useZip64;
 };
 
+void PrintTo(const Reader& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const OurArchive& c, std::ostream* os) { *os << c.label; }
+
 class OurArchivesTest : public ZipTest,
                         public ::testing::WithParamInterface<std::tuple<Reader, OurArchive>> {};
 
@@ -85,6 +88,7 @@ struct TheirArchive {
   Tree expected;
   std::string password;
 };
+void PrintTo(const TheirArchive& c, std::ostream* os) { *os << c.label; }
 
 const Tree AsciiTree = {{"a.txt", "alpha\n"}, {"sub/", ""}, {"sub/b.bin", std::string("\0\1\2\3binary", 10)}};
 

@@ -1,8 +1,11 @@
 """The halvex program run as a user runs it, on copies of the sample installation."""
 
+import gzip
 import hashlib
+import json
 import os
 import re
+import shlex
 import shutil
 import signal
 import subprocess
@@ -75,9 +78,11 @@ class ScratchTest(unittest.TestCase):
 
     def assertFails(self, result, text):
         self.assertNotEqual(result.returncode, 0, result.stdout)
-        lines = [line for line in result.stderr.splitlines() if line.strip()]
-        self.assertEqual(len(lines), 1, result.stderr)
-        self.assertIn(text, lines[0])
+        # One error line, the last; notes (a finished progress bar) may come before it.
+        errors = [line for line in result.stderr.splitlines() if line.startswith("halvex:")]
+        self.assertEqual(len(errors), 1, result.stderr)
+        self.assertIn(text, errors[0])
+        self.assertEqual(result.stderr.rstrip("\n").splitlines()[-1], errors[0])
 
 
 class Demo(ScratchTest):
@@ -120,6 +125,15 @@ class Demo(ScratchTest):
         self.assertEqual(read(os.path.join(self.tmp, "sample/user/Files/Settings.xml")),
                          read(os.path.join(SAMPLE, "user/Files/Settings.xml")))
         self.assertFalse(os.path.exists(os.path.join(self.tmp, "sample/user/Files_Backup")))
+        # The summary names what start-up really wrote: the default files the user lacked, as
+        # new; files written again with the same bytes are not changed.
+        before = tree_digest(os.path.join(SAMPLE, "user/Files"))
+        after = tree_digest(os.path.join(self.tmp, "sample/user/Files"))
+        added = len(set(after) - set(before))
+        changed = sorted(n for n in before if after.get(n) != before[n])
+        line = re.search(r"(?m)^  \S*sample[/\\]user[/\\]Files[/\\]  (.*)$", result.stdout)
+        self.assertIsNotNone(line, result.stdout)
+        self.assertEqual(line.group(1), "%d new" % added + ("; changed: " + ", ".join(changed) if changed else ""))
 
 
 class ReadOnly(ScratchTest):
@@ -137,6 +151,13 @@ class ReadOnly(ScratchTest):
         result = run("machine")
         self.assertRegex(result.stdout, r"MachineName +\S")
         self.assertIn("Private memory", result.stdout)
+        result = run("machine", "--json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout)
+        self.assertTrue(report["MachineName"])
+        self.assertIsInstance(report["DeviceDpi"], int)
+        self.assertIsInstance(report["Is64"], bool)
+        self.assertIn("Private memory", report["Memory"])
 
 
 class Colour(unittest.TestCase):
@@ -170,6 +191,34 @@ class Colour(unittest.TestCase):
         self.assertEqual(process.wait(timeout=60), 0, output)
         return output.decode(errors="replace")
 
+    def test_each_stream_is_coloured_only_when_it_is_the_terminal(self):
+        import pty  # POSIX only
+
+        archive = os.path.join(tempfile.mkdtemp(prefix="halvex-test-"), "a.zip")
+        self.addCleanup(shutil.rmtree, os.path.dirname(archive), True)
+        primary, secondary = pty.openpty()
+        # The results to a pipe, the notes to the terminal.
+        process = subprocess.Popen(command(PROGRAM, ["zip", os.path.join(SAMPLE, "user"), "-o", archive]),
+                                   stdout=subprocess.PIPE, stderr=secondary, stdin=subprocess.DEVNULL)
+        os.close(secondary)
+        notes = b""
+        while True:
+            try:
+                chunk = os.read(primary, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            notes += chunk
+        os.close(primary)
+        results = process.stdout.read()
+        self.assertEqual(process.wait(timeout=60), 0, notes)
+        self.assertIn(b"\033[", notes)
+        self.assertIn(b"archive", notes)
+        result = run("paths", "--user", os.path.join(SAMPLE, "user"))  # no terminal at all
+        self.assertNotIn("\033[", result.stdout + result.stderr)
+        self.assertEqual(results, b"")
+
     def test_colours_only_on_a_terminal_unless_switched_off(self):
         cases = [([], {}, True), (["--no-color"], {}, False), ([], {"NO_COLOR": "1"}, False),
                  ([], {"NO_COLOR": ""}, True)]
@@ -181,11 +230,43 @@ class Colour(unittest.TestCase):
 
 
 class Arguments(ScratchTest):
-    def test_bad_arguments_fail_with_a_status(self):
-        for args in (["frobnicate"], ["zip"], ["settings", "get"], ["icons", "render", "Open", "--size", "x"],
-                     ["paths", "--bogus"], ["settings", "list", "--store", "elsewhere"]):
+    def test_bad_arguments_are_usage_errors(self):
+        for args in ([], ["frobnicate"], ["zip"], ["settings", "get"], ["icons", "render", "Open", "--size", "x"],
+                     ["paths", "--bogus"], ["settings", "list", "--store", "elsewhere"], ["settings", "frob"]):
             with self.subTest(args=args):
-                self.assertNotEqual(run(*args).returncode, 0)
+                result = run(*args)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertEqual(result.stdout, "")
+
+    def test_an_unknown_command_is_named_with_the_known_ones(self):
+        for args, named, known in ((["frobnicate"], "'frobnicate' for 'halvex'", "paths"),
+                                   (["--no-color", "settings", "frob"], "'frob' for 'halvex settings'", "diff")):
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("unknown command " + named, result.stderr)
+                self.assertIn(known, result.stderr)
+
+    def test_version_and_the_exit_statuses_in_the_help(self):
+        result = run("--version")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stdout, r"^halvex \d+\.\d+\.\d+\n$")
+        help_text = run("--help").stdout
+        for status in ("0 ", "1 ", "2 ", "130 "):
+            self.assertRegex(help_text, r"(?m)^  %s +\S" % status)
+
+    def test_results_on_standard_output_notes_on_standard_error(self):
+        archive = os.path.join(self.tmp, "a.zip")
+        for quiet in ([], ["--quiet"], ["-q"]):
+            with self.subTest(quiet=quiet):
+                result = run(*quiet, "zip", os.path.join(SAMPLE, "user"), "-o", archive, "--force")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual("archive" in result.stderr, not quiet, result.stderr)
+        # --quiet keeps the results and the errors.
+        result = run("paths", "--quiet")
+        self.assertIn("LocalDataFiles", result.stdout)
+        self.assertFails(run("--quiet", "paths", "--user", os.path.join(self.tmp, "missing")), "not found")
 
     def test_every_subcommand_has_help(self):
         for args in (["demo"], ["paths"], ["settings"], ["settings", "set"], ["settings", "diff"], ["machine"],
@@ -205,6 +286,17 @@ class Paths(ScratchTest):
         self.assertRegex(result.stdout, r"LocalDataFiles +%s\n" % re.escape(shown_folder(user, "Files")))
         self.assertRegex(result.stdout,
                          r"Parts::Program +%s\n" % re.escape(shown_folder(SAMPLE, "install", "PartsProgram_EN")))
+
+    def test_json_holds_every_getter_with_its_folder_whole(self):
+        # A space in a folder's name is where text columns cut it.
+        user = os.path.join(self.tmp, "Vandu drawing backup", "user")
+        shutil.copytree(os.path.join(SAMPLE, "user"), user)
+        text = run("paths", "--user", user).stdout
+        result = run("paths", "--user", user, "--json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        paths = json.loads(result.stdout)
+        self.assertEqual(paths["LocalDataFiles"], shown_folder(user, "Files"))
+        self.assertEqual(list(paths), re.findall(r"(?m)^  (\S+) ", text))
 
     def test_folders_with_names_beyond_ascii_are_taken_and_shown_as_given(self):
         # Windows passes the command line as UTF-16 and its narrow code page cannot hold all of these.
@@ -346,6 +438,32 @@ class Settings(ScratchTest):
         self.assertIn('TextFormatSettings.FontName default "Arial", user "DejaVu Sans"', result.stdout)
         self.assertIn('SubSetSettings.LastSubSet only the user\'s: "Steel pipe screwed"', result.stdout)
 
+    def test_json_lists_and_compares_what_the_text_shows(self):
+        listed = json.loads(run("settings", "list", "--json", "StaticSettings.").stdout)
+        values = {k["key"]: (k["value"], k["user"]) for k in listed["keys"]}
+        self.assertEqual(values["StaticSettings.UndoMaxCount"], ("100", True))
+        self.assertEqual(values["StaticSettings.ZoomRatio"], ("1.5", False))
+        self.assertTrue(all(key.startswith("StaticSettings.") for key in values))
+        diff = json.loads(run("settings", "diff", "--json").stdout)
+        keys = {k["key"]: k for k in diff["keys"]}
+        self.assertEqual(keys["TextFormatSettings.FontName"],
+                         {"key": "TextFormatSettings.FontName", "default": "Arial", "user": "DejaVu Sans",
+                          "differs": True})
+        self.assertIsNone(keys["SubSetSettings.LastSubSet"]["default"])
+        self.assertEqual(diff["differing"], len(diff["keys"]))
+        every = json.loads(run("settings", "diff", "--json", "--all").stdout)
+        self.assertGreaterEqual(len(every["keys"]), len(diff["keys"]))
+        self.assertEqual(every["differing"], diff["differing"])
+
+    def test_diff_exit_code_says_whether_anything_differs(self):
+        user = self.user_copy()
+        result = run("settings", "diff", "--exit-code", "--user", user)
+        self.assertEqual((result.returncode, result.stderr), (1, ""))
+        self.assertEqual(run("settings", "diff", "--user", user).returncode, 0)  # without it, 0
+        self.assertEqual(run("settings", "reset", "*", "--prefix", "--user", user).returncode, 0)
+        result = run("settings", "diff", "--exit-code", "--user", user)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
     def test_the_parameters_store_is_listed_by_prefix(self):
         result = run("settings", "list", "--store", "parameters")
         self.assertEqual(result.returncode, 0, result.stderr)
@@ -376,6 +494,18 @@ class Backup(ScratchTest):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(read(os.path.join(user, "Files/Settings.xml")), good)
         self.assertEqual(read(os.path.join(user, "Files_ErrorBackup/Settings.xml")), b"damaged")
+
+    def test_json_counts_what_each_copied(self):
+        user = self.user_copy()
+        files = len(tree_digest(os.path.join(user, "Files")))
+        first = json.loads(run("backup", "--user", user, "--json").stdout)
+        self.assertEqual(first, {"source": shown_folder(user, "Files"), "backup": shown_folder(user, "Files_Backup"),
+                                 "files": files, "new": files, "changed": 0, "unchanged": 0})
+        with open(os.path.join(user, "Files/Settings.xml"), "w") as f:
+            f.write("damaged")
+        restored = json.loads(run("restore", "--user", user, "--json").stdout)
+        self.assertEqual((restored["target"], restored["new"], restored["changed"]), (shown_folder(user, "Files"), 0, 1))
+        self.assertEqual(restored["kept"], shown_folder(user, "Files_ErrorBackup"))
 
     def test_restore_without_a_backup_fails_and_changes_nothing(self):
         user = self.user_copy()
@@ -462,6 +592,53 @@ class Zip(ScratchTest):
         self.assertFalse(os.path.exists(os.path.join(self.tmp, "n")))
 
 
+    def test_zlib_reads_and_writes_the_standard_streams_given_as_a_dash(self):
+        data = bytes(range(256)) * 40 + b"\r\n\n\x1a"  # line ends and ^Z pass through unchanged
+        encoded = subprocess.run(command(PROGRAM, ["zlib", "encode", "-", "-o", "-"]), input=data,
+                                 capture_output=True, timeout=60)
+        self.assertEqual(encoded.returncode, 0, encoded.stderr)
+        decoded = subprocess.run(command(PROGRAM, ["zlib", "decode", "-", "-o", "-"]), input=encoded.stdout,
+                                 capture_output=True, timeout=60)
+        self.assertEqual(decoded.returncode, 0, decoded.stderr)
+        self.assertEqual(decoded.stdout, data)
+        text = os.path.join(self.tmp, "t.b64")
+        with open(text, "wb") as f:
+            f.write(encoded.stdout)
+        back = os.path.join(self.tmp, "back")
+        self.assertEqual(run("zlib", "decode", text, "-o", back).returncode, 0)
+        self.assertEqual(read(back), data)
+
+    def test_unzip_lists_and_tests_without_writing(self):
+        source = self.user_copy()
+        archive = os.path.join(self.tmp, "a.zip")
+        self.assertEqual(run("zip", source, "-o", archive, "--password", "pw").returncode, 0)
+        before = sorted(os.listdir(self.tmp))
+        listed = run("unzip", archive, "--list")
+        self.assertEqual(listed.returncode, 0, listed.stderr)
+        entries = {}
+        for line in listed.stdout.splitlines():
+            size, _, crc, mark, name = re.match(r"^ *(\d+) +(\d+) +([0-9a-f]{8})([* ]) (.+)$", line).groups()
+            entries[name] = int(size)
+            self.assertEqual(mark, " " if name.endswith("/") else "*", line)  # files are encrypted
+        expected = {}
+        for root, folders, files in os.walk(source):
+            relative = os.path.relpath(root, source).replace(os.sep, "/")
+            prefix = "" if relative == "." else relative + "/"
+            expected.update({prefix + f + "/": 0 for f in folders})
+            expected.update({prefix + f: os.path.getsize(os.path.join(root, f)) for f in files})
+        self.assertEqual(entries, expected)
+        for password, status in (("pw", 0), ("wrong", 1)):
+            with self.subTest(password=password):
+                result = run("unzip", archive, "--test", "--password", password)
+                self.assertEqual(result.returncode, status, result.stdout + result.stderr)
+                # Each file fails on its own line; folders have nothing to check.
+                files = [n for n in expected if not n.endswith("/")]
+                failed = [line.split(": ", 1)[0] for line in result.stdout.splitlines()]
+                self.assertEqual(sorted(failed), [] if status == 0 else sorted(files))
+        self.assertEqual(sorted(os.listdir(self.tmp)), before)
+        self.assertEqual(run("unzip", archive).returncode, 2)  # neither --output nor --list nor --test
+
+
 class Interrupt(ScratchTest):
     def setUp(self):
         super().setUp()
@@ -476,7 +653,7 @@ class Interrupt(ScratchTest):
         """Runs the program, presses Ctrl+C at its first progress step and returns what it wrote."""
         process = subprocess.Popen(command(PROGRAM, [*args, "--progress-lines"]), stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, text=True)
-        self.assertIn(step, process.stdout.readline())
+        self.assertIn(step, process.stderr.readline())  # progress goes to standard error
         process.send_signal(signal.SIGINT)
         out, err = process.communicate(timeout=120)
         self.assertEqual(process.returncode, 130, out + err)
@@ -538,6 +715,39 @@ class Installed(ScratchTest):
         shipped = tree_digest(SAMPLE)
         shipped.pop("README.md")  # the notes on how the sample is made stay in the repository
         self.assertEqual(tree_digest(os.path.join(prefix, "share/halvex/sample")), shipped)
+        if not WINDOWS:
+            # The manual page and the bash completion, made by the build from the program itself.
+            with gzip.open(os.path.join(prefix, "share/man/man1/halvex.1.gz"), "rt") as f:
+                manual = f.read()
+            for section in (".SH \"EXIT STATUS\"", ".SS \"halvex settings diff\"", ".SS \"halvex unzip\""):
+                self.assertIn(section, manual)
+            self.assertTrue(os.path.isfile(os.path.join(prefix, "share/bash-completion/completions/halvex")))
+
+
+class Completion(ScratchTest):
+    def complete(self, *words):
+        """What the installed completion offers for the words, the last being completed."""
+        script = os.path.join(os.environ["HALVEX_BUILD_DIR"], "apps/halvex/halvex.bash-completion")
+        line = "source %s; COMP_WORDS=(%s); COMP_CWORD=%d; _halvex; printf '%%s\\n' \"${COMPREPLY[@]}\"" % (
+            shlex.quote(script), " ".join(shlex.quote(w) for w in words), len(words) - 1)
+        result = subprocess.run(["bash", "-c", line], capture_output=True, text=True, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return [w for w in result.stdout.splitlines() if w]
+
+    def test_commands_and_options_are_offered_where_they_apply(self):
+        if WINDOWS:
+            self.skipTest("the completion is made only where the build can run the program")
+        cases = [(["halvex", ""], {"demo", "settings", "unzip", "--version", "--quiet"}, {"--json"}),
+                 (["halvex", "settings", "d"], {"diff"}, {"demo"}),
+                 (["halvex", "--no-color", "unzip", "a.zip", "--"], {"--list", "--test", "--password"}, {"--json"}),
+                 (["halvex", "paths", "--j"], {"--json"}, set())]
+        for words, offered, absent in cases:
+            with self.subTest(words=words):
+                got = set(self.complete(*words))
+                self.assertLessEqual(offered, got)
+                self.assertFalse(absent & got)
+        # An option's value is left to the shell's own file completion.
+        self.assertEqual(self.complete("halvex", "zip", "x", "-o", ""), [])
 
 
 if __name__ == "__main__":

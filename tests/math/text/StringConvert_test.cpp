@@ -19,6 +19,7 @@ struct ParameterNameCase {
   std::string key;
   std::string expected;
 };
+void PrintTo(const ParameterNameCase& c, std::ostream* os) { *os << c.key; }
 
 class GetParameterNameTest : public ::testing::TestWithParam<ParameterNameCase> {};
 
@@ -54,6 +55,7 @@ struct PathLengthCase {
   std::string path;
   bool expected;
 };
+void PrintTo(const PathLengthCase& c, std::ostream* os) { *os << c.label; }
 
 std::string Repeat(const std::string& piece, std::size_t count) {
   std::string text;
@@ -102,6 +104,7 @@ struct CountCase {
   std::size_t counted;  // code points, a fullwidth one counting two and an invalid byte one
   bool fullwidth;       // whether the piece holds a fullwidth character
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.label; }
 
 class PathLengthCountTest : public ::testing::TestWithParam<CountCase> {};
 
@@ -156,6 +159,7 @@ struct PathNameCase {
   bool isPath;
   bool expected;
 };
+void PrintTo(const PathNameCase& c, std::ostream* os) { *os << c.name << (c.isPath ? " as a path" : ""); }
 
 class IsValidPathNameTest : public ::testing::TestWithParam<PathNameCase> {};
 
@@ -201,6 +205,7 @@ struct ParseCase {
   std::string text;
   std::vector<double> expected;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.text; }
 
 class ToDoubleArrayTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -245,6 +250,7 @@ struct JoinCase {
   char separator;
   std::string expected;
 };
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << '"' << c.expected << '"'; }
 
 class JoinTest : public ::testing::TestWithParam<JoinCase> {};
 
@@ -296,6 +302,7 @@ struct IntCase {
   bool ok;
   int32_t value;
 };
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.text; }
 
 class ToInt32Test : public ::testing::TestWithParam<IntCase> {};
 

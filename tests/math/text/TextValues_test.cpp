@@ -24,6 +24,7 @@ struct TrimCase {
   std::string text;
   std::string expected;
 };
+void PrintTo(const TrimCase& c, std::ostream* os) { *os << c.text; }
 
 class TrimTest : public ::testing::TestWithParam<TrimCase> {};
 
@@ -62,6 +63,7 @@ struct ValueCase {
   std::optional<double> asDouble;
   std::optional<bool> asBoolean;
 };
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.text; }
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();

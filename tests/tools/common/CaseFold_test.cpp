@@ -14,6 +14,7 @@ struct FoldCase {
   std::string b;
   bool equal;
 };
+void PrintTo(const FoldCase& c, std::ostream* os) { *os << c.a << " ~ " << c.b; }
 
 class EqualsIgnoreCaseTest : public ::testing::TestWithParam<FoldCase> {};
 

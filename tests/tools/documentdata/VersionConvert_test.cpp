@@ -25,6 +25,7 @@ struct DivisionVersionCase {
   int loadVersion;
   std::vector<ConstructDivision> afterLoad;
 };
+void PrintTo(const DivisionVersionCase& c, std::ostream* os) { *os << c.name; }
 
 class ConstructDivisionVersion : public ::testing::TestWithParam<DivisionVersionCase> {};
 
@@ -104,6 +105,7 @@ struct ArticleVersionCase {
   int digits;
   std::vector<ArticleMarkRule> rules;
 };
+void PrintTo(const ArticleVersionCase& c, std::ostream* os) { *os << c.name; }
 
 class ArticleMarkVersion : public ::testing::TestWithParam<ArticleVersionCase> {};
 

@@ -37,6 +37,7 @@ struct WholeFileCase {
   const char* text;
   bool accepted;
 };
+void PrintTo(const WholeFileCase& c, std::ostream* os) { *os << c.what; }
 
 const WholeFileCase wholeFileCases[] = {
     {"root alone", "@", true},

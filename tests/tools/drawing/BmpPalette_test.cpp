@@ -68,6 +68,7 @@ struct PaletteCase {
   std::vector<uint32_t> expected;  // ARGB; empty when the file is refused
   int64_t pixelOffsetChange = 0;
 };
+void PrintTo(const PaletteCase& c, std::ostream* os) { *os << c.name; }
 
 class BmpPaletteTest : public ::testing::TestWithParam<PaletteCase> {};
 

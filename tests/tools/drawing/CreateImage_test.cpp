@@ -7,6 +7,7 @@
 #include "halvex/tools/drawing/CreateImage.h"
 #include "halvex/tools/drawing/ImageCodec.h"
 #include "support/TempDir.h"
+#include "tools/drawing/ImageFormatName.h"
 #include "tools/drawing/ImageSamples.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct StoredFormatCase {
   ImageFormat written;
   ImageFormat reported;
 };
+void PrintTo(const StoredFormatCase& c, std::ostream* os) { *os << c.name; }
 
 class CreateImageFormat : public ::testing::TestWithParam<StoredFormatCase> {};
 

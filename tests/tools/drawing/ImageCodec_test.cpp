@@ -10,6 +10,7 @@
 
 #include "halvex/tools/drawing/ImageCodec.h"
 #include "support/TempDir.h"
+#include "tools/drawing/ImageFormatName.h"
 #include "tools/drawing/ImageSamples.h"
 
 namespace {

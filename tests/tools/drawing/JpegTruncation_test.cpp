@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "halvex/tools/drawing/ImageCodec.h"
+#include "tools/drawing/ImageFormatName.h"
 
 namespace Halvex::Tools {
 namespace {

@@ -19,6 +19,7 @@ struct ChoiceCase {
   Paths expectedNames;
   std::string expectedName;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class FileDialogChoice : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -29,6 +29,7 @@ struct SizableCase {
   FormBorderStyle style;
   bool sizable;
 };
+void PrintTo(const SizableCase& c, std::ostream* os) { *os << "style" << static_cast<int>(c.style); }
 
 class FormSizableTest : public ::testing::TestWithParam<SizableCase> {};
 

@@ -32,6 +32,7 @@ struct KeyCase {
   const char* query;
   int index;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.query << " at " << c.index; }
 
 class ImageListKeyTest : public ::testing::TestWithParam<KeyCase> {};
 

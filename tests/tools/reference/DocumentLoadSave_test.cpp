@@ -61,6 +61,7 @@ struct DocumentCase {
   // Loads, saves to the second path, loads that into a fresh document: equal.
   std::function<bool(const std::string&, const std::string&)> roundTrips;
 };
+void PrintTo(const DocumentCase& c, std::ostream* os) { *os << c.name; }
 
 template <class T>
 bool Same(const T& a, const T& b) {

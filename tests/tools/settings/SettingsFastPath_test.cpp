@@ -535,6 +535,7 @@ std::string OriginName(const ::testing::TestParamInfo<Origin>& info) {
   static const char* const names[] = {"Set", "LoadedPlain", "LoadedWithEntities", "LoadedUtf16", "Copied"};
   return names[static_cast<int>(info.param)];
 }
+void PrintTo(Origin origin, std::ostream* os) { *os << OriginName({origin, 0}); }
 
 INSTANTIATE_TEST_SUITE_P(Origins, SettingsOverwriteTest,
                          ::testing::Values(Origin::Set, Origin::LoadedPlain, Origin::LoadedWithEntities,

@@ -113,6 +113,7 @@ struct CrossTypeCase {
   std::optional<double> asDouble;
   std::optional<float> asSingle;
 };
+void PrintTo(const CrossTypeCase& c, std::ostream* os) { *os << c.text; }
 
 const CrossTypeCase crossTypeCases[] = {
     {"abc", {}, {}, {}, {}, {}},

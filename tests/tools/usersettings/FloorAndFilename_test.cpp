@@ -38,6 +38,7 @@ struct FileNameCase {
   const char* format;
   const char* expected;
 };
+void PrintTo(const FileNameCase& c, std::ostream* os) { *os << c.format; }
 
 class FilenameFormat : public ::testing::TestWithParam<FileNameCase> {};
 

@@ -50,6 +50,7 @@ struct FlagsTextCase {
   bool japanese, chinese, english;
   const char* written = nullptr;  // what the flags write back, when not the text itself
 };
+void PrintTo(const FlagsTextCase& c, std::ostream* os) { *os << c.text; }
 
 class LanguageFlagsText : public ::testing::TestWithParam<FlagsTextCase> {};
 

@@ -226,6 +226,7 @@ struct ShadingModeCase {
   const char* stored;
   ShadingSettings::AlphaModes expected;
 };
+void PrintTo(const ShadingModeCase& c, std::ostream* os) { *os << c.stored; }
 
 class ShadingAlphaMode : public ::testing::TestWithParam<ShadingModeCase> {};
 

@@ -99,6 +99,30 @@ class Zip {
   // The same, written to `outputFileName` (created or replaced); false when it cannot be
   // written.
   static bool DecompressZlib(const std::string& base64, const std::string& outputFileName);
+
+  // Looking into an archive without extracting it.
+  // One entry as stored in the archive's central directory.
+  struct EntryInfo {
+    std::string Name;  // decoded as extraction decodes it, folders ending in "/"
+    bool Directory = false;
+    bool Encrypted = false;
+    uint64_t Size = 0;
+    uint64_t CompressedSize = 0;
+    uint32_t Crc32 = 0;
+  };
+  // An entry whose data could not be read back: a wrong or missing password, damaged data, a
+  // size or CRC-32 that does not fit.
+  struct EntryFailure {
+    std::string Name;
+    std::string Reason;
+  };
+  // The entries in archive order. Raises Error when the file is not a readable archive.
+  static std::vector<EntryInfo> ListEntries(const std::string& zipFileName);
+  // Reads every entry's data and checks its size and CRC-32, writing nothing; the entries
+  // that fail, in archive order (empty when all are sound). Progress as Decompress. Raises
+  // Error when the file is not a readable archive.
+  static std::vector<EntryFailure> TestEntries(const std::string& zipFileName, const std::string& password,
+                                               const std::string& progressMessage);
 };
 
 }  // namespace Halvex::Application

@@ -1,0 +1,32 @@
+# Run by cpack after the packages are made (CPACK_POST_BUILD_SCRIPTS): the shared libraries'
+# packages carry a triggers file that lets dpkg run ldconfig, so the postinst and postrm
+# scripts CPack adds to call ldconfig themselves are taken out, and each package is packed
+# again as dpkg-deb packs it.
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  execute_process(COMMAND dpkg-deb --ctrl-tarfile ${deb} COMMAND tar -t OUTPUT_VARIABLE members RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cannot read the control files of ${deb}")
+  endif()
+  if(NOT members MATCHES "triggers")
+    continue()
+  endif()
+  set(tree ${deb}.tree)
+  file(REMOVE_RECURSE ${tree})
+  execute_process(COMMAND dpkg-deb --raw-extract ${deb} ${tree} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cannot unpack ${deb}")
+  endif()
+  foreach(script postinst postrm)
+    file(READ ${tree}/DEBIAN/${script} text)
+    string(REGEX REPLACE "#[^\n]*\n" "" code "${text}")
+    # Only the scripts CPack wrote, whose one action is ldconfig.
+    if(EXISTS ${tree}/DEBIAN/${script} AND code MATCHES "ldconfig" AND NOT code MATCHES "ldconfig.*\n.*[a-z]+ ")
+      file(REMOVE ${tree}/DEBIAN/${script})
+    endif()
+  endforeach()
+  execute_process(COMMAND dpkg-deb --root-owner-group -Zxz --build ${tree} ${deb} OUTPUT_QUIET RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cannot pack ${deb} again")
+  endif()
+  file(REMOVE_RECURSE ${tree})
+endforeach()
