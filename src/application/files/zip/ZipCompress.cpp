@@ -75,6 +75,7 @@ void WriteEntries(const std::vector<SourceEntry>& entries, const std::string& zi
     for (size_t i = first; i < last; ++i) {
       progress.BeforeEntry(static_cast<int>(i), total);
       const SourceEntry& current = entries[i];
+      ThrowIfCancelled(stop, current.name);
       if (current.directory) {
         writer.AddDirectory(current.name, current.stamp);
         continue;
