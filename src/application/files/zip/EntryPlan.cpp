@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 PlannedEntry Plan(const ArchiveEntry& entry, const fs::path& target) {
   PlannedEntry planned{&entry,
                        entry.unicodeName ? *entry.unicodeName
-                                         : DecodeEntryName(entry.storedName, (entry.flags & ZipFormat::FlagUtf8) != 0),
+                                         : DecodeEntryName(entry.storedName, (entry.flags & ZipFormat::FlagUtf8) != 0,
+                                                           entry.madeOnUnix),
                        {}};
   const std::optional<EntryPath> path = SplitEntryName(planned.name);
   if (!path)

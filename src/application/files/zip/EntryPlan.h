@@ -18,7 +18,7 @@ struct PlannedEntry {
   EntryPath path;
 };
 
-// Decodes the entry's name (Unicode path field, then bit 11, then code page 932) and checks
+// Decodes the entry's name (Unicode path field, then DecodeEntryName) and checks
 // it. Raises Zip::UnsafeEntryError for a name outside the target or through a link there.
 PlannedEntry Plan(const ArchiveEntry& entry, const std::filesystem::path& target);
 

@@ -37,6 +37,7 @@ constexpr uint16_t UnicodePathId = 0x7075;
 constexpr uint16_t VersionDeflate = 20;
 constexpr uint16_t VersionZip64 = 45;
 constexpr uint16_t VersionMadeBy = (10 << 8) | 63;
+constexpr uint8_t HostUnix = 3;
 
 constexpr uint32_t Max32 = 0xFFFFFFFF;
 constexpr uint16_t Max16 = 0xFFFF;

@@ -109,6 +109,7 @@ void ZipReader::ReadDirectory() {
     entry.compressedSize = Get32(h + 20);
     entry.size = Get32(h + 24);
     entry.localOffset = Get32(h + 42);
+    entry.madeOnUnix = (Get16(h + 4) >> 8) == HostUnix;
     entry.dosTime = Get16(h + 12);
     entry.dosDate = Get16(h + 14);
     const uint32_t attributes = Get32(h + 38);

@@ -20,6 +20,7 @@ struct ArchiveEntry {
   uint64_t size = 0;
   uint64_t localOffset = 0;
   bool directory = false;
+  bool madeOnUnix = false;  // the creator's host system (version made by) is Unix
   uint16_t dosTime = 0;
   uint16_t dosDate = 0;
   std::optional<int64_t> unixTime;     // the extended timestamp's modification time (UTC)
