@@ -17,6 +17,7 @@
 #           HALVEX_BENCH_RUNS (default 5), HALVEX_BENCH_DIR (scratch, default a new temp folder),
 #           HALVEX_BENCH_CORES (the cores to run on, a taskset list, default 0-2).
 set -euo pipefail
+shopt -s inherit_errexit  # a failed run inside $(...) stops the script too
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 driver=$build/benchmarks/zip/zip_driver

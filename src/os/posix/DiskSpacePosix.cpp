@@ -13,7 +13,9 @@
 namespace Halvex::OS {
 
 uint64_t FreeDiskSpace(const std::string& path) {
-  std::filesystem::path at = PathFromUtf8(path);
+  std::error_code ec;
+  std::filesystem::path at = std::filesystem::absolute(PathFromUtf8(path), ec);
+  if (ec) throw std::system_error(ec, "Cannot read the free space of '" + path + "'");
   for (;;) {
     struct statvfs facts {};
     if (::statvfs(at.c_str(), &facts) == 0) return uint64_t{facts.f_bavail} * uint64_t{facts.f_frsize};

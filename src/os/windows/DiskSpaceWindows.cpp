@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "halvex/os/DiskSpace.h"
 #include "halvex/os/Utf8Path.h"
@@ -14,7 +15,9 @@
 namespace Halvex::OS {
 
 uint64_t FreeDiskSpace(const std::string& path) {
-  std::filesystem::path at = PathFromUtf8(path);
+  std::error_code ec;
+  std::filesystem::path at = std::filesystem::absolute(PathFromUtf8(path), ec);
+  if (ec) throw std::system_error(ec, "Cannot read the free space of '" + path + "'");
   for (;;) {
     ULARGE_INTEGER available{};
     if (::GetDiskFreeSpaceExW(Windows::WidePath(Utf8FromPath(at)).c_str(), &available, nullptr, nullptr))

@@ -12,6 +12,7 @@
 #include "application/zip/ArchiveRecords.h"
 #include "application/zip/ZipFixture.h"
 #include "halvex/application/files/Zip.h"
+#include "halvex/os/DiskSpace.h"
 
 namespace Halvex::Application::ZipTesting {
 namespace {
@@ -105,6 +106,14 @@ TEST_F(ZipLimitsTest, AnArchiveDeclaringMoreThanTheDiskHoldsIsRefusedBeforeAnyth
   EXPECT_FALSE(fs::exists(target));
   EXPECT_FALSE(Zip::DecompressFile(archive, target, "", "", 0, 100));
   EXPECT_FALSE(fs::exists(target));
+}
+
+// The room is asked of the nearest folder that exists, also for a relative path.
+TEST_F(ZipLimitsTest, FreeSpaceIsReadForFoldersThatDoNotExistYet) {
+  EXPECT_GT(OS::FreeDiskSpace(dir.Path()), 0u);
+  EXPECT_GT(OS::FreeDiskSpace(dir.Path() + "not/yet/made"), 0u);
+  EXPECT_GT(OS::FreeDiskSpace("not-made-here"), 0u);
+  EXPECT_FALSE(fs::exists(dir.Path() + "not"));
 }
 
 // Declared as 100 bytes, the entry inflates to 10,000: stopped, and no file is left.
