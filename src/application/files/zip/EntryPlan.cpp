@@ -11,7 +11,9 @@ namespace Halvex::Application::Detail {
 
 namespace fs = std::filesystem;
 
-PlannedEntry Plan(const ArchiveEntry& entry, const fs::path& target) {
+namespace {
+
+PlannedEntry CheckedPlan(const ArchiveEntry& entry, const fs::path& target) {
   PlannedEntry planned{&entry,
                        entry.unicodeName ? *entry.unicodeName
                                          : DecodeEntryName(entry.storedName, (entry.flags & ZipFormat::FlagUtf8) != 0,
@@ -37,6 +39,17 @@ PlannedEntry Plan(const ArchiveEntry& entry, const fs::path& target) {
     if (ec || !fs::exists(status)) break;
   }
   return planned;
+}
+
+}  // namespace
+
+PlannedEntry Plan(const ArchiveEntry& entry, const fs::path& target) {
+  try {
+    return CheckedPlan(entry, target);
+  } catch (const std::system_error& error) {
+    // Windows: a name that is not valid UTF-8 cannot become a path.
+    throw Zip::Error("Cannot extract the entry '" + entry.storedName + "': " + error.what());
+  }
 }
 
 void CheckRoom(const std::vector<PlannedEntry>& planned, const std::string& archive, const std::string& target) {

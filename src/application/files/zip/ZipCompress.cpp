@@ -103,13 +103,24 @@ void WriteArchive(const std::vector<SourceEntry>& entries, const std::string& zi
   }
 }
 
+// Windows: a name that cannot be spelt in UTF-8 (a lone surrogate) fails in the conversion.
+template <typename Collect>
+std::vector<SourceEntry> Collected(const Collect& collect, const std::string& source) {
+  try {
+    return collect();
+  } catch (const std::system_error& error) {
+    throw Zip::Error("Cannot read '" + source + "': " + error.what());
+  }
+}
+
 }  // namespace
 
 void Zip::Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
                    const std::string& progressMessage, int progressStartValue, int progressEndValue,
                    bool disableCallEnd, bool useZip64, std::stop_token stop) {
   ZipProgress progress(progressMessage, progressStartValue, progressEndValue, disableCallEnd);
-  WriteArchive(CollectFolder(directoryName), zipFileName, password, useZip64, progress, stop);
+  WriteArchive(Collected([&] { return CollectFolder(directoryName); }, directoryName), zipFileName, password, useZip64,
+               progress, stop);
 }
 
 void Zip::Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
@@ -140,7 +151,8 @@ void Zip::CompressFile(const std::string& fileName, const std::string& zipFileNa
                        const std::string& progressMessage, int progressStartValue, int progressEndValue,
                        bool disableCallEnd, std::stop_token stop) {
   ZipProgress progress(progressMessage, progressStartValue, progressEndValue, disableCallEnd);
-  WriteArchive({CollectFile(fileName)}, zipFileName, password, false, progress, stop);
+  WriteArchive(Collected([&] { return std::vector<SourceEntry>{CollectFile(fileName)}; }, fileName), zipFileName,
+               password, false, progress, stop);
 }
 
 void Zip::CompressFile(const std::string& fileName, const std::string& zipFileName, const std::string& password,

@@ -92,8 +92,8 @@ void CreateEntryFolders(const Job& job, const PlannedEntry& planned) {
   CreateFolders(job.target, planned, planned.path.directory ? parts : parts - 1);
 }
 
-// The entry's data in a temporary beside its destination, on disk; `block` gets the bytes
-// written after each block.
+// The entry's data in a temporary beside its destination (not flushed yet); `block` gets the
+// bytes written after each block.
 std::unique_ptr<ReplacementFile> WriteTemporary(ZipReader& reader, const PlannedEntry& planned, const Job& job,
                                                 const std::function<void(int64_t)>& block) {
   const fs::path destination = Destination(planned, job.target);
@@ -107,14 +107,23 @@ std::unique_ptr<ReplacementFile> WriteTemporary(ZipReader& reader, const Planned
       out->Write(data, length);
       block(out->Position());
     });
-    out->Sync();
     return out;
   } catch (const std::system_error& error) {
     FailEntry(planned, destination, error);
   }
 }
 
-// Renames the flushed temporary onto its destination and gives it the entry's time.
+// Flushes the temporary to disk.
+void Sync(ReplacementFile& file, const PlannedEntry& planned, const Job& job) {
+  try {
+    file.Sync();
+  } catch (const std::system_error& error) {
+    FailEntry(planned, Destination(planned, job.target), error);
+  }
+}
+
+// Renames the temporary onto its destination (flushing it first unless that was done) and
+// gives it the entry's time.
 void Place(ReplacementFile& file, const PlannedEntry& planned, const Job& job) {
   const fs::path destination = Destination(planned, job.target);
   try {
@@ -167,7 +176,9 @@ void ExtractAll(ZipReader& reader, const std::vector<PlannedEntry>& planned, con
       if (!planned[last].path.directory) bytes += planned[last].entry->size;
       ++last;
     }
-    // Folders first, in order, so that the files can be written in any order.
+    // Folders first, in order, so that the files can be written in any order. All files are
+    // written before any is flushed: creating files while others are flushed waits for the
+    // journal on each create, and flushes made side by side share its commits.
     for (size_t i = first; i < last; ++i) CreateEntryFolders(job, planned[i]);
     std::vector<Written> written(last - first);
     ForEachInParallel(last - first, threads, [&](size_t i) {
@@ -177,6 +188,11 @@ void ExtractAll(ZipReader& reader, const std::vector<PlannedEntry>& planned, con
       ReaderPool::Lease lease(pool);
       written[i].file =
           WriteTemporary(*lease, current, job, [&](int64_t done) { written[i].blocks.push_back(done); });
+    });
+    ForEachInParallel(last - first, threads, [&](size_t i) {
+      if (!written[i].file) return;
+      ThrowIfCancelled(job.stop, planned[first + i].name);
+      Sync(*written[i].file, planned[first + i], job);
     });
     for (size_t i = first; i < last; ++i) {
       progress.BeforeEntry(static_cast<int>(i), total);
