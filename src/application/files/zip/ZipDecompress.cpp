@@ -1,9 +1,9 @@
 // Zip::Decompress and Zip::DecompressFile. Every entry's name is checked before anything is
 // written (EntryPlan.h). Each file is written beside its final name, flushed to disk and
 // renamed onto it once its checksum fits, so a failure or a stop never leaves a file that
-// looks complete. Runs of small files are written and flushed several at a time, then
-// renamed in the archive's order; progress is reported on the caller's thread in the order a
-// one-by-one extraction reports it.
+// looks complete. Entries go in batches: the small files are written several at a time, every
+// file of the batch is then flushed (side by side) and renamed in the archive's order; progress
+// is reported on the caller's thread in the order a one-by-one extraction reports it.
 
 #include "halvex/application/files/Zip.h"
 
@@ -31,13 +31,16 @@ namespace {
 using namespace Detail;
 namespace fs = std::filesystem;
 
-// Files up to this size are extracted side by side; a larger one alone, its progress shown
-// as it grows.
+// Files up to this size are written side by side on the helper threads; a larger one on the
+// caller's thread, its progress shown as it grows.
 constexpr uint64_t SmallEntryLimit = uint64_t{4} << 20;
 // A run of small files held as temporaries before they are renamed: bounds the memory and,
 // as each stays open until renamed, the open files.
 constexpr uint64_t GroupBytes = uint64_t{64} << 20;
 constexpr size_t GroupEntries = 256;
+// Flushes wait on the disk, not the processor: more of them side by side share more of the
+// journal's commits.
+constexpr size_t FlushThreads = 16;
 
 struct Job {
   const std::string& archive;
@@ -150,10 +153,13 @@ void ExtractAlone(ZipReader& reader, const PlannedEntry& planned, const Job& job
   Place(*file, planned, job);
 }
 
-bool Groups(const PlannedEntry& planned) {
-  return planned.path.directory || planned.entry->size <= SmallEntryLimit;
+bool IsSmallFile(const PlannedEntry& planned) {
+  return !planned.path.directory && planned.entry->size <= SmallEntryLimit;
 }
 
+// Entries are taken in batches: every file of a batch is written, then all are flushed side
+// by side, then renamed in the archive's order. Creating files while others are flushed waits
+// for the journal on each create, and flushes made side by side share its commits.
 void ExtractAll(ZipReader& reader, const std::vector<PlannedEntry>& planned, const Job& job, ZipProgress& progress) {
   ReaderPool pool(job.archive);
   const int total = static_cast<int>(planned.size());
@@ -164,44 +170,49 @@ void ExtractAll(ZipReader& reader, const std::vector<PlannedEntry>& planned, con
   };
   for (size_t first = 0; first < planned.size();) {
     ThrowIfCancelled(job.stop, planned[first].name);
-    if (!Groups(planned[first])) {
-      progress.BeforeEntry(static_cast<int>(first), total);
-      ExtractAlone(reader, planned[first], job, progress);
-      ++first;
-      continue;
-    }
+    // The small files' data waits in memory; a large file streams to disk as it is written.
     size_t last = first;
     uint64_t bytes = 0;
-    while (last < planned.size() && Groups(planned[last]) && last - first < GroupEntries && bytes < GroupBytes) {
-      if (!planned[last].path.directory) bytes += planned[last].entry->size;
+    while (last < planned.size() && last - first < GroupEntries && bytes < GroupBytes) {
+      if (IsSmallFile(planned[last])) bytes += planned[last].entry->size;
       ++last;
     }
-    // Folders first, in order, so that the files can be written in any order. All files are
-    // written before any is flushed: creating files while others are flushed waits for the
-    // journal on each create, and flushes made side by side share its commits.
+    // Folders first, in order, so that the files can be written in any order.
     for (size_t i = first; i < last; ++i) CreateEntryFolders(job, planned[i]);
     std::vector<Written> written(last - first);
     ForEachInParallel(last - first, threads, [&](size_t i) {
       const PlannedEntry& current = planned[first + i];
-      if (current.path.directory) return;
+      if (!IsSmallFile(current)) return;
       ThrowIfCancelled(job.stop, current.name);
       ReaderPool::Lease lease(pool);
       written[i].file =
           WriteTemporary(*lease, current, job, [&](int64_t done) { written[i].blocks.push_back(done); });
     });
-    ForEachInParallel(last - first, threads, [&](size_t i) {
+    // The progress in the archive's order; a large file is written now, its progress shown as
+    // it grows.
+    for (size_t i = first; i < last; ++i) {
+      progress.BeforeEntry(static_cast<int>(i), total);
+      const PlannedEntry& current = planned[i];
+      if (current.path.directory) continue;
+      ThrowIfCancelled(job.stop, current.name);
+      const auto size = static_cast<int64_t>(current.entry->size);
+      Written& entry = written[i - first];
+      if (entry.file) {
+        for (const int64_t done : entry.blocks) progress.Block(done, size);
+      } else {
+        entry.file = WriteTemporary(reader, current, job, [&](int64_t done) { progress.Block(done, size); });
+      }
+    }
+    ForEachInParallel(last - first, FlushThreads, [&](size_t i) {
       if (!written[i].file) return;
       ThrowIfCancelled(job.stop, planned[first + i].name);
       Sync(*written[i].file, planned[first + i], job);
     });
     for (size_t i = first; i < last; ++i) {
-      progress.BeforeEntry(static_cast<int>(i), total);
-      if (planned[i].path.directory) continue;
+      if (!written[i - first].file) continue;
       ThrowIfCancelled(job.stop, planned[i].name);
-      Written& current = written[i - first];
-      for (const int64_t done : current.blocks) progress.Block(done, static_cast<int64_t>(planned[i].entry->size));
-      Place(*current.file, planned[i], job);
-      current.file.reset();
+      Place(*written[i - first].file, planned[i], job);
+      written[i - first].file.reset();
     }
     first = last;
   }
