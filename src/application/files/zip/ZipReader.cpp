@@ -133,7 +133,7 @@ void ZipReader::ReadDirectory() {
         }
       } else if (id == ExtendedTimestampId && length >= 5 && (extra[e + 4] & ExtendedTimestampModified)) {
         entry.unixTime = static_cast<int32_t>(Get32(extra + e + 5));
-      } else if (id == UnicodePathId && length >= 5 && extra[e + 4] == 1) {
+      } else if (id == UnicodePathId && length > 5 && extra[e + 4] == 1) {
         // Honoured only for the name it was written for: a tool that renamed the entry
         // without updating the field leaves a CRC that no longer fits.
         const uint32_t nameCrc = Get32(extra + e + 5);
