@@ -103,16 +103,18 @@ PY
 
 source bench/lib/compare.sh
 
-# bench_compare with the spread: the median ratio as bench_compare prints it, then the
-# lowest and highest ratio of the rounds.
+# bench_compare with the spread: the median ratio as bench_compare prints it, then the lowest
+# and highest ratio of the rounds and the median times of ours and theirs.
 compare_with_range() {
-  local label=$1 output ratios
+  local output times spread
   output=$(bench_compare "$@")
   printf '%s\n' "$output" | grep '^  run '
-  ratios=$(printf '%s\n' "$output" | sed -n 's/^  run [0-9]*: ours \([0-9]*\) ms, theirs \([0-9]*\) ms$/\1 \2/p' |
-    awk '{ r = $1 / ($2 > 0 ? $2 : 1); if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
-         END { printf "%.3f-%.3f", lo, hi }')
-  printf '%s (min-max %s, cores %s)\n' "$(printf '%s\n' "$output" | grep 'ours / theirs')" "$ratios" "$cores"
+  times=$(printf '%s\n' "$output" | sed -n 's/^  run [0-9]*: ours \([0-9]*\) ms, theirs \([0-9]*\) ms$/\1 \2/p')
+  spread=$(awk '{ r = $1 / ($2 > 0 ? $2 : 1); if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
+                END { printf "%.3f-%.3f", lo, hi }' <<<"$times")
+  printf '%s (min-max %s, ours %s ms, theirs %s ms, cores %s)\n' "$(printf '%s\n' "$output" | grep 'ours / theirs')" \
+    "$spread" "$(cut -d' ' -f1 <<<"$times" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")" \
+    "$(cut -d' ' -f2 <<<"$times" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")" "$cores"
 }
 
 cd "$scratch"
