@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "application/zip/ZipFixture.h"
 #include "halvex/application/files/Zip.h"
 #include "halvex/os/PathSeparator.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::ZipTesting {
 namespace {
@@ -155,6 +157,24 @@ TEST_F(ZipTest, DamagedDataIsAnErrorAndLeavesNoFile) {
 TEST_F(ZipTest, NotAnArchiveIsAnError) {
   EXPECT_THROW(Zip::Decompress(dir.Write("junk.zip", "this is not a zip file"), dir.Path() + "t"), Zip::Error);
   EXPECT_THROW(Zip::Decompress(dir.Path() + "missing.zip", dir.Path() + "t"), Zip::Error);
+}
+
+// The time comes back to the second (the extended timestamp), whatever the zone; a file of
+// before 1980, which the DOS fields cannot hold, too.
+TEST_F(ZipTest, ExtractedFilesGetTheTimesTheyWereArchivedWith) {
+  using namespace std::chrono;
+  const sys_seconds times[] = {sys_days{2026y / June / 1} + 12h + 1s, sys_days{1975y / March / 3} + 8h};
+  const std::string source = MakeSource({{"new.txt", "n"}, {"old.txt", "o"}});
+  fs::last_write_time(OS::PathFromUtf8(source + "new.txt"), file_clock::from_sys(times[0]));
+  fs::last_write_time(OS::PathFromUtf8(source + "old.txt"), file_clock::from_sys(times[1]));
+  const std::string archive = dir.Path() + "times.zip";
+  Zip::Compress(source, archive, "", "");
+  Zip::Decompress(archive, dir.Path() + "out");
+  const auto timeOf = [&](const std::string& name) {
+    return floor<seconds>(file_clock::to_sys(fs::last_write_time(OS::PathFromUtf8(dir.Path() + "out/" + name))));
+  };
+  EXPECT_EQ(timeOf("new.txt"), times[0]);
+  EXPECT_EQ(timeOf("old.txt"), times[1]);
 }
 
 TEST_F(ZipTest, ExtractionOverwritesExistingFiles) {
