@@ -14,8 +14,9 @@ LocalDateTime LocalFromUnixTime(int64_t seconds) {
           local.tm_sec > 59 ? 59 : local.tm_sec};
 }
 
-int64_t UnixTimeFromLocal(const LocalDateTime& local) {
+std::optional<int64_t> UnixTimeFromLocal(const LocalDateTime& local) {
   struct tm fields {};
+  fields.tm_wday = -1;  // set by mktime on success
   fields.tm_year = local.Year - 1900;
   fields.tm_mon = local.Month - 1;
   fields.tm_mday = local.Day;
@@ -23,7 +24,10 @@ int64_t UnixTimeFromLocal(const LocalDateTime& local) {
   fields.tm_min = local.Minute;
   fields.tm_sec = local.Second;
   fields.tm_isdst = -1;  // whatever the zone's rules say for that date
-  return static_cast<int64_t>(::mktime(&fields));
+  const time_t moment = ::mktime(&fields);
+  // -1 is also a moment (1969-12-31 23:59:59 UTC): the fields tell it from a failure.
+  if (moment == static_cast<time_t>(-1) && fields.tm_wday < 0) return std::nullopt;
+  return static_cast<int64_t>(moment);
 }
 
 }  // namespace Halvex::OS

@@ -21,9 +21,9 @@ SYSTEMTIME SystemTimeOf(int64_t seconds) {
   return time;
 }
 
-int64_t SecondsOf(const SYSTEMTIME& time) {
+std::optional<int64_t> SecondsOf(const SYSTEMTIME& time) {
   FILETIME file{};
-  if (!::SystemTimeToFileTime(&time, &file)) return 0;
+  if (!::SystemTimeToFileTime(&time, &file)) return std::nullopt;
   ULARGE_INTEGER ticks{};
   ticks.LowPart = file.dwLowDateTime;
   ticks.HighPart = file.dwHighDateTime;
@@ -39,7 +39,7 @@ LocalDateTime LocalFromUnixTime(int64_t seconds) {
   return {local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond > 59 ? 59 : local.wSecond};
 }
 
-int64_t UnixTimeFromLocal(const LocalDateTime& local) {
+std::optional<int64_t> UnixTimeFromLocal(const LocalDateTime& local) {
   SYSTEMTIME time{};
   time.wYear = static_cast<WORD>(local.Year);
   time.wMonth = static_cast<WORD>(local.Month);
@@ -47,8 +47,8 @@ int64_t UnixTimeFromLocal(const LocalDateTime& local) {
   time.wHour = static_cast<WORD>(local.Hour);
   time.wMinute = static_cast<WORD>(local.Minute);
   time.wSecond = static_cast<WORD>(local.Second);
-  SYSTEMTIME utc = time;
-  if (!::TzSpecificLocalTimeToSystemTime(nullptr, &time, &utc)) utc = time;
+  SYSTEMTIME utc{};
+  if (!::TzSpecificLocalTimeToSystemTime(nullptr, &time, &utc)) return std::nullopt;
   return SecondsOf(utc);
 }
 
