@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "application/zip/ZipFixture.h"
 #include "halvex/application/files/Zip.h"
 #include "halvex/os/PathSeparator.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::ZipTesting {
 namespace {
@@ -153,9 +155,53 @@ TEST_F(ZipTest, DamagedDataIsAnErrorAndLeavesNoFile) {
   EXPECT_EQ(LeftoverTemporaries(dir.Path()), 0);
 }
 
+// The same among many small files, which are written side by side: the error names the
+// damaged entry, no temporary stays, and every file that was put in place is whole.
+TEST_F(ZipTest, DamagedDataAmongManyFilesLeavesOnlyWholeFiles) {
+  Tree tree;
+  for (int i = 0; i < 40; ++i) tree["f" + std::to_string(i) + ".bin"] = NoiseBytes(3000, static_cast<unsigned>(i));
+  const std::string archive = dir.Path() + "many.zip";
+  Zip::Compress(MakeSource(tree), archive, "", "");
+  std::string bytes = ReadFile(archive);
+  const size_t name = bytes.find("f27.bin");  // the first time: its local header
+  ASSERT_NE(name, std::string::npos);
+  const size_t header = name - 30;
+  const size_t extra = static_cast<uint8_t>(bytes[header + 28]) | (static_cast<uint8_t>(bytes[header + 29]) << 8);
+  bytes[name + 7 + extra + 100] ^= 0x55;
+  std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+  const std::string target = dir.Path() + "target";
+  try {
+    Zip::Decompress(archive, target);
+    ADD_FAILURE() << "no error";
+  } catch (const Zip::Error& error) {
+    EXPECT_NE(std::string(error.what()).find("f27.bin"), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(fs::exists(target + "/f27.bin"));
+  for (const auto& [file, contents] : ReadTree(target)) EXPECT_EQ(contents, tree.at(file)) << file;
+  EXPECT_EQ(LeftoverTemporaries(dir.Path()), 0);
+}
+
 TEST_F(ZipTest, NotAnArchiveIsAnError) {
   EXPECT_THROW(Zip::Decompress(dir.Write("junk.zip", "this is not a zip file"), dir.Path() + "t"), Zip::Error);
   EXPECT_THROW(Zip::Decompress(dir.Path() + "missing.zip", dir.Path() + "t"), Zip::Error);
+}
+
+// The time comes back to the second (the extended timestamp), whatever the zone; a file of
+// before 1980, which the DOS fields cannot hold, too.
+TEST_F(ZipTest, ExtractedFilesGetTheTimesTheyWereArchivedWith) {
+  using namespace std::chrono;
+  const sys_seconds times[] = {sys_days{2026y / June / 1} + 12h + 1s, sys_days{1975y / March / 3} + 8h};
+  const std::string source = MakeSource({{"new.txt", "n"}, {"old.txt", "o"}});
+  fs::last_write_time(OS::PathFromUtf8(source + "new.txt"), file_clock::from_sys(times[0]));
+  fs::last_write_time(OS::PathFromUtf8(source + "old.txt"), file_clock::from_sys(times[1]));
+  const std::string archive = dir.Path() + "times.zip";
+  Zip::Compress(source, archive, "", "");
+  Zip::Decompress(archive, dir.Path() + "out");
+  const auto timeOf = [&](const std::string& name) {
+    return floor<seconds>(file_clock::to_sys(fs::last_write_time(OS::PathFromUtf8(dir.Path() + "out/" + name))));
+  };
+  EXPECT_EQ(timeOf("new.txt"), times[0]);
+  EXPECT_EQ(timeOf("old.txt"), times[1]);
 }
 
 TEST_F(ZipTest, ExtractionOverwritesExistingFiles) {
