@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "application/files/FolderReplace.h"
 #include "fakes/FakeSystem.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/ExclusiveCreate.h"
@@ -41,8 +42,10 @@ class LocalDataBackupTest : public ::testing::Test {
   void WriteBackup(const std::string& relative, const std::string& contents) const {
     temp_.Write("local/Files_Backup/" + relative, contents);
   }
-  // Only the three folders themselves: nothing the swap builds aside may stay behind.
+  // Only the three folders themselves: nothing the swap builds aside may stay behind once the
+  // old folders' background removal is done.
   void ExpectNoLeftovers() const {
+    Halvex::Application::Detail::WaitForBackgroundRemovals();
     for (const auto& entry : fs::directory_iterator(local_)) {
       const std::string name = entry.path().filename().string();
       EXPECT_TRUE(name == "Files" || name == "Files_Backup" || name == "Files_ErrorBackup") << name;

@@ -4,6 +4,7 @@
 // separator (Halvex::OS::PathSeparator) so that file names can be appended directly;
 // relative parts are appended as they are, ".." included, without normalising.
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -78,13 +79,34 @@ class Directories {
   // Replaces LocalData() + "Files_Backup" with a copy of the user's data folder, less the
   // top-level "LibraryFiles", "LibraryImages" and "LibraryPanel.dat" and the leftovers of
   // killed saves. The copy is built beside the backup, flushed to disk and only then swapped
-  // in, so a failure at any point keeps the last good backup. Never throws.
+  // in, so a failure at any point keeps the last good backup; the old backup is removed in
+  // the background afterwards. Symbolic links are kept as links, dangling ones too; pipes,
+  // sockets and devices are left out. A file the old backup holds while the data folder has
+  // it only as a copy set aside unreadable ("<name>.unreadable-<time>") stays in the backup.
+  // No backup is made while a restore of the data folder is pending (an earlier start set a
+  // damaged file aside and could not finish putting the backup back). Never throws: a backup
+  // that could not be made is listed by FailedBackups() (UserFileReports.h) and shown to the
+  // user as a warning naming when the backup that is kept was made.
   static void BackupLocalDataFiles();
   // Puts the backup back over the user's data folder, merging: entries only the data folder
-  // has stay. The first time, the data folder as it was is kept in "Files_ErrorBackup". The
-  // new folder is built beside the data folder and swapped in, so the user's folder is never
-  // left half replaced. True when a backup existed and was put back; false on any error.
+  // has stay, pipes, sockets and devices among them. The first time, the data folder as it was
+  // is kept in "Files_ErrorBackup". The new folder is built beside the data folder and swapped
+  // in, so the user's folder is never left half replaced. True when a backup existed and was
+  // put back; false on any error, which FailedBackups() then lists and the user is told of.
+  // A complete restore ends a pending one.
   static bool RestoreLocalDataFiles();
+
+  // What the overloads that can be stopped answer.
+  enum class LocalDataResult {
+    Done,         // backed up, or restored
+    NothingToDo,  // no data folder to back up, no backup to restore
+    Failed,       // listed by FailedBackups(); the previous folders are as they were
+    Cancelled,    // stopped through the token; nothing half written is left, nothing reported
+  };
+  // BackupLocalDataFiles and RestoreLocalDataFiles that a host can stop through `stop`
+  // (checked between files). Never throw.
+  static LocalDataResult BackupLocalDataFiles(std::stop_token stop);
+  static LocalDataResult RestoreLocalDataFiles(std::stop_token stop);
 
   class Images {
    public:
