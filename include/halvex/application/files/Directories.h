@@ -58,10 +58,16 @@ class Directories {
   // source does nothing; other errors reach the caller with what was copied so far left.
   // Symbolic links are never followed: a link (to a file or a folder) is copied as a link
   // with the same target text, a link standing in the destination is replaced rather than
-  // written through, and a link whose target is missing is not copied.
+  // written through, and a link whose target is missing is copied as a link too (matched
+  // against searchPattern like a file), since its text is all there is of it.
   static void DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
                             const Tools::LowerStringCollection* excludeNames, bool excludeTopOnly,
                             const std::string& destDirName, bool copySubDirs);
+  // The same, stopped through `stop` between two files with OperationCancelledError
+  // (FileErrors.h); every file copied so far is whole, as after any other error.
+  static void DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
+                            const Tools::LowerStringCollection* excludeNames, bool excludeTopOnly,
+                            const std::string& destDirName, bool copySubDirs, std::stop_token stop);
   static void DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
                             const std::string& destDirName, bool copySubDirs);
   static void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs);
@@ -71,6 +77,9 @@ class Directories {
   // sourceDirName) when the source directory is missing.
   static void FileCopy(const std::string& sourceDirName, const std::string& destDirName,
                        const std::vector<std::string>& names);
+  // The same, stopped through `stop` between two files with OperationCancelledError.
+  static void FileCopy(const std::string& sourceDirName, const std::string& destDirName,
+                       const std::vector<std::string>& names, std::stop_token stop);
   // True when the child directory is the parent or lies anywhere below it, both taken
   // absolute against the current directory and compared without regard to letter case (on
   // every platform). Neither has to exist; a path that cannot be made absolute gives false.
