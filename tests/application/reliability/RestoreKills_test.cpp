@@ -12,19 +12,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "ChildStep.h"
+#include "RestoreStart.h"
 #include "UserFolderRun.h"
 #include "application/files/FolderReplace.h"
 #include "application/platform/FolderTime.h"
-#include "halvex/application/application/Application.h"
-#include "halvex/application/files/Directories.h"
-#include "halvex/application/settings/StaticSettings.h"
-#include "halvex/os/FileSystem.h"
 
 namespace Halvex::Testing::Reliability {
 namespace {
@@ -36,48 +32,6 @@ using Sample::SampleCopy;
 int Kills() {
   const char* text = std::getenv("HALVEX_SAVE_KILLS");
   return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 4;
-}
-
-constexpr int32_t usersUndoCount = 77;  // the sample's default is 50
-const std::string damaged = "<?xml version=\"1.0\"?><Settings format=\"1\"><Item";
-
-bool SetAside(const std::string& name) { return name.find(".unreadable-") != std::string::npos; }
-
-// The steps a child runs: "backup" (a good start's backup), "start" (the start-up that
-// restores; timed) and "verify" (the next start, which must have the user's value).
-bool RunRestoreStep(const std::string& step, const CopyRoots& copy, const std::function<void()>& ready) {
-  StartOn(copy);
-  if (step == "backup") {
-    App::Directories::BackupLocalDataFiles();
-    return true;
-  }
-  ready();
-  App::Initialize(nullptr);
-  App::Detail::WaitForBackgroundRemovals();
-  return step == "start" || App::StaticSettings::UndoMaxCount == usersUndoCount;
-}
-
-StepWork Step(const std::string& step, const CopyRoots& copy) {
-  return [step, copy](const std::function<void()>& ready) { return RunRestoreStep(step, copy, ready); };
-}
-
-// The sample with the user's own value in Settings.xml, backed up, then damaged.
-void Reset(const SampleCopy& copy) {
-  const fs::path root = Sample::FsPath(copy.Root().Path());
-  for (const auto& entry : fs::directory_iterator(root)) fs::remove_all(entry.path());
-  std::string source = Sample::Folder();
-  source.pop_back();
-  for (const auto& entry : fs::directory_iterator(Sample::FsPath(source)))
-    fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
-  const std::string settings = copy.User() + "Files/Settings.xml";
-  std::string text = ReadFile(settings);
-  const std::string from = "key=\"StaticSettings.UndoMaxCount\" value=\"100\"";
-  ASSERT_NE(text.find(from), std::string::npos);
-  text.replace(text.find(from), from.size(),
-               "key=\"StaticSettings.UndoMaxCount\" value=\"" + std::to_string(usersUndoCount) + "\"");
-  OS::ReplaceFileContents(settings, text);
-  ASSERT_EQ(RunStep("backup", copy.Root().Path(), Step("backup", RootsOf(copy))), 0);
-  OS::ReplaceFileContents(settings, damaged);
 }
 
 // The next start sweeps what killed writers left only once it is old enough (Windows: a
@@ -94,18 +48,18 @@ void AgeLeftovers(const std::string& root) {
 }
 
 TEST(RestoreKills, EveryKillKeepsTheBackupAndTheNextStartBringsTheUsersValuesBack) {
-  if (const auto asked = StepAskedOfThisProcess()) RunAskedStepAndExit(Step(asked->step, CopyRoots{asked->root}));
+  if (const auto asked = StepAskedOfThisProcess()) RunAskedStepAndExit(RestoreStep(asked->step, CopyRoots{asked->root}));
   SampleCopy copy;
   const CopyRoots roots = RootsOf(copy);
 
-  Reset(copy);
+  PrepareDamagedStart(copy);
   if (HasFatalFailure()) return;
   const FolderFiles oldFiles = FilesBelow(roots.User() + "Files");
   const FolderFiles backup = FilesBelow(roots.User() + "Files_Backup");
   ASSERT_TRUE(backup.count("Settings.xml"));
   std::chrono::steady_clock::duration startTime{};
   {
-    ChildStep child("start", roots.root, Step("start", roots));
+    ChildStep child("start", roots.root, RestoreStep("start", roots));
     ASSERT_TRUE(child.WaitUntilReady());
     const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(child.Wait(), 0) << "the start fails without a kill";
@@ -120,10 +74,10 @@ TEST(RestoreKills, EveryKillKeepsTheBackupAndTheNextStartBringsTheUsersValuesBac
   int lostSettings = 0;
   for (int round = 0; round < Kills(); ++round) {
     SCOPED_TRACE("kill " + std::to_string(round));
-    Reset(copy);
+    PrepareDamagedStart(copy);
     if (HasFatalFailure()) return;
     {
-      ChildStep child("start", roots.root, Step("start", roots));
+      ChildStep child("start", roots.root, RestoreStep("start", roots));
       ASSERT_TRUE(child.WaitUntilReady());
       std::this_thread::sleep_for(std::chrono::microseconds(random() % longest));
       child.Kill();
@@ -141,7 +95,7 @@ TEST(RestoreKills, EveryKillKeepsTheBackupAndTheNextStartBringsTheUsersValuesBac
       const auto old = oldFiles.find(name);
       const auto next = newFiles.find(name);
       const bool whole = (old != oldFiles.end() && old->second == contents) ||
-                         (next != newFiles.end() && next->second == contents) || (SetAside(name) && contents == damaged);
+                         (next != newFiles.end() && next->second == contents) || (IsSetAside(name) && contents == damagedSettings);
       EXPECT_TRUE(whole) << name << " is neither old, new nor set aside (" << contents.size() << " bytes)";
     }
     for (const auto& [name, contents] : oldFiles) {
@@ -152,7 +106,7 @@ TEST(RestoreKills, EveryKillKeepsTheBackupAndTheNextStartBringsTheUsersValuesBac
 
     // The next start: the user's value, from the restored folder.
     AgeLeftovers(roots.root);
-    const int verified = RunStep("verify", roots.root, Step("verify", roots));
+    const int verified = RunStep("verify", roots.root, RestoreStep("verify", roots));
     EXPECT_EQ(verified, 0) << "the next start has the defaults, not the user's value";
     if (verified != 0) ++lostSettings;
     EXPECT_EQ(FilesBelow(roots.User() + "Files_Backup").at("Settings.xml"), backup.at("Settings.xml"));
