@@ -55,6 +55,7 @@ void Backup(const FolderOptions& options) {
   const std::string backup = Beside("Files_Backup");
   const FileSnapshot before = TakeSnapshot(backup);
   Application::Directories::BackupLocalDataFiles();
+  Application::Directories::WaitForBackgroundRemovals();  // the old backup, before the program ends
   ThrowIfFailed();
   const FileSnapshot after = TakeSnapshot(backup);
   if (!fs::is_directory(OS::PathFromUtf8(backup), ec) || (after.empty() && !TakeSnapshot(source).empty()))
@@ -74,7 +75,9 @@ void Restore(const FolderOptions& options) {
   if (!fs::is_directory(OS::PathFromUtf8(backup), ec)) throw CommandError("there is no backup to restore: " + backup + " is missing");
   const bool hadKept = fs::is_directory(OS::PathFromUtf8(kept), ec);
   const FileSnapshot before = TakeSnapshot(target);
-  if (!Application::Directories::RestoreLocalDataFiles()) {
+  const bool restored = Application::Directories::RestoreLocalDataFiles();
+  Application::Directories::WaitForBackgroundRemovals();
+  if (!restored) {
     ThrowIfFailed();
     throw CommandError("the backup could not be put back; the user's folder is as it was: " + target);
   }

@@ -241,6 +241,8 @@ Directories::LocalDataResult Directories::RestoreLocalDataFiles(std::stop_token 
   return Restore(std::move(stop));
 }
 
+void Directories::WaitForBackgroundRemovals() { Detail::WaitForBackgroundRemovals(); }
+
 namespace Detail {
 
 bool FinishPendingRestore() {

@@ -116,6 +116,11 @@ class Directories {
   // (checked between files). Never throw.
   static LocalDataResult BackupLocalDataFiles(std::stop_token stop);
   static LocalDataResult RestoreLocalDataFiles(std::stop_token stop);
+  // The old folders that the backup and restore swapped out are removed on a background thread
+  // after the swap, so that nobody waits for them. A program that ends right after a backup
+  // (a command-line tool) waits here; one that ends without waiting leaves the rest of them to
+  // the next backup or restore, which removes them in the background again.
+  static void WaitForBackgroundRemovals();
 
   class Images {
    public:
