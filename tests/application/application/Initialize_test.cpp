@@ -121,6 +121,23 @@ TEST_F(InitializeTest, ADamagedSettingsFileWithoutABackupKeepsTheDefaultsAndTake
   EXPECT_TRUE(told);
 }
 
+TEST_F(InitializeTest, ABackupThatCannotBeMadeIsShownOnceTheWindowExistsWithTheKeptBackupsDate) {
+  WriteBackup();
+  const std::string backupBefore = ReadFile(Backup() + "Parameters.xml");
+  OS::LimitWrites(0);
+  EXPECT_EQ(Initialize(form), 0);
+  OS::UnlimitWrites();
+
+  EXPECT_EQ(ReadFile(Backup() + "Parameters.xml"), backupBefore);
+  ASSERT_EQ(FailedBackups().size(), 1u);
+  EXPECT_EQ(FailedBackups()[0].Kind, FailedBackup::Operation::Backup);
+  bool told = false;
+  for (const std::string& call : form->calls)
+    told = told || (call.rfind("MessageBar.Warning(", 0) == 0 && call.find("could not be made") != std::string::npos &&
+                    call.find("the backup of " + FailedBackups()[0].KeptBackup + " is kept") != std::string::npos);
+  EXPECT_TRUE(told) << ::testing::PrintToString(form->calls);
+}
+
 // The user's settings in the backup, and the data folder as a start left it that set the
 // damaged Settings.xml aside and was cut short before it put the backup back.
 class InterruptedRestoreTest : public InitializeTest {
