@@ -172,9 +172,13 @@ TEST_F(LocalDataBackupTest, AFailedBackupIsRecordedWithItsReasonAndTheKeptBackup
     Halvex::OS::UnlimitWrites();
 
     EXPECT_EQ(fs::exists(Backup("a.xml")), hadBackup);
-    if (hadBackup) EXPECT_EQ(ReadFile(Backup("a.xml")), "last good");
+    if (hadBackup) {
+      EXPECT_EQ(ReadFile(Backup("a.xml")), "last good");
+    }
     ExpectOneFailure(FailedBackup::Operation::Backup, Backup(), hadBackup);
-    if (hadBackup) EXPECT_EQ(FailedBackups()[0].KeptBackup.size(), std::string("2027-01-02 10:10:10 UTC").size());
+    if (hadBackup) {
+      EXPECT_EQ(FailedBackups()[0].KeptBackup.size(), std::string("2027-01-02 10:10:10 UTC").size());
+    }
     ExpectNoLeftovers();
   }
 }

@@ -113,8 +113,12 @@ TEST_P(RestoreDiskFullTest, KeepsTheBackupTellsTheUserAndTheNextStartBringsTheVa
                        (IsSetAside(name) && contents == damagedSettings);
     EXPECT_TRUE(whole) << name << " is neither old, new nor set aside (" << contents.size() << " bytes)";
   }
-  if (!restored) EXPECT_TRUE(told) << "the restore failed and the user was not told";
-  if (condition.freeBytes == 0) EXPECT_FALSE(restored) << "restored without room or rights";
+  if (!restored) {
+    EXPECT_TRUE(told) << "the restore failed and the user was not told";
+  }
+  if (condition.freeBytes == 0) {
+    EXPECT_FALSE(restored) << "restored without room or rights";
+  }
 
   // The next start, with room again (off the small disk, which goes with `starved`).
   const std::string after = roots.root + "user-after/";
