@@ -61,7 +61,8 @@ if not os.path.isdir(root):
     for i in range(3):  # a few large files: templates, a parts database
         size = total // 12
         with open(os.path.join(root, 'Large%d.dat' % i), 'wb') as f:
-            f.write(rng.randbytes(size))
+            for start in range(0, size, 1 << 24):  # in pieces: randbytes takes at most 2**28 bytes
+                f.write(rng.randbytes(min(1 << 24, size - start)))
         left -= size
     i = 0
     while left > 0:
