@@ -7,6 +7,7 @@
 #include <stop_token>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "application/files/FolderReplace.h"
 #include "application/files/RestoreJournal.h"
@@ -372,6 +373,35 @@ TEST_F(LocalDataBackupTest, AStoppedBackupOrRestoreKeepsEveryFolderAsItWas) {
   EXPECT_EQ(Directories::RestoreLocalDataFiles(std::stop_source().get_token()), Result::Done);
   fs::remove_all(Backup());
   EXPECT_EQ(Directories::RestoreLocalDataFiles(std::stop_source().get_token()), Result::NothingToDo);
+}
+
+// Stopped while the copy runs (once its staging folder is there): nothing half copied is left
+// and the backup is the previous one, whole; a run that finished first gives the new one.
+TEST_F(LocalDataBackupTest, ABackupStoppedMidwayLeavesThePreviousBackupWhole) {
+  for (int i = 0; i < 1500; ++i) WriteData("Many/" + std::to_string(i % 30) + "/" + std::to_string(i) + ".xml", "new");
+  int stoppedMidway = 0;
+  for (int round = 0; round < 5 && stoppedMidway == 0; ++round) {
+    fs::remove_all(Backup());
+    WriteBackup("a.xml", "last good");
+    std::stop_source stop;
+    std::thread stopper([&] {
+      while (!fs::exists(local_ + "Files_Backup.new") && !stop.stop_requested()) std::this_thread::yield();
+      stop.request_stop();
+    });
+    const Result result = Directories::BackupLocalDataFiles(stop.get_token());
+    stop.request_stop();
+    stopper.join();
+    ASSERT_TRUE(result == Result::Cancelled || result == Result::Done);
+    if (result == Result::Cancelled) {
+      ++stoppedMidway;
+      EXPECT_EQ(ReadFile(Backup("a.xml")), "last good");
+      EXPECT_EQ(std::distance(fs::recursive_directory_iterator(Backup()), fs::recursive_directory_iterator()), 1);
+    } else {
+      EXPECT_EQ(ReadFile(Backup("Many/0/0.xml")), "new");
+    }
+    ExpectNoLeftovers();
+  }
+  if (stoppedMidway == 0) GTEST_SKIP() << "every backup ended before the stop reached it";
 }
 
 }  // namespace
