@@ -121,6 +121,7 @@
 #include "halvex/tools/io/MemoryStream.h"
 #include "halvex/tools/io/SectionFileReader.h"
 #include "halvex/tools/io/SectionFileWriter.h"
+#include "halvex/tools/io/WildcardMatch.h"
 #include "halvex/tools/reference/AggregateFiles.h"
 #include "halvex/tools/reference/AggregateInfos.h"
 #include "halvex/tools/reference/CEQPurposeList.h"

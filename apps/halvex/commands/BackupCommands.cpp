@@ -12,6 +12,7 @@
 #include "commands/FileSnapshot.h"
 #include "commands/Json.h"
 #include "commands/Report.h"
+#include "halvex/application/core/UserFileReports.h"
 #include "halvex/application/files/Directories.h"
 
 namespace Halvex::Cli {
@@ -49,6 +50,17 @@ Json::Object& AddCounts(Json::Object& object, const FileSnapshot& before, const 
       .Add("unchanged", Json::Number(counts.Same));
 }
 
+// The library's account of the last backup or restore that failed, when there is one.
+void ThrowIfFailed() {
+  const auto failures = Application::FailedBackups();
+  if (failures.empty()) return;
+  const Application::FailedBackup& failure = failures.back();
+  const bool restore = failure.Kind == Application::FailedBackup::Operation::Restore;
+  throw CommandError(std::string(restore ? "the backup could not be put back over " : "the backup could not be made in ") +
+                     failure.Path + ": " + failure.Reason +
+                     (failure.KeptBackup.empty() ? "" : "; the backup of " + failure.KeptBackup + " is kept"));
+}
+
 std::string Beside(const std::string& name) {
   return AsFolder(Application::Directories::LocalData() + name);
 }
@@ -62,8 +74,9 @@ void Backup(const FolderOptions& options, bool json) {
   const std::string backup = Beside("Files_Backup");
   const FileSnapshot before = TakeSnapshot(backup);
   Application::Directories::BackupLocalDataFiles();
+  Application::Directories::WaitForBackgroundRemovals();  // the old backup, before the program ends
+  ThrowIfFailed();
   const FileSnapshot after = TakeSnapshot(backup);
-  // The backup reports nothing itself: an unchanged, still missing folder is the sign of a failure.
   if (!fs::is_directory(OS::PathFromUtf8(backup), ec) || (after.empty() && !TakeSnapshot(source).empty()))
     throw CommandError("the backup could not be made in " + backup);
   if (json) {
@@ -87,8 +100,12 @@ void Restore(const FolderOptions& options, bool json) {
   if (!fs::is_directory(OS::PathFromUtf8(backup), ec)) throw CommandError("there is no backup to restore: " + backup + " is missing");
   const bool hadKept = fs::is_directory(OS::PathFromUtf8(kept), ec);
   const FileSnapshot before = TakeSnapshot(target);
-  if (!Application::Directories::RestoreLocalDataFiles())
+  const bool restored = Application::Directories::RestoreLocalDataFiles();
+  Application::Directories::WaitForBackgroundRemovals();
+  if (!restored) {
+    ThrowIfFailed();
     throw CommandError("the backup could not be put back; the user's folder is as it was: " + target);
+  }
   const FileSnapshot after = TakeSnapshot(target);
   const bool keptNow = !hadKept && fs::is_directory(OS::PathFromUtf8(kept), ec);
   if (json) {

@@ -8,7 +8,7 @@
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/PathSeparator.h"
 #include "os/FolderEntries.h"
-#include "tools/io/WildcardMatch.h"
+#include "halvex/tools/io/WildcardMatch.h"
 #include "halvex/os/Utf8Path.h"
 
 namespace fs = std::filesystem;
@@ -106,7 +106,7 @@ std::vector<std::string> List(const std::string& path, const std::string_view* p
   for (OS::Detail::FolderEntry& entry : ReadFolder(path, operation)) {
     const bool wanted = kind == EntryKind::Files ? entry.isFile : entry.isFolder;
     if (!wanted) continue;
-    if (pattern != nullptr && !Detail::WildcardMatch(*pattern, entry.name)) continue;
+    if (pattern != nullptr && !WildcardMatch(*pattern, entry.name)) continue;
     names.push_back(std::move(entry.name));
   }
   std::sort(names.begin(), names.end());

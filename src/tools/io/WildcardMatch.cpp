@@ -1,11 +1,11 @@
-#include "tools/io/WildcardMatch.h"
+#include "halvex/tools/io/WildcardMatch.h"
 
 #include <string>
 #include <vector>
 
 #include "halvex/tools/common/CaseFold.h"
 
-namespace Halvex::Tools::Detail {
+namespace Halvex::Tools {
 namespace {
 
 // Splits a UTF-8 text into one piece per character; a stray continuation byte is a piece.
@@ -51,4 +51,4 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return pi == p.size();
 }
 
-}  // namespace Halvex::Tools::Detail
+}  // namespace Halvex::Tools
