@@ -1,0 +1,167 @@
+#include "host/DesktopStatusBar.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QThread>
+#include <algorithm>
+
+#include "halvex/tools/host/Control.h"
+#include "host/QtConvert.h"
+
+namespace Halvex::Desktop {
+
+DesktopStatusBar::DesktopStatusBar(QStatusBar& bar, std::vector<QWidget*> busyWidgets)
+    : bar_(&bar),
+      text_(new QLabel(&bar)),
+      progress_(new QProgressBar(&bar)),
+      cancel_(new QToolButton(&bar)) {
+  text_->setObjectName("StatusText");
+  progress_->setObjectName("Progress");
+  progress_->setMinimumWidth(220);
+  progress_->setMaximumWidth(320);
+  progress_->setTextVisible(true);
+  cancel_->setObjectName("CancelProgress");
+  cancel_->setText(QObject::tr("Cancel"));
+  cancel_->setToolTip(QObject::tr("Stop the running work; what it was writing is not kept"));
+  QObject::connect(cancel_, &QToolButton::clicked, [this] { Cancel(); });
+  for (QWidget* widget : busyWidgets) busy_.emplace_back(widget);
+  bar.addWidget(text_, 1);
+  bar.addPermanentWidget(progress_);
+  bar.addPermanentWidget(cancel_);
+  progress_->hide();
+  cancel_->hide();
+}
+
+DesktopStatusBar::CancellableWork::CancellableWork(DesktopStatusBar& bar) : bar_(bar) {
+  ++bar_.cancellableWork_;
+  bar_.cancelled_ = false;
+}
+
+DesktopStatusBar::CancellableWork::~CancellableWork() {
+  --bar_.cancellableWork_;
+  bar_.cancelled_ = false;
+}
+
+void DesktopStatusBar::Cancel() {
+  cancelled_ = true;
+  cancel_->setEnabled(false);
+  text_->setText(text_->text() + QObject::tr(" (cancelling)"));
+}
+
+void DesktopStatusBar::ShowText(const QString& text) { text_->setText(text); }
+
+void DesktopStatusBar::StartProgress(int startValue, int, int minimum, int maximum, int step) {
+  Begin(false, "", startValue, minimum, maximum, step);
+}
+void DesktopStatusBar::StartProgress(bool enableCancel, const std::string& message, int startValue, int,
+                                     int minimum, int maximum, int step, const std::string&, Tools::Form*) {
+  Begin(enableCancel, message, startValue, minimum, maximum, step);
+}
+void DesktopStatusBar::StartProgress(bool enableCancel, const std::string& message, int startValue, int,
+                                     int minimum, int maximum, int step) {
+  Begin(enableCancel, message, startValue, minimum, maximum, step);
+}
+void DesktopStatusBar::StartProgress(bool enableCancel, const std::string& message, int minimum, int maximum,
+                                     int step, const std::string&, Tools::Form*) {
+  Begin(enableCancel, message, minimum, minimum, maximum, step);
+}
+void DesktopStatusBar::StartProgress(bool enableCancel, const std::string& message, int minimum, int maximum,
+                                     int step) {
+  Begin(enableCancel, message, minimum, minimum, maximum, step);
+}
+void DesktopStatusBar::StartProgress(bool enableCancel, const std::string& message) {
+  Begin(enableCancel, message, 0, 0, 100, 1);
+}
+
+void DesktopStatusBar::Begin(bool enableCancel, const std::string& message, int value, int minimum, int maximum,
+                             int step) {
+  minimum_ = minimum;
+  maximum_ = std::max(maximum, minimum);
+  value_ = std::clamp(value, minimum, maximum_.load());
+  step_ = step;
+  stop_ = false;
+  enabled_ = true;
+  if (cancellableWork_ == 0) cancelled_ = false;
+  progress_->setRange(minimum_, maximum_);
+  progress_->setValue(value_);
+  progress_->show();
+  const bool offerCancel = enableCancel || cancellableWork_ > 0;
+  cancel_->setVisible(offerCancel);
+  cancel_->setEnabled(offerCancel && !cancelled_);
+  text_->setText(message.empty() ? QObject::tr("Working...") : Q(message));
+  for (const QPointer<QWidget>& widget : busy_)
+    if (widget && widget->isEnabled()) {
+      widget->setEnabled(false);
+      disabled_.push_back(widget);
+    }
+  Show();
+}
+
+void DesktopStatusBar::Show() {
+  progress_->setValue(value_);
+  if (invalidate_) invalidate_->Invalidate(true);
+  if (observer_ && value_ != observed_) {
+    observed_ = value_;
+    observer_(observed_);
+  }
+  // Paint the bar and take the cancel click; user input elsewhere is blocked by the
+  // disabled window.
+  QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool DesktopStatusBar::Step() {
+  if (QThread::currentThread() == progress_->thread()) {
+    Show();
+  } else if (!refreshQueued_.exchange(true)) {
+    QMetaObject::invokeMethod(
+        progress_,
+        [this] {
+          refreshQueued_ = false;
+          progress_->setValue(value_);
+        },
+        Qt::QueuedConnection);
+  }
+  const bool cancelled = IsCancelProgress();
+  if (cancelled_ && cancellableWork_ > 0 && QThread::currentThread() == progress_->thread()) throw WorkCancelled();
+  return cancelled;
+}
+
+bool DesktopStatusBar::SetProgressValue(int value) {
+  value_ = std::clamp(value, minimum_.load(), maximum_.load());
+  return Step();
+}
+
+bool DesktopStatusBar::PerformStepProgressValue() { return SetProgressValue(value_ + step_); }
+
+bool DesktopStatusBar::SetProgressValueForParallel(int value) {
+  value_ = std::clamp(value, minimum_.load(), maximum_.load());
+  if (QThread::currentThread() != progress_->thread()) return Step();
+  progress_->setValue(value_);
+  return IsCancelProgress();
+}
+
+bool DesktopStatusBar::PerformStepProgressValueForParallel() {
+  // Several threads may step at once: add atomically, then clamp what is shown.
+  const int stepped = value_.fetch_add(step_) + step_;
+  value_ = std::clamp(stepped, minimum_.load(), maximum_.load());
+  if (QThread::currentThread() != progress_->thread()) return Step();
+  progress_->setValue(value_);
+  return IsCancelProgress();
+}
+
+void DesktopStatusBar::EndProgress(bool) {
+  if (!enabled_) return;
+  enabled_ = false;
+  observed_ = -1;
+  progress_->setValue(value_);
+  const QString finished = cancelled_ ? QObject::tr("Cancelled: %1").arg(text_->text().remove(QObject::tr(" (cancelling)")))
+                                      : QObject::tr("Done: %1").arg(text_->text());
+  progress_->hide();
+  cancel_->hide();
+  text_->setText(finished);
+  for (const QPointer<QWidget>& widget : disabled_)
+    if (widget) widget->setEnabled(true);
+  disabled_.clear();
+}
+
+}  // namespace Halvex::Desktop
