@@ -7,6 +7,7 @@
 #include "halvex/application/application/CommandInfosResource.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "halvex/application/core/Info.h"
+#include "halvex/application/core/MainWindow.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/platform/MachineInfo.h"
 #include "halvex/application/platform/MailSender.h"
@@ -142,10 +143,15 @@ void DesktopSession::Stop() {
     if (App::Info::RunModeIsNormal()) App::MachineInfo::Terminate();
   } catch (...) {
     Tools::Form::SetActiveForm(nullptr);
+    App::ReleaseMainForm();
+    window_.reset();
     RemoveDesktopServices();
     throw;
   }
   Tools::Form::SetActiveForm(nullptr);
+  // The window goes before the QApplication does: the library keeps no copy.
+  App::ReleaseMainForm();
+  window_.reset();
   RemoveDesktopServices();
 }
 

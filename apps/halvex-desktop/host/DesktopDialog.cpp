@@ -14,9 +14,9 @@ Tools::DialogResult DesktopDialog::ShowDialog(Tools::IWin32Window* owner) {
   QWidget* ownerWidget = owner ? WidgetOfHandle(owner->Handle()) : QApplication::activeWindow();
   if (ownerWidget && ownerWidget != this && parentWidget() != ownerWidget) {
     // Reparenting resets the position: keep the bounds the library may have restored.
-    const QPoint position = pos();
+    const QRect bounds = geometry();
     setParent(ownerWidget, windowFlags() | Qt::Dialog);
-    move(position);
+    setGeometry(bounds);
   }
   SetResult(Tools::DialogResult::None);
   exec();

@@ -65,14 +65,21 @@ MessageBarDock::MessageBarDock(QWidget* parent) : QDockWidget(tr("Messages"), pa
 
 void MessageBarDock::Add(MessageLevel level, const std::string& text, bool bringIntoView) {
   const QString line = Q(text);
-  if (QThread::currentThread() == thread()) {
+  if (QThread::currentThread() == thread() && queued_ == 0) {
     AddHere(level, line, bringIntoView);
     return;
   }
-  // The bar is called on the reporting thread: the widgets are touched on their own. Queued
-  // in order, so messages keep the order they were reported in.
-  QMetaObject::invokeMethod(this, [this, level, line, bringIntoView] { AddHere(level, line, bringIntoView); },
-                            Qt::QueuedConnection);
+  // The bar is called on the reporting thread: the widgets are touched on their own. While
+  // messages of other threads wait in the queue, the window's own wait behind them, so the
+  // bar keeps the order in which they were reported.
+  ++queued_;
+  QMetaObject::invokeMethod(
+      this,
+      [this, level, line, bringIntoView] {
+        --queued_;
+        AddHere(level, line, bringIntoView);
+      },
+      Qt::QueuedConnection);
 }
 
 void MessageBarDock::AddHere(MessageLevel level, const QString& text, bool bringIntoView) {

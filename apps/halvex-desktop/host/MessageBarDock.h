@@ -5,6 +5,7 @@
 
 #include <QDockWidget>
 #include <QListWidget>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class MessageBarDock final : public QDockWidget, public Tools::IMainFormMessageB
   void AddHere(MessageLevel level, const QString& text, bool bringIntoView);
 
   QListWidget* list_;
+  std::atomic<int> queued_ = 0;
 };
 
 }  // namespace Halvex::Desktop

@@ -1,8 +1,9 @@
 #pragma once
 // A top-level window of the library carried by a Qt widget: QtFormOf<Base> implements the
 // Control and Form members of Base on the widget it is given (a QDialog, or the main
-// window). The widget's frame position and client size are its bounds, so bounds set are
-// the bounds read back, whatever frame the window manager draws.
+// window). Bounds are the client area's place on the screen (QWidget::geometry): the frame
+// is the window manager's and unknown until the window is shown, so bounds set are the
+// bounds read back only without it.
 
 #include <QApplication>
 #include <QDialog>
@@ -35,11 +36,8 @@ class QtFormOf : public Base {
   Tools::Control* Parent() const override { return nullptr; }
   bool Visible() const override { return widget_.isVisible(); }
   void SetVisible(bool visible) override { widget_.setVisible(visible); }
-  Rectangle Bounds() const override { return {widget_.x(), widget_.y(), widget_.width(), widget_.height()}; }
-  void SetBounds(const Rectangle& bounds) override {
-    widget_.move(bounds.X, bounds.Y);
-    widget_.resize(bounds.Width, bounds.Height);
-  }
+  Rectangle Bounds() const override { return FromQt(widget_.geometry()); }
+  void SetBounds(const Rectangle& bounds) override { widget_.setGeometry(ToQt(bounds)); }
   Rectangle ClientRectangle() const override { return FromQt(widget_.rect()); }
   Point PointToClient(const Point& p) const override { return FromQt(widget_.mapFromGlobal(ToQt(p))); }
   Point PointToScreen(const Point& p) const override { return FromQt(widget_.mapToGlobal(ToQt(p))); }
