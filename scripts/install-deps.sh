@@ -14,6 +14,10 @@ packages=(
   clang-14 libclang-rt-14-dev
   dpkg-dev file
 )
+# The desktop program (apps/halvex-desktop): Qt 6 Widgets and Qt Test, a virtual screen for
+# its screenshots and a font for its windows.
+desktop=(qt6-base-dev xvfb xauth fonts-dejavu-core)
+packages+=("${desktop[@]}")
 
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()

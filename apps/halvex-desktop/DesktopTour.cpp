@@ -47,7 +47,9 @@ class Tour {
     const QPixmap picture = widget.grab();
     const QString path = folder_ + "/" + name;
     if (!picture.save(path, "PNG")) throw std::runtime_error("cannot write " + S(path));
-    manifest_ << QString("%1 %2 %3").arg(name).arg(picture.width()).arg(picture.height());
+    // The window's own size in device pixels, for the check that the picture is all of it.
+    const qreal ratio = widget.devicePixelRatioF();
+    manifest_ << QString("%1 %2 %3").arg(name).arg(qRound(widget.width() * ratio)).arg(qRound(widget.height() * ratio));
   }
 
   void MainWindow() {
