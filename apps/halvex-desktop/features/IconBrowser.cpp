@@ -75,6 +75,7 @@ IconBrowser::IconBrowser(QWidget* parent, uint32_t currentDpi)
     int missing = 0;
     for (const Cell& cell : CellsAt(dpi, keys)) {
       auto* item = new QListWidgetItem(cell.Name, page);
+      item->setSizeHint(QSize(112, static_cast<int>((16 * dpi + 48) / 96) + 34));
       if (!cell.Picture) {
         ++missing;
         item->setText(cell.Name + tr(" (missing)"));
@@ -106,13 +107,18 @@ QListWidget* IconBrowser::Page(uint32_t dpi) {
   const int pixels = static_cast<int>((16 * dpi + 48) / 96);
   const qreal ratio = page->devicePixelRatioF();
   page->setIconSize(QSize(static_cast<int>(pixels / ratio), static_cast<int>(pixels / ratio)));
-  page->setGridSize(QSize(118, pixels + 40));
+  page->setSpacing(6);
+  page->setUniformItemSizes(true);
   return page;
 }
 
 void IconBrowser::ShowResolution(uint32_t dpi) {
   for (int i = 0; i < tabs_->count(); ++i)
-    if (tabs_->widget(i)->objectName() == QString("Icons%1").arg(dpi)) tabs_->setCurrentIndex(i);
+    if (tabs_->widget(i)->objectName() == QString("Icons%1").arg(dpi)) {
+      tabs_->setCurrentIndex(i);
+      // From the first icon, whatever the list was scrolled to while it was laid out.
+      if (auto* page = qobject_cast<QListWidget*>(tabs_->widget(i))) page->scrollToTop();
+    }
 }
 
 }  // namespace Halvex::Desktop

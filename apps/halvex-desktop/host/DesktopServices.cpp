@@ -228,8 +228,13 @@ bool DesktopWindowSystem::SetWindowPos(Tools::WindowHandle window, Tools::Window
       widget->stackUnder(after);
     }
   }
+  // The window system places and sizes the whole window, frame included: Qt moves the frame
+  // but sizes the client area, so the frame's share comes off the size.
   if (!(flags & SwpNoMove)) widget->move(x, y);
-  if (!(flags & SwpNoSize)) widget->resize(width, height);
+  if (!(flags & SwpNoSize)) {
+    const QSize frame = widget->frameGeometry().size() - widget->geometry().size();
+    widget->resize(std::max(0, width - frame.width()), std::max(0, height - frame.height()));
+  }
   if (flags & SwpShowWindow) widget->show();
   if (flags & SwpHideWindow) widget->hide();
   if (!(flags & SwpNoActivate) && widget->isVisible()) widget->activateWindow();

@@ -1,6 +1,8 @@
 // The host interfaces on Qt as the library uses them: messages on the bar, message boxes,
 // dialog bounds kept across a restart, tool-bar icons at the screen's DPI.
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -10,13 +12,17 @@
 
 #include "DesktopFixture.h"
 #include "halvex/application/core/ReferenceData.h"
+#include "halvex/application/feedback/ContextMenu.h"
 #include "halvex/application/feedback/Message.h"
 #include "halvex/application/feedback/MessageBox.h"
 #include "halvex/application/feedback/ModalDialog.h"
+#include "halvex/application/feedback/ToolTip.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 #include "host/DesktopDialog.h"
 #include "halvex/application/platform/DpiHelper.h"
+#include "host/DesktopMenus.h"
 #include "host/DesktopServices.h"
+#include "host/WindowMessages.h"
 #include "host/ScreenDpi.h"
 
 using namespace Halvex;
@@ -33,6 +39,11 @@ class HostWindowTest : public QObject {
   void everyButtonSetAndDefaultIsMapped();
   void dialogBoundsSurviveARestart();
   void toolBarIconsFollowTheDpi();
+  void windowMessagesReachTheWidget();
+  void clipboardFormatsAreWalkedInOrder();
+  void waitCursorOverridesAndIsTakenBack();
+  void fileDialogFiltersAreWrittenAsQtWritesThem();
+  void toolTipsAndContextMenusReachTheirWidgets();
 };
 
 void HostWindowTest::messagesReachTheBarInOrderWithLevels() {
@@ -219,6 +230,118 @@ void HostWindowTest::toolBarIconsFollowTheDpi() {
     QCOMPARE(App::DpiHelper::DeviceDpi(), c.dpi);
     QCOMPARE(OpenIconPixels(program.Window()), c.pixels);
     QCOMPARE(program.Window().Shortcuts().Bar().iconSize().width(), c.pixels);
+  }
+}
+
+void HostWindowTest::windowMessagesReachTheWidget() {
+  DesktopFixture program;
+  program.Start();
+  DesktopWindowSystem system;
+  QWidget window;
+  window.resize(300, 200);
+  window.show();
+  const Tools::WindowHandle handle = HandleOfWidget(window);
+  QCOMPARE(WidgetOfHandle(handle), &window);
+  // The redraw switch, off and on again.
+  system.SendMessage(handle, 0x000B, 0, 0);
+  QVERIFY(!window.updatesEnabled());
+  system.SendMessage(handle, 0x000B, 1, 0);
+  QVERIFY(window.updatesEnabled());
+  // Placement without moving or sizing keeps the geometry.
+  const QRect before = window.geometry();
+  QVERIFY(system.SetWindowPos(handle, 0, 5, 5, 10, 10, 0x0001 | 0x0002 | 0x0004));
+  QCOMPARE(window.geometry(), before);
+  QVERIFY(system.SetWindowPos(handle, 0, 40, 50, 320, 240, 0x0004));
+  // Frame included, as the window system counts.
+  QCOMPARE(window.frameGeometry(), QRect(40, 50, 320, 240));
+  // Topmost, and back.
+  QVERIFY(system.SetWindowPos(handle, -1, 0, 0, 0, 0, 0x0001 | 0x0002));
+  QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+  QVERIFY(window.isVisible());
+  QVERIFY(system.SetWindowPos(handle, -2, 0, 0, 0, 0, 0x0001 | 0x0002));
+  QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+  // A queued close arrives through the event loop; unknown messages are refused.
+  QVERIFY(!system.PostMessage(handle, 0x0401, 0, 0));
+  QVERIFY(system.PostMessage(handle, 0x0112, 0xF060, 0));
+  QVERIFY(window.isVisible());
+  QTRY_VERIFY(!window.isVisible());
+  // A handle of no window.
+  QCOMPARE(system.SendMessage(0, 0x000B, 0, 0), std::intptr_t{0});
+  QVERIFY(!system.SetForegroundWindow(0));
+  QCOMPARE(system.MessageExtraInfo(), std::intptr_t{0});
+}
+
+void HostWindowTest::clipboardFormatsAreWalkedInOrder() {
+  auto* data = new QMimeData;
+  data->setText("pipe P-12");
+  data->setData("application/x-halvex-entities", "3 entities");
+  QApplication::clipboard()->setMimeData(data);
+  DesktopClipboard clipboard;
+  QVERIFY(clipboard.Open());
+  QVERIFY(!clipboard.Open());  // open already, as the window system answers a second opening
+  std::vector<uint32_t> formats;
+  for (uint32_t format = clipboard.EnumFormats(0); format != 0; format = clipboard.EnumFormats(format))
+    formats.push_back(format);
+  const uint32_t custom = clipboard.RegisterFormat("application/x-halvex-entities");
+  QVERIFY(custom >= 0xC000);
+  QVERIFY(std::find(formats.begin(), formats.end(), 13u) != formats.end());
+  QVERIFY(std::find(formats.begin(), formats.end(), 1u) != formats.end());
+  QVERIFY(std::find(formats.begin(), formats.end(), custom) != formats.end());
+  QCOMPARE(clipboard.RegisterFormat("application/x-halvex-entities"), custom);
+  QCOMPARE(clipboard.RegisterFormat(""), 0u);
+  clipboard.Close();
+  QCOMPARE(clipboard.EnumFormats(0), 0u);
+}
+
+void HostWindowTest::waitCursorOverridesAndIsTakenBack() {
+  DesktopCursor cursor;
+  cursor.SetCurrent({"WaitCursor", ""});
+  QVERIFY(QApplication::overrideCursor());
+  QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  cursor.SetCurrent({"Cross", ""});
+  QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+  QCOMPARE(QString::fromStdString(cursor.Current().Name), QString("Cross"));
+  cursor.SetCurrent({"Default", ""});
+  QVERIFY(!QApplication::overrideCursor());
+}
+
+void HostWindowTest::fileDialogFiltersAreWrittenAsQtWritesThem() {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Workbooks|*.xlsx;*.xls|All files|*.*", "Workbooks (*.xlsx *.xls);;All files (*.*)"},
+      {"ZIP archives|*.zip", "ZIP archives (*.zip)"},
+      {"", ""}};
+  for (const auto& [filter, qt] : cases) QCOMPARE(QtFilter(filter), QString(qt));
+}
+
+void HostWindowTest::toolTipsAndContextMenusReachTheirWidgets() {
+  DesktopFixture program;
+  program.Start();
+  DesktopDialog dialog("Options", "Options");
+  dialog.SetBounds({100, 100, 400, 300});
+  dialog.show();
+  App::ToolTip::Set(dialog, "Options", "Every setting of the program", 0);
+  QCOMPARE(dialog.toolTip(), QString("Options\nEvery setting of the program"));
+  App::ToolTip::SetByCommand(dialog, "Cmd.File.Open", 0);
+  QCOMPARE(dialog.toolTip(), QString("Open\nOpens a drawing."));
+
+  struct Case {
+    Tools::ToolStripDropDownDirection direction;
+    bool left, above;
+  };
+  using D = Tools::ToolStripDropDownDirection;
+  for (const Case c : {Case{D::BelowRight, false, false}, Case{D::AboveLeft, true, true}, Case{D::AboveRight, false, true}}) {
+    auto menu = std::make_shared<DesktopContextMenu>();
+    menu->Menu()->addAction("Copy");
+    menu->Menu()->addAction("Paste");
+    const Tools::Point at{50, 60};
+    App::ContextMenu::Show(menu, dialog, at, c.direction);
+    QTRY_VERIFY(menu->Menu()->isVisible());
+    const QPoint screen = dialog.mapToGlobal(QPoint(at.X, at.Y));
+    const QRect shown = menu->Menu()->geometry();
+    QCOMPARE(c.left ? shown.right() + 1 : shown.left(), screen.x());
+    QCOMPARE(c.above ? shown.bottom() + 1 : shown.top(), screen.y());
+    menu->Dispose();
+    QVERIFY(menu->IsDisposed());
   }
 }
 
