@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -31,6 +32,12 @@ DesktopMainWindow::DesktopMainWindow()
         RunCommand(command, argument);
       });
   shortcuts_->SetDpi(Application::DpiHelper::DeviceDpi());
+  // Escape during work is the library's escape key (it asks the bar whether it was pressed).
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::ApplicationShortcut);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (status_->EnabledProgress()) status_->EscapeKeyDown();
+  });
 }
 
 DesktopMainWindow::~DesktopMainWindow() = default;

@@ -22,6 +22,7 @@ class DataFolderTest : public QObject {
  private slots:
   void zipProgressAdvancesToTheEnd();
   void cancelledZipLeavesNoArchive();
+  void cancelledExtractionLeavesNoPartialFile();
   void backupAndRestorePutTheFolderBack();
 };
 
@@ -107,6 +108,32 @@ void DataFolderTest::cancelledZipLeavesNoArchive() {
     program.Window().Status().SetStepObserver(nullptr);
     QVERIFY2(ZipDataFolder(program.Window(), archive).Outcome == WorkOutcome::Done, c.name);
   }
+}
+
+void DataFolderTest::cancelledExtractionLeavesNoPartialFile() {
+  DesktopFixture program;
+  program.Start();
+  const std::string source = App::Directories::LocalDataFiles();
+  AddBulk(source);
+  const std::string archive = program.Paths().Temp + "files.zip";
+  QVERIFY(ZipDataFolder(program.Window(), archive).Outcome == WorkOutcome::Done);
+  const std::string target = program.Paths().Temp + "extracted/";
+  program.Window().Status().SetStepObserver([&](int value) {
+    if (value > 40 && program.Window().Status().CancelButton().isEnabled()) program.Window().Status().Cancel();
+  });
+  QVERIFY(ExtractArchive(program.Window(), archive, target).Outcome == WorkOutcome::Cancelled);
+  // What is there is whole: each file has its source's size, none is a temporary.
+  size_t files = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::recursive_directory_iterator(OS::PathFromUtf8(target), ec)) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    const fs::path relative = entry.path().lexically_relative(OS::PathFromUtf8(target));
+    const fs::path original = OS::PathFromUtf8(source) / relative;
+    QVERIFY2(fs::exists(original), OS::Utf8FromPath(relative).c_str());
+    QCOMPARE(fs::file_size(entry.path()), fs::file_size(original));
+  }
+  QVERIFY(files < 40);  // cancelled before the end
 }
 
 void DataFolderTest::backupAndRestorePutTheFolderBack() {
