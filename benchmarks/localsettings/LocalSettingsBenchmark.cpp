@@ -28,7 +28,17 @@
 
 #include "application/core/FacadeState.h"
 #include "halvex/application/files/Directories.h"
+#include "halvex/application/core/ReferenceData.h"
+#include "halvex/application/settings/DrawingSettings.h"
 #include "halvex/application/settings/LocalSettingsData.h"
+#include "halvex/application/settings/SelectEntitySettings.h"
+#include "halvex/application/settings/SelectPointSettings.h"
+#include "halvex/application/settings/StaticSettings.h"
+#include "halvex/tools/usersettings/AutoHiddenLineSettings.h"
+#include "halvex/tools/usersettings/HiddenLineSettings.h"
+#include "halvex/tools/usersettings/OSnapSettings.h"
+#include "halvex/tools/usersettings/ShadingSettings.h"
+#include "halvex/tools/usersettings/TextFormatSettings.h"
 #include "halvex/tools/usersettings/WeightSettings.h"
 
 namespace {
@@ -195,6 +205,58 @@ void FromStaticSave(benchmark::State& state) {
   }
 }
 BENCHMARK(FromStaticSave)->Unit(benchmark::kMillisecond);
+
+// The settings classes alone, over the loaded 10,000-key store: every class's Load (Save)
+// of the local settings store, without any file. The share of ToStatic (FromStatic) that
+// the classes' own field lists cost.
+void SettingsClassesLoad(benchmark::State& state) {
+  Setup();
+  Application::LocalSettingsData::Load();
+  Application::LocalSettingsData::FromStatic();
+  const Tools::SettingsProvider& store = *Application::LocalSettingsData::Settings();
+  Tools::ShadingSettings shading;
+  Tools::HiddenLineSettings hidden;
+  Tools::AutoHiddenLineSettings around;
+  Tools::TextFormatSettings text;
+  Tools::OSnapSettings snap;
+  for (auto _ : state) {
+    Application::StaticSettings::Load(store);
+    Application::DrawingSettings::Load(store);
+    Application::SelectPointSettings::Load(store);
+    Application::SelectEntitySettings::Load(store);
+    shading.Load(store);
+    hidden.Load(store);
+    around.Load(store, "AutoHiddenLine.AroundViewSettings.");
+    text.Load(store);
+    snap.Load(store);
+    benchmark::DoNotOptimize(Application::StaticSettings::UndoMaxCount);
+  }
+}
+BENCHMARK(SettingsClassesLoad)->Unit(benchmark::kMicrosecond);
+
+void SettingsClassesSave(benchmark::State& state) {
+  Setup();
+  Application::LocalSettingsData::Load();
+  Application::LocalSettingsData::FromStatic();
+  Tools::SettingsProvider& store = *Application::LocalSettingsData::Settings();
+  Tools::ShadingSettings shading;
+  Tools::HiddenLineSettings hidden;
+  Tools::AutoHiddenLineSettings around;
+  Tools::TextFormatSettings text;
+  Tools::OSnapSettings snap;
+  for (auto _ : state) {
+    Application::StaticSettings::Save(store);
+    Application::DrawingSettings::Save(store);
+    Application::SelectPointSettings::Save(store);
+    Application::SelectEntitySettings::Save(store);
+    shading.Save(store);
+    hidden.Save(store);
+    around.Save(store, "AutoHiddenLine.AroundViewSettings.");
+    text.Save(store);
+    snap.Save(store);
+  }
+}
+BENCHMARK(SettingsClassesSave)->Unit(benchmark::kMicrosecond);
 
 // For reference: the settings store alone loading the two "Settings.xml" files, the bulk of
 // LoadToStatic's work.

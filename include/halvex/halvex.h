@@ -178,6 +178,7 @@
 #include "halvex/tools/usersettings/PartsSearchSettings.h"
 #include "halvex/tools/usersettings/PipeInsertLengthSettings.h"
 #include "halvex/tools/usersettings/RouteInformationLocalSettings.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 #include "halvex/tools/usersettings/ShadingSettings.h"
 #include "halvex/tools/usersettings/ShortcutKeys.h"
 #include "halvex/tools/usersettings/SleeveOuterDiameterSettings.h"
@@ -259,4 +260,5 @@
 #include "halvex/application/settings/PrintPens.h"
 #include "halvex/application/settings/SelectEntitySettings.h"
 #include "halvex/application/settings/SelectPointSettings.h"
+#include "halvex/application/settings/SettingsSchema.h"
 #include "halvex/application/settings/StaticSettings.h"

@@ -9,6 +9,7 @@
 #include "commands/Commands.h"
 #include "commands/Report.h"
 #include "commands/SettingsStores.h"
+#include "halvex/application/settings/SettingsSchema.h"
 
 namespace Halvex::Cli {
 namespace {
@@ -23,6 +24,8 @@ struct SettingsOptions {
   std::string value;
   bool prefix = false;
   bool all = false;
+  bool isNew = false;      // set: store a key the library does not know
+  bool longList = false;   // list: each key's type and default too
 };
 
 StorePair Open(const SettingsOptions& options, Access access, const ScratchFolder& scratch) {
@@ -33,6 +36,22 @@ StorePair Open(const SettingsOptions& options, Access access, const ScratchFolde
 
 std::string Shown(const std::optional<std::string>& value) { return value ? "\"" + *value + "\"" : "(none)"; }
 
+// One line of `list`: the key, the value the library reads, whether the user's file sets it
+// and, when asked for, the key's type and default.
+std::string ListLine(const StorePair& stores, const std::string& key, const std::optional<std::string>& value,
+                     bool own, bool longList) {
+  std::string line = "  " + key + " = " + (value ? *value : std::string("(not set)"));
+  if (own) line += Console::Paint(Tone::Information, "  (user)");
+  if (longList) {
+    const Application::SettingKey* schema = Application::SettingsSchema::Find(stores.Kind, key);
+    std::string about = TypeDescription(schema, value);
+    if (schema && !schema->IsFamily) about += ", default " + DefaultText(*schema);
+    if (!schema) about += ", not a key the library reads";
+    line += Console::Paint(Tone::Dim, "  [" + about + "]");
+  }
+  return line;
+}
+
 void List(const SettingsOptions& options) {
   ScratchFolder scratch("halvex-settings", false);
   const StorePair stores = Open(options, Access::Read, scratch);
@@ -40,10 +59,17 @@ void List(const SettingsOptions& options) {
   int shown = 0;
   for (const std::string& key : effective.Keys()) {
     if (!KeyMatches(key, options.key, true)) continue;
-    const bool own = stores.User.ContainsKey(key);
-    Console::Line("  " + key + " = " + effective.Item(key).value_or("") +
-                  (own ? Console::Paint(Tone::Information, "  (user)") : ""));
+    Console::Line(ListLine(stores, key, effective.Item(key), stores.User.ContainsKey(key), options.longList));
     ++shown;
+  }
+  if (options.longList) {
+    // The keys that neither file holds: the library reads their defaults.
+    for (const Application::SettingKey& schema : Application::SettingsSchema::Keys(stores.Kind)) {
+      if (schema.IsFamily || effective.ContainsKey(schema.Key) || !KeyMatches(schema.Key, options.key, true))
+        continue;
+      Console::Line(ListLine(stores, schema.Key, std::nullopt, false, true));
+      ++shown;
+    }
   }
   if (shown == 0 && !options.key.empty()) throw CommandError("no key begins with '" + options.key + "'");
 }
@@ -56,21 +82,44 @@ void Get(const SettingsOptions& options) {
   Console::Line(*value);
 }
 
+// The text to store for `set`, checked against what the key holds: the schema's type, range
+// and choices for a key the library reads, else the type of the text stored for it now.
+// Throws, naming the key's current value, when the value does not fit.
+std::string CheckedValue(const StorePair& stores, const SettingsOptions& options) {
+  const std::string& key = options.key;
+  const Application::SettingKey* schema = Application::SettingsSchema::Find(stores.Kind, key);
+  const std::optional<std::string> stored = stores.Effective().Item(key);
+  auto refuse = [&](const std::string& why) {
+    return CommandError(key + " holds values of type " + TypeDescription(schema, stored) + " (now " +
+                        CurrentValue(stores, key) + "): \"" + options.value + "\" " + why);
+  };
+  if (schema) {
+    const Tools::ParsedSetting parsed = schema->Parse(options.value);
+    if (!parsed.Value) throw refuse(parsed.Error);
+    // As the library writes it: "True" for "true", a choice's number for its name.
+    return Tools::FormatSettingValue(*parsed.Value);
+  }
+  if (stored) {
+    const std::string type = TypeOfText(*stored);
+    if (!ReadsAs(options.value, type)) throw refuse("does not read as one");
+    return options.value;
+  }
+  if (!options.isNew)
+    throw CommandError("no such key in " + stores.Name + ": " + key +
+                       " (the library does not read it; --new stores it all the same)");
+  return options.value;
+}
+
 void Set(const SettingsOptions& options) {
   ScratchFolder scratch("halvex-settings", false);
   StorePair stores = Open(options, Access::Write, scratch);
-  const std::optional<std::string> known = stores.Defaults.Item(options.key) ? stores.Defaults.Item(options.key)
-                                                                            : stores.User.Item(options.key);
-  if (known) {
-    const std::string type = TypeOfText(*known);
-    if (!ReadsAs(options.value, type))
-      throw CommandError(options.key + " holds values of type " + type + " (now " + Shown(known) + "): \"" +
-                         options.value + "\" does not read as one");
-  }
+  const bool known = Application::SettingsSchema::Find(stores.Kind, options.key) ||
+                     stores.Defaults.ContainsKey(options.key) || stores.User.ContainsKey(options.key);
+  const std::string value = CheckedValue(stores, options);
   const std::optional<std::string> before = stores.User.Item(options.key);
-  stores.User.SetValue(options.key, options.value);
+  stores.User.SetValue(options.key, value);
   stores.SaveUser();
-  Row(options.key, Shown(before) + " -> \"" + options.value + "\"" + (known ? "" : "  (a new key)"), 0, Tone::Good);
+  Row(options.key, Shown(before) + " -> \"" + value + "\"" + (known ? "" : "  (a new key)"), 0, Tone::Good);
 }
 
 // Removes the matching keys from the user's file, so the defaults apply again.
@@ -104,8 +153,13 @@ void Diff(const SettingsOptions& options) {
   for (const std::string& key : stores.User.Keys()) {
     if (!KeyMatches(key, options.key, true)) continue;
     const std::optional<std::string> mine = stores.User.Item(key);
-    const std::optional<std::string> fallback = stores.Defaults.Item(key);
-    if (mine == fallback) {
+    const Application::SettingKey* schema = Application::SettingsSchema::Find(stores.Kind, key);
+    std::optional<std::string> fallback = stores.Defaults.Item(key);
+    // Without a default file entry the library's own default is the one to compare with.
+    if (!fallback && schema && !schema->IsFamily && schema->DefaultFollows.empty())
+      fallback = Tools::FormatSettingValue(schema->Default);
+    // Compared as values of the key's type: "1.0" and "1" are the same decimal.
+    if (SameSettingValue(schema, mine, fallback)) {
       if (options.all) Row(key, "same as the default " + Shown(mine), 0, Tone::Dim);
       continue;
     }
@@ -132,6 +186,8 @@ void AddSettingsCommand(CLI::App& app) {
                                                     "user's own");
   common(list);
   list->add_option("prefix", options->key, "Only keys beginning with this");
+  list->add_flag("--long", options->longList,
+                 "Also each key's type and default, and the keys neither file holds");
   list->callback([options] { List(*options); });
 
   CLI::App* get = settings->add_subcommand("get", "The value of one key");
@@ -140,10 +196,11 @@ void AddSettingsCommand(CLI::App& app) {
   get->callback([options] { Get(*options); });
 
   CLI::App* set =
-      settings->add_subcommand("set", "Sets a key in the user's file; the value must read as the key's type");
+      settings->add_subcommand("set", "Sets a key in the user's file; the value must fit the key's type and range");
   common(set);
   set->add_option("key", options->key, "The key")->required();
   set->add_option("value", options->value, "The new value")->required();
+  set->add_flag("--new", options->isNew, "Store a key the library does not read (refused otherwise)");
   set->callback([options] { Set(*options); });
 
   CLI::App* unset = settings->add_subcommand("unset", "Removes a key (or, with --prefix, keys) from the user's file");

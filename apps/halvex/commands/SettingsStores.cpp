@@ -36,10 +36,13 @@ void StorePair::SaveUser() const {
 
 StorePair LoadStores(const std::string& store) {
   StorePair pair;
-  if (store == "local")
+  if (store == "local") {
     pair.Name = "Settings.xml";
-  else if (store == "parameters")
+    pair.Kind = Application::SettingsStore::LocalSettings;
+  } else if (store == "parameters") {
     pair.Name = "Parameters.xml";
+    pair.Kind = Application::SettingsStore::Parameters;
+  }
   else
     throw CommandError("unknown store '" + store + "' (local or parameters)");
   pair.DefaultsPath = Application::Directories::DefaultLocalDataFiles() + pair.Name;
@@ -70,6 +73,40 @@ bool ReadsAs(const std::string& value, const std::string& type) {
   if (type == "number") return probe.GetDouble("v", 0) == probe.GetDouble("v", 1);
   if (type == "integer list") return !probe.Int32Array("v").empty();
   return true;
+}
+
+std::string TypeDescription(const Application::SettingKey* schema, const std::optional<std::string>& stored) {
+  if (!schema) return stored ? TypeOfText(*stored) : std::string("text");
+  std::string text(Tools::SettingTypeName(schema->Type));
+  if (schema->Range) {
+    const Tools::SettingType type = schema->Type;
+    const bool whole = type != Tools::SettingType::Single && type != Tools::SettingType::Double;
+    auto number = [&](double value) {
+      return whole ? std::to_string(static_cast<int64_t>(value)) : Tools::FormatSettingValue(value);
+    };
+    text += " from " + number(schema->Range->Minimum) + " to " + number(schema->Range->Maximum);
+  }
+  if (!schema->Choices.empty()) {
+    text += " of ";
+    for (size_t i = 0; i < schema->Choices.size(); ++i)
+      text += (i ? ", " : "") + std::to_string(schema->Choices[i].Value) + " (" +
+              std::string(schema->Choices[i].Name) + ")";
+  }
+  return text;
+}
+
+std::string DefaultText(const Application::SettingKey& schema) {
+  if (!schema.DefaultFollows.empty()) return "follows " + schema.DefaultFollows;
+  return Tools::FormatSettingValue(schema.Default);
+}
+
+std::string CurrentValue(const StorePair& stores, const std::string& key) {
+  if (const std::optional<std::string> mine = stores.User.Item(key)) return "\"" + *mine + "\" in the user's file";
+  if (const std::optional<std::string> fallback = stores.Defaults.Item(key))
+    return "\"" + *fallback + "\" from the defaults";
+  const Application::SettingKey* schema = Application::SettingsSchema::Find(stores.Kind, key);
+  if (schema && !schema->IsFamily) return "the built-in default " + DefaultText(*schema);
+  return "(none)";
 }
 
 bool KeyMatches(const std::string& key, const std::string& pattern, bool prefix) {

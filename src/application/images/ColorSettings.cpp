@@ -2,25 +2,26 @@
 
 #include "halvex/application/core/ReferenceData.h"
 #include "halvex/testing/ResetRegistry.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Application {
 namespace {
 
 struct ColorSettingsState {
-  bool blackBack = false;
-  int32_t displayBrightness = 0;
-  int32_t shadingBrightness = 0;
   std::shared_ptr<Tools::Colors> displayColors;
   std::shared_ptr<Tools::Colors> shadingColors;
 };
 
 ColorSettingsState state;
+// The stored values (ColorSettings::Fields).
+bool blackBack = false;
+int32_t displayBrightness = 0;
+int32_t shadingBrightness = 0;
 
-const bool registered = Testing::RegisterReset([] { state = ColorSettingsState{}; });
-
-constexpr const char* blackBackKey = "ColorSettings.BlackBack";
-constexpr const char* displayBrightnessKey = "ColorSettings.DisplayBrightness";
-constexpr const char* shadingBrightnessKey = "ColorSettings.ShadingBrightness";
+const bool registered = Testing::RegisterReset([] {
+  state = ColorSettingsState{};
+  Tools::ResetFields(ColorSettings::Fields());
+});
 
 // Before Application::Load the facade has no tables yet; an empty one stands in so that the
 // derived tables still exist and fill in on the next refresh.
@@ -38,7 +39,7 @@ void CreateOrRefresh(const Tools::Colors& source, int32_t brightness, std::share
 }
 
 std::shared_ptr<const Tools::Colors> DisplaySource() {
-  return OrEmpty(state.blackBack ? ::Halvex::Application::BlackBackColors() : ::Halvex::Application::Colors());
+  return OrEmpty(blackBack ? ::Halvex::Application::BlackBackColors() : ::Halvex::Application::Colors());
 }
 
 void PaintShadingGrey(Tools::Colors& table) {
@@ -47,18 +48,18 @@ void PaintShadingGrey(Tools::Colors& table) {
   }
 }
 
-void RefreshDisplayColors() { CreateOrRefresh(*DisplaySource(), state.displayBrightness, state.displayColors); }
+void RefreshDisplayColors() { CreateOrRefresh(*DisplaySource(), displayBrightness, state.displayColors); }
 
 void RefreshShadingColors() {
-  CreateOrRefresh(*OrEmpty(::Halvex::Application::Colors()), state.shadingBrightness, state.shadingColors);
+  CreateOrRefresh(*OrEmpty(::Halvex::Application::Colors()), shadingBrightness, state.shadingColors);
   PaintShadingGrey(*state.shadingColors);
 }
 
 }  // namespace
 
-bool ColorSettings::BlackBack() { return state.blackBack; }
-int32_t ColorSettings::DisplayBrightness() { return state.displayBrightness; }
-int32_t ColorSettings::ShadingBrightness() { return state.shadingBrightness; }
+bool ColorSettings::BlackBack() { return blackBack; }
+int32_t ColorSettings::DisplayBrightness() { return displayBrightness; }
+int32_t ColorSettings::ShadingBrightness() { return shadingBrightness; }
 
 std::shared_ptr<Tools::Colors> ColorSettings::DisplayColors() {
   if (!state.displayColors) RefreshDisplayColors();
@@ -70,22 +71,28 @@ std::shared_ptr<Tools::Colors> ColorSettings::ShadingColors() {
   return state.shadingColors;
 }
 
+const Tools::SettingsTable& ColorSettings::Fields() {
+  static const Tools::SettingsTable table = Tools::SettingsTable{
+      .Class = "ColorSettings",
+      .Fields = {
+          Tools::FieldRow<&blackBack>("ColorSettings.BlackBack", "BlackBack", false, false),
+          Tools::FieldRow<&displayBrightness>("ColorSettings.DisplayBrightness", "DisplayBrightness", 0, 0),
+          Tools::FieldRow<&shadingBrightness>("ColorSettings.ShadingBrightness", "ShadingBrightness", 0, 0),
+      },
+  };
+  return table;
+}
+
 void ColorSettings::Load(const Tools::SettingsProvider& settings) {
-  state.blackBack = settings.GetBoolean(blackBackKey, false);
-  state.displayBrightness = settings.GetInt32(displayBrightnessKey, 0);
-  state.shadingBrightness = settings.GetInt32(shadingBrightnessKey, 0);
+  Tools::LoadFields(Fields(), settings);
   RefreshDisplayColors();
   RefreshShadingColors();
 }
 
-void ColorSettings::Save(Tools::SettingsProvider& settings) {
-  settings.SetBoolean(blackBackKey, state.blackBack);
-  settings.SetInt32(displayBrightnessKey, state.displayBrightness);
-  settings.SetInt32(shadingBrightnessKey, state.shadingBrightness);
-}
+void ColorSettings::Save(Tools::SettingsProvider& settings) { Tools::SaveFields(Fields(), settings); }
 
 void ColorSettings::SetBlackBack(bool value) {
-  state.blackBack = value;
+  blackBack = value;
   RefreshDisplayColors();
 }
 

@@ -1,22 +1,14 @@
 #include "halvex/application/settings/DrawingSettings.h"
 
 #include "halvex/testing/ResetRegistry.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Application {
 namespace {
 
 int32_t divideLevel = 0;
 
-const bool registered = Halvex::Testing::RegisterReset([] {
-  using S = DrawingSettings;
-  S::DrawMinimumSize = 0.0f;
-  S::TextMinimumSize = 0.0f;
-  S::MaxPenWidth = 0.0f;
-  S::FixPenWidth = false;
-  S::PenWidthScale = 0.0f;
-  S::RubberTextScale = 0.0f;
-  divideLevel = 0;
-});
+const bool registered = Halvex::Testing::RegisterReset([] { Tools::ResetFields(DrawingSettings::Fields()); });
 
 }  // namespace
 
@@ -54,25 +46,30 @@ void DrawingSettings::SetDivideSetting(int32_t level, Math::DivideSetting& setti
   setting.Minimum = 3;
 }
 
-void DrawingSettings::Load(const Tools::SettingsProvider& settings) {
-  DrawMinimumSize = settings.GetSingle("DrawingSettings.DrawMinimumSize", 0.5f);
-  TextMinimumSize = settings.GetSingle("DrawingSettings.TextMinimumSize", 2.0f);
-  MaxPenWidth = settings.GetSingle("DrawingSettings.MaxPenWidth", 2.0f);
-  FixPenWidth = settings.GetBoolean("DrawingSettings.FixPenWidth", false);
-  PenWidthScale = settings.GetSingle("DrawingSettings.PenWidthScale", 1.0f);
-  // Through the property, so that loading also applies the level's constants.
-  SetDivideLevel(settings.GetInt32("DrawingSettings.DivideLevel", 3));
-  RubberTextScale = settings.GetSingle("DrawingSettings.RubberTextScale", 0.0f);
+const Tools::SettingsTable& DrawingSettings::Fields() {
+  static const Tools::SettingsTable table = [] {
+    using S = DrawingSettings;
+    return Tools::SettingsTable{
+        .Class = "DrawingSettings",
+        .Fields = {
+            HALVEX_STATIC_ROW(S, DrawMinimumSize, "DrawingSettings.DrawMinimumSize", 0.5f, 0.0f),
+            HALVEX_STATIC_ROW(S, TextMinimumSize, "DrawingSettings.TextMinimumSize", 2.0f, 0.0f),
+            HALVEX_STATIC_ROW(S, MaxPenWidth, "DrawingSettings.MaxPenWidth", 2.0f, 0.0f),
+            HALVEX_STATIC_ROW(S, FixPenWidth, "DrawingSettings.FixPenWidth", false, false),
+            HALVEX_STATIC_ROW(S, PenWidthScale, "DrawingSettings.PenWidthScale", 1.0f, 0.0f),
+            // Through the property, so that loading also applies the level's constants; the
+            // reset and Save use the level as it is.
+            Tools::PropertyRow<&divideLevel, &S::SetDivideLevel>("DrawingSettings.DivideLevel", "DivideLevel", 3, 0)
+                .WithRange(1, 5),
+            HALVEX_STATIC_ROW(S, RubberTextScale, "DrawingSettings.RubberTextScale", 0.0f, 0.0f),
+        },
+    };
+  }();
+  return table;
 }
 
-void DrawingSettings::Save(Tools::SettingsProvider& settings) {
-  settings.SetSingle("DrawingSettings.DrawMinimumSize", DrawMinimumSize);
-  settings.SetSingle("DrawingSettings.TextMinimumSize", TextMinimumSize);
-  settings.SetSingle("DrawingSettings.MaxPenWidth", MaxPenWidth);
-  settings.SetBoolean("DrawingSettings.FixPenWidth", FixPenWidth);
-  settings.SetSingle("DrawingSettings.PenWidthScale", PenWidthScale);
-  settings.SetInt32("DrawingSettings.DivideLevel", divideLevel);
-  settings.SetSingle("DrawingSettings.RubberTextScale", RubberTextScale);
-}
+void DrawingSettings::Load(const Tools::SettingsProvider& settings) { Tools::LoadFields(Fields(), settings); }
+
+void DrawingSettings::Save(Tools::SettingsProvider& settings) { Tools::SaveFields(Fields(), settings); }
 
 }  // namespace Halvex::Application

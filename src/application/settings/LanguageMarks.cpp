@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "application/settings/DirectKeys.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguage.h"
 
 namespace Halvex::Application::Detail {
@@ -30,7 +31,7 @@ void SetLanguageMarks(Tools::LocalSettingsData& data) {
     Flag(data.BurringDBSettings, language);
     Flag(data.BendDBSettings, language);
     if (data.LocalSettings)
-      data.LocalSettings->SetBoolean("SubSetSettings.Contains" + std::string(Tools::SpotPartsTreeLanguageName(language)),
+      data.LocalSettings->SetBoolean(Detail::DirectKeys::SubSetContainsPrefix + std::string(Tools::SpotPartsTreeLanguageName(language)),
                                      true);
   }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "application/settings/DirectKeys.h"
 #include "application/settings/FileNames.h"
 #include "application/settings/LoadRules.h"
 #include "application/settings/LocalSettingsState.h"
@@ -21,7 +22,7 @@ using Detail::LoadFallback;
 using Detail::LoadUser;
 using Detail::SaveTo;
 
-constexpr const char* kVersionKey = "LocalSettingsData.Version";
+constexpr const char* kVersionKey = Detail::DirectKeys::VersionKey;
 
 // Bindings that older settings versions lacked; each is made only where the key is free.
 struct FreeKeyBinding {

@@ -1,6 +1,7 @@
 #include "halvex/application/settings/PartsOptionSettings.h"
 
 #include "halvex/testing/ResetRegistry.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Application {
 namespace {
@@ -11,13 +12,7 @@ bool extendedInfoToolTip = false;
 bool ignoreDrawingLanguageCheck = false;
 bool overlapParts3D = false;
 
-const bool registered = Halvex::Testing::RegisterReset([] {
-  showPaintArea = false;
-  showAllPartsProperties = false;
-  extendedInfoToolTip = false;
-  ignoreDrawingLanguageCheck = false;
-  overlapParts3D = false;
-});
+const bool registered = Halvex::Testing::RegisterReset([] { Tools::ResetFields(PartsOptionSettings::Fields()); });
 
 }  // namespace
 
@@ -32,20 +27,22 @@ void PartsOptionSettings::SetIgnoreDrawingLanguageCheck(bool value) { ignoreDraw
 bool PartsOptionSettings::OverlapParts3D() { return overlapParts3D; }
 void PartsOptionSettings::SetOverlapParts3D(bool value) { overlapParts3D = value; }
 
-void PartsOptionSettings::Load(const Tools::SettingsProvider& settings) {
-  showPaintArea = settings.GetBoolean("PartsOptionSettings.ShowPaintArea", false);
-  showAllPartsProperties = settings.GetBoolean("PartsOptionSettings.ShowAllPartsProperties", false);
-  extendedInfoToolTip = settings.GetBoolean("PartsOptionSettings.ExtendedInfoToolTip", false);
-  ignoreDrawingLanguageCheck = settings.GetBoolean("PartsOptionSettings.IgnoreDrawingLanguageCheck", false);
-  overlapParts3D = settings.GetBoolean("PartsOptionSettings.OverlapParts3D", false);
+const Tools::SettingsTable& PartsOptionSettings::Fields() {
+  static const Tools::SettingsTable table = Tools::SettingsTable{
+      .Class = "PartsOptionSettings",
+      .Fields = {
+          Tools::FieldRow<&showPaintArea>("PartsOptionSettings.ShowPaintArea", "ShowPaintArea", false, false),
+          Tools::FieldRow<&showAllPartsProperties>("PartsOptionSettings.ShowAllPartsProperties", "ShowAllPartsProperties", false, false),
+          Tools::FieldRow<&extendedInfoToolTip>("PartsOptionSettings.ExtendedInfoToolTip", "ExtendedInfoToolTip", false, false),
+          Tools::FieldRow<&ignoreDrawingLanguageCheck>("PartsOptionSettings.IgnoreDrawingLanguageCheck", "IgnoreDrawingLanguageCheck", false, false),
+          Tools::FieldRow<&overlapParts3D>("PartsOptionSettings.OverlapParts3D", "OverlapParts3D", false, false),
+      },
+  };
+  return table;
 }
 
-void PartsOptionSettings::Save(Tools::SettingsProvider& settings) {
-  settings.SetBoolean("PartsOptionSettings.ShowPaintArea", showPaintArea);
-  settings.SetBoolean("PartsOptionSettings.ShowAllPartsProperties", showAllPartsProperties);
-  settings.SetBoolean("PartsOptionSettings.ExtendedInfoToolTip", extendedInfoToolTip);
-  settings.SetBoolean("PartsOptionSettings.IgnoreDrawingLanguageCheck", ignoreDrawingLanguageCheck);
-  settings.SetBoolean("PartsOptionSettings.OverlapParts3D", overlapParts3D);
-}
+void PartsOptionSettings::Load(const Tools::SettingsProvider& settings) { Tools::LoadFields(Fields(), settings); }
+
+void PartsOptionSettings::Save(Tools::SettingsProvider& settings) { Tools::SaveFields(Fields(), settings); }
 
 }  // namespace Halvex::Application

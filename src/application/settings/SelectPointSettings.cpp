@@ -1,61 +1,45 @@
 #include "halvex/application/settings/SelectPointSettings.h"
 
 #include "halvex/testing/ResetRegistry.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Application {
 namespace {
 
-const bool registered = Halvex::Testing::RegisterReset([] {
-  using S = SelectPointSettings;
-  S::ProjectRevise = false;
-  S::LengthPitchModel = 0.0;
-  S::LengthPitchPaper = 0.0;
-  S::AnglePitchAngle = 0.0;
-  S::AnglePitchPoint.clear();
-  S::ZRevise = false;
-  S::DragPitchPaper = 0.0;
-  S::DragPitchModel = 0.0;
-  S::DragZRevise = false;
-  S::DivideDenominator = 0.0;
-  S::DivideNumerator = 0.0;
-  S::SearchPointMaskPinned = false;
-  S::EnableAddAdditionalPointBySelect = false;
-  S::Revise = true;
-  S::Search = true;
-});
+const bool registered = Halvex::Testing::RegisterReset([] { Tools::ResetFields(SelectPointSettings::Fields()); });
 
 }  // namespace
 
-void SelectPointSettings::Load(const Tools::SettingsProvider& settings) {
-  ProjectRevise = settings.GetBoolean("SelectPointSettings.ProjectRevise", true);
-  LengthPitchModel = settings.GetDouble("SelectPointSettings.LengthPitchModel", 10.0);
-  LengthPitchPaper = settings.GetDouble("SelectPointSettings.LengthPitchPaper", 10.0);
-  AnglePitchAngle = settings.GetDouble("SelectPointSettings.AnglePitchAngle", 15.0);
-  AnglePitchPoint = settings.GetString("SelectPointSettings.AnglePitchPoint", "15");
-  ZRevise = settings.GetBoolean("SelectPointSettings.ZRevise", true);
-  DragPitchPaper = settings.GetDouble("SelectPointSettings.DragPitchPaper", 10.0);
-  DragPitchModel = settings.GetDouble("SelectPointSettings.DragPitchModel", 100.0);
-  DragZRevise = settings.GetBoolean("SelectPointSettings.DragZRevise", true);
-  DivideDenominator = settings.GetDouble("SelectPointSettings.DivideDenominator", 2.0);
-  DivideNumerator = settings.GetDouble("SelectPointSettings.DivideNumerator", 1.0);
-  SearchPointMaskPinned = settings.GetBoolean("SelectPointSettings.SearchPointMaskPinned", false);
-  EnableAddAdditionalPointBySelect = settings.GetBoolean("SelectPointSettings.EnableAddAdditionalPointBySelect", true);
+const Tools::SettingsTable& SelectPointSettings::Fields() {
+  static const Tools::SettingsTable table = [] {
+    using S = SelectPointSettings;
+    return Tools::SettingsTable{
+        .Class = "SelectPointSettings",
+        .Fields = {
+            HALVEX_STATIC_ROW(S, ProjectRevise, "SelectPointSettings.ProjectRevise", true, false),
+            HALVEX_STATIC_ROW(S, LengthPitchModel, "SelectPointSettings.LengthPitchModel", 10.0, 0.0),
+            HALVEX_STATIC_ROW(S, LengthPitchPaper, "SelectPointSettings.LengthPitchPaper", 10.0, 0.0),
+            HALVEX_STATIC_ROW(S, AnglePitchAngle, "SelectPointSettings.AnglePitchAngle", 15.0, 0.0),
+            HALVEX_STATIC_ROW(S, AnglePitchPoint, "SelectPointSettings.AnglePitchPoint", "15", ""),
+            HALVEX_STATIC_ROW(S, ZRevise, "SelectPointSettings.ZRevise", true, false),
+            HALVEX_STATIC_ROW(S, DragPitchPaper, "SelectPointSettings.DragPitchPaper", 10.0, 0.0),
+            HALVEX_STATIC_ROW(S, DragPitchModel, "SelectPointSettings.DragPitchModel", 100.0, 0.0),
+            HALVEX_STATIC_ROW(S, DragZRevise, "SelectPointSettings.DragZRevise", true, false),
+            HALVEX_STATIC_ROW(S, DivideDenominator, "SelectPointSettings.DivideDenominator", 2.0, 0.0),
+            HALVEX_STATIC_ROW(S, DivideNumerator, "SelectPointSettings.DivideNumerator", 1.0, 0.0),
+            HALVEX_STATIC_ROW(S, SearchPointMaskPinned, "SelectPointSettings.SearchPointMaskPinned", false, false),
+            HALVEX_STATIC_ROW(S, EnableAddAdditionalPointBySelect, "SelectPointSettings.EnableAddAdditionalPointBySelect", true, false),
+            // Never stored: true at every start.
+            HALVEX_STATIC_ROW(S, Revise, "", true, true).NotStored(),
+            HALVEX_STATIC_ROW(S, Search, "", true, true).NotStored(),
+        },
+    };
+  }();
+  return table;
 }
 
-void SelectPointSettings::Save(Tools::SettingsProvider& settings) {
-  settings.SetBoolean("SelectPointSettings.ProjectRevise", ProjectRevise);
-  settings.SetDouble("SelectPointSettings.LengthPitchModel", LengthPitchModel);
-  settings.SetDouble("SelectPointSettings.LengthPitchPaper", LengthPitchPaper);
-  settings.SetDouble("SelectPointSettings.AnglePitchAngle", AnglePitchAngle);
-  settings.SetString("SelectPointSettings.AnglePitchPoint", AnglePitchPoint);
-  settings.SetBoolean("SelectPointSettings.ZRevise", ZRevise);
-  settings.SetDouble("SelectPointSettings.DragPitchPaper", DragPitchPaper);
-  settings.SetDouble("SelectPointSettings.DragPitchModel", DragPitchModel);
-  settings.SetBoolean("SelectPointSettings.DragZRevise", DragZRevise);
-  settings.SetDouble("SelectPointSettings.DivideDenominator", DivideDenominator);
-  settings.SetDouble("SelectPointSettings.DivideNumerator", DivideNumerator);
-  settings.SetBoolean("SelectPointSettings.SearchPointMaskPinned", SearchPointMaskPinned);
-  settings.SetBoolean("SelectPointSettings.EnableAddAdditionalPointBySelect", EnableAddAdditionalPointBySelect);
-}
+void SelectPointSettings::Load(const Tools::SettingsProvider& settings) { Tools::LoadFields(Fields(), settings); }
+
+void SelectPointSettings::Save(Tools::SettingsProvider& settings) { Tools::SaveFields(Fields(), settings); }
 
 }  // namespace Halvex::Application

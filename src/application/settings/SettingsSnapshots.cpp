@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "application/settings/DirectKeys.h"
 #include "application/settings/DocumentItems.h"
 #include "application/settings/FileNames.h"
 #include "application/settings/LanguageMarks.h"
@@ -154,7 +155,7 @@ bool LocalSettingsData::SetData(const Tools::LocalSettingsData& data, bool shari
 
   // 3. The store: the snapshot's keys win, the others stay.
   if (data.LocalSettings && s.settings) {
-    constexpr const char* kRemoveKey = "SubSetSettings.Remove";
+    constexpr const char* kRemoveKey = Detail::DirectKeys::SubSetRemoveKey;
     if (data.LocalSettings->GetBoolean(kRemoveKey, false)) {
       s.settings->RemoveStartsWith("SubSetSettings.");
       data.LocalSettings->Remove(kRemoveKey);

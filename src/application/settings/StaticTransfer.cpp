@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "application/settings/DirectKeys.h"
 #include "application/settings/FileNames.h"
 #include "application/settings/LocalSettingsState.h"
 #include "halvex/application/core/MainWindow.h"
@@ -21,13 +22,7 @@ namespace Halvex::Application {
 
 namespace {
 
-constexpr const char* kPlanModeKey = "Application.PlanMode";
-constexpr const char* kElectricModeKey = "Application.ElectricMode";
-constexpr const char* kFloorHeightLookUpKey = "FloorHeightSetting.LookUp";
-constexpr const char* kPartsSettingAngleKey = "PartsSettingAngle";
-constexpr const char* kBusductMakerTypeKey = "StaticSettings.Tools.SizeTable.BusductMakerType";
-constexpr const char* kBusductMakerTypeDefault = "KYTEC";
-constexpr const char* kAroundViewPrefix = "AutoHiddenLine.AroundViewSettings.";
+using namespace Detail::DirectKeys;
 
 // Runs `use` on the object when the application holds one; objects that Application::Load
 // has not created yet are skipped rather than dereferenced.
@@ -44,17 +39,17 @@ void LocalSettingsData::ToStatic() {
   const Tools::SettingsProvider& settings = *store;
 
   // The plan mode first: switching the electric mode on turns the plan mode off again.
-  SetPlanMode(settings.GetBoolean(kPlanModeKey, false));
-  SetElectricMode(settings.GetBoolean(kElectricModeKey, false));
+  SetPlanMode(settings.GetBoolean(PlanModeKey, false));
+  SetElectricMode(settings.GetBoolean(ElectricModeKey, false));
   StaticSettings::Load(settings);
   DrawingSettings::Load(settings);
   SelectPointSettings::Load(settings);
   SelectEntitySettings::Load(settings);
   ColorSettings::Load(settings);
-  Tools::FloorHeightSetting::LookUp = settings.GetBoolean(kFloorHeightLookUpKey, true);
-  Math::Calc::PartsSettingAngle = settings.GetDouble(kPartsSettingAngleKey, 2.0);
+  Tools::FloorHeightSetting::LookUp = settings.GetBoolean(FloorHeightLookUpKey, FloorHeightLookUpDefault);
+  Math::Calc::PartsSettingAngle = settings.GetDouble(PartsSettingAngleKey, PartsSettingAngleDefault);
   With(Application::SizeTable(), [&](Tools::SizeTable& table) {
-    table.SetBusductMakerType(settings.GetString(kBusductMakerTypeKey, kBusductMakerTypeDefault));
+    table.SetBusductMakerType(settings.GetString(BusductMakerTypeKey, BusductMakerTypeDefault));
   });
   const std::string files = Directories::Files();
   With(Application::SteelSizeTable(), [&](Tools::SteelSizeTable& table) {
@@ -65,7 +60,7 @@ void LocalSettingsData::ToStatic() {
   });
   With(Application::ShadingSettings(), [&](auto& o) { o.Load(settings); });
   With(Application::HiddenLineSettings(), [&](auto& o) { o.Load(settings); });
-  With(Application::AroundViewAutoHiddenLineSettings(), [&](auto& o) { o.Load(settings, kAroundViewPrefix); });
+  With(Application::AroundViewAutoHiddenLineSettings(), [&](auto& o) { o.Load(settings, AroundViewPrefix); });
   With(Application::InterferenceSettings(), [&](auto& o) { o.Load(settings); });
   With(Application::PartsSearchSettings(), [&](auto& o) { o.Load(settings); });
   With(Application::SleeveSettings(), [&](auto& o) { o.Load(settings); });
@@ -80,22 +75,22 @@ void LocalSettingsData::FromStatic() {
   if (!store) return;
   Tools::SettingsProvider& settings = *store;
 
-  settings.SetBoolean(kPlanModeKey, PlanMode());
-  settings.SetBoolean(kElectricModeKey, ElectricMode());
+  settings.SetBoolean(PlanModeKey, PlanMode());
+  settings.SetBoolean(ElectricModeKey, ElectricMode());
   StaticSettings::Save(settings);
   DrawingSettings::Save(settings);
   SelectPointSettings::Save(settings);
   SelectEntitySettings::Save(settings);
   ColorSettings::Save(settings);
-  settings.SetBoolean(kFloorHeightLookUpKey, Tools::FloorHeightSetting::LookUp);
-  settings.SetDouble(kPartsSettingAngleKey, Math::Calc::PartsSettingAngle);
+  settings.SetBoolean(FloorHeightLookUpKey, Tools::FloorHeightSetting::LookUp);
+  settings.SetDouble(PartsSettingAngleKey, Math::Calc::PartsSettingAngle);
   With(Application::SizeTable(),
-       [&](const Tools::SizeTable& table) { settings.SetString(kBusductMakerTypeKey, table.BusductMakerType()); });
+       [&](const Tools::SizeTable& table) { settings.SetString(BusductMakerTypeKey, table.BusductMakerType()); });
   // The light-gauge steel table is the installation's and is not written back.
   With(Application::SteelSizeTable(), [&](const auto& o) { o.Save(settings); });
   With(Application::ShadingSettings(), [&](const auto& o) { o.Save(settings); });
   With(Application::HiddenLineSettings(), [&](const auto& o) { o.Save(settings); });
-  With(Application::AroundViewAutoHiddenLineSettings(), [&](const auto& o) { o.Save(settings, kAroundViewPrefix); });
+  With(Application::AroundViewAutoHiddenLineSettings(), [&](const auto& o) { o.Save(settings, AroundViewPrefix); });
   With(Application::InterferenceSettings(), [&](const auto& o) { o.Save(settings); });
   With(Application::PartsSearchSettings(), [&](const auto& o) { o.Save(settings); });
   With(Application::SleeveSettings(), [&](const auto& o) { o.Save(settings); });

@@ -1,10 +1,8 @@
 #include "halvex/tools/usersettings/AutoHiddenLineSettings.h"
 
-#include "tools/usersettings/StoreValues.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Tools {
-
-using namespace UserSettingsStore;
 
 void AutoHiddenLineSettings::SetDefaultForAroundView() {
   Enabled = true;
@@ -16,24 +14,35 @@ void AutoHiddenLineSettings::SetDefaultForAroundView() {
   Gap = 3.0;
 }
 
+const SettingsTable& AutoHiddenLineSettings::Fields() {
+  static const SettingsTable table = [] {
+    using S = AutoHiddenLineSettings;
+    // The keys are the caller's prefix followed by the member's name.
+    constexpr std::string_view prefix;
+    return SettingsTable{
+        .Class = "AutoHiddenLineSettings",
+        .KeepsCurrent = true,
+        .CallerPrefix = true,
+        .Fields = {
+            HALVEX_MEMBER_ROW(prefix, S, Enabled),
+            HALVEX_MEMBER_ROW(prefix, S, TargetPipe),
+            HALVEX_MEMBER_ROW(prefix, S, TargetDuct),
+            HALVEX_MEMBER_ROW(prefix, S, TargetCableTray),
+            HALVEX_MEMBER_ROW(prefix, S, HideLowerParts),
+            HALVEX_MEMBER_ROW(prefix, S, MinimumGap),
+            HALVEX_MEMBER_ROW(prefix, S, Gap),
+        },
+    };
+  }();
+  return table;
+}
+
 void AutoHiddenLineSettings::Load(const SettingsProvider& store, const std::string& prefix) {
-  Read(store, prefix + "Enabled", Enabled);
-  Read(store, prefix + "TargetPipe", TargetPipe);
-  Read(store, prefix + "TargetDuct", TargetDuct);
-  Read(store, prefix + "TargetCableTray", TargetCableTray);
-  Read(store, prefix + "HideLowerParts", HideLowerParts);
-  Read(store, prefix + "MinimumGap", MinimumGap);
-  Read(store, prefix + "Gap", Gap);
+  LoadFields(Fields(), store, this, prefix);
 }
 
 void AutoHiddenLineSettings::Save(SettingsProvider& store, const std::string& prefix) const {
-  Write(store, prefix + "Enabled", Enabled);
-  Write(store, prefix + "TargetPipe", TargetPipe);
-  Write(store, prefix + "TargetDuct", TargetDuct);
-  Write(store, prefix + "TargetCableTray", TargetCableTray);
-  Write(store, prefix + "HideLowerParts", HideLowerParts);
-  Write(store, prefix + "MinimumGap", MinimumGap);
-  Write(store, prefix + "Gap", Gap);
+  SaveFields(Fields(), store, this, prefix);
 }
 
 }  // namespace Halvex::Tools

@@ -1,25 +1,30 @@
 #include "halvex/tools/usersettings/HiddenLineSettings.h"
 
-#include "tools/usersettings/StoreValues.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsStore;
-
-void HiddenLineSettings::Load(const SettingsProvider& store) {
-  Read(store, "HiddenLineSettings.ShowHiddenLines", ShowHiddenLines);
-  Read(store, "HiddenLineSettings.PenPattern", PenPattern);
-  Read(store, "HiddenLineSettings.PenColor", PenColor);
-  Read(store, "HiddenLineSettings.Gap", Gap);
-  Read(store, "HiddenLineSettings.HideInsulation", HideInsulation);
+const SettingsTable& HiddenLineSettings::Fields() {
+  static const SettingsTable table = [] {
+    using S = HiddenLineSettings;
+    constexpr std::string_view prefix = "HiddenLineSettings.";
+    return SettingsTable{
+        .Class = "HiddenLineSettings",
+        .KeepsCurrent = true,
+        .Fields = {
+          HALVEX_MEMBER_ROW(prefix, S, ShowHiddenLines),
+          HALVEX_MEMBER_ROW(prefix, S, PenPattern),
+          HALVEX_MEMBER_ROW(prefix, S, PenColor),
+          HALVEX_MEMBER_ROW(prefix, S, Gap),
+          HALVEX_MEMBER_ROW(prefix, S, HideInsulation),
+        },
+    };
+  }();
+  return table;
 }
 
-void HiddenLineSettings::Save(SettingsProvider& store) const {
-  Write(store, "HiddenLineSettings.ShowHiddenLines", ShowHiddenLines);
-  Write(store, "HiddenLineSettings.PenPattern", PenPattern);
-  Write(store, "HiddenLineSettings.PenColor", PenColor);
-  Write(store, "HiddenLineSettings.Gap", Gap);
-  Write(store, "HiddenLineSettings.HideInsulation", HideInsulation);
-}
+void HiddenLineSettings::Load(const SettingsProvider& store) { LoadFields(Fields(), store, this); }
+
+void HiddenLineSettings::Save(SettingsProvider& store) const { SaveFields(Fields(), store, this); }
 
 }  // namespace Halvex::Tools

@@ -1,29 +1,32 @@
 #include "halvex/tools/usersettings/InterferenceSettings.h"
 
-#include "tools/usersettings/StoreValues.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsStore;
-
-void InterferenceSettings::Load(const SettingsProvider& store) {
-  Read(store, "InterferenceSettings.Clearance", Clearance);
-  Read(store, "InterferenceSettings.IncludeInsulation", IncludeInsulation);
-  Read(store, "InterferenceSettings.CheckPipe", CheckPipe);
-  Read(store, "InterferenceSettings.CheckDuct", CheckDuct);
-  Read(store, "InterferenceSettings.CheckCableTray", CheckCableTray);
-  Read(store, "InterferenceSettings.CheckArchitecture", CheckArchitecture);
-  Read(store, "InterferenceSettings.IgnoreSameSystem", IgnoreSameSystem);
+const SettingsTable& InterferenceSettings::Fields() {
+  static const SettingsTable table = [] {
+    using S = InterferenceSettings;
+    constexpr std::string_view prefix = "InterferenceSettings.";
+    return SettingsTable{
+        .Class = "InterferenceSettings",
+        .KeepsCurrent = true,
+        .Fields = {
+          HALVEX_MEMBER_ROW(prefix, S, Clearance),
+          HALVEX_MEMBER_ROW(prefix, S, IncludeInsulation),
+          HALVEX_MEMBER_ROW(prefix, S, CheckPipe),
+          HALVEX_MEMBER_ROW(prefix, S, CheckDuct),
+          HALVEX_MEMBER_ROW(prefix, S, CheckCableTray),
+          HALVEX_MEMBER_ROW(prefix, S, CheckArchitecture),
+          HALVEX_MEMBER_ROW(prefix, S, IgnoreSameSystem),
+        },
+    };
+  }();
+  return table;
 }
 
-void InterferenceSettings::Save(SettingsProvider& store) const {
-  Write(store, "InterferenceSettings.Clearance", Clearance);
-  Write(store, "InterferenceSettings.IncludeInsulation", IncludeInsulation);
-  Write(store, "InterferenceSettings.CheckPipe", CheckPipe);
-  Write(store, "InterferenceSettings.CheckDuct", CheckDuct);
-  Write(store, "InterferenceSettings.CheckCableTray", CheckCableTray);
-  Write(store, "InterferenceSettings.CheckArchitecture", CheckArchitecture);
-  Write(store, "InterferenceSettings.IgnoreSameSystem", IgnoreSameSystem);
-}
+void InterferenceSettings::Load(const SettingsProvider& store) { LoadFields(Fields(), store, this); }
+
+void InterferenceSettings::Save(SettingsProvider& store) const { SaveFields(Fields(), store, this); }
 
 }  // namespace Halvex::Tools

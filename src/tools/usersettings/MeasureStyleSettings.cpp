@@ -1,27 +1,31 @@
 #include "halvex/tools/usersettings/MeasureStyleSettings.h"
 
-#include "tools/usersettings/StoreValues.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsStore;
-
-void MeasureStyleSettings::Load(const SettingsProvider& store) {
-  Read(store, "MeasureStyleSettings.TextHeight", TextHeight);
-  Read(store, "MeasureStyleSettings.ArrowSize", ArrowSize);
-  Read(store, "MeasureStyleSettings.ArrowType", ArrowType);
-  Read(store, "MeasureStyleSettings.ExtensionLineOffset", ExtensionLineOffset);
-  Read(store, "MeasureStyleSettings.DecimalPlaces", DecimalPlaces);
-  Read(store, "MeasureStyleSettings.ShowUnit", ShowUnit);
+const SettingsTable& MeasureStyleSettings::Fields() {
+  static const SettingsTable table = [] {
+    using S = MeasureStyleSettings;
+    constexpr std::string_view prefix = "MeasureStyleSettings.";
+    return SettingsTable{
+        .Class = "MeasureStyleSettings",
+        .KeepsCurrent = true,
+        .Fields = {
+          HALVEX_MEMBER_ROW(prefix, S, TextHeight),
+          HALVEX_MEMBER_ROW(prefix, S, ArrowSize),
+          HALVEX_MEMBER_ROW(prefix, S, ArrowType).WithChoices({{0, "Arrow"}, {1, "Dot"}, {2, "Tick"}}),
+          HALVEX_MEMBER_ROW(prefix, S, ExtensionLineOffset),
+          HALVEX_MEMBER_ROW(prefix, S, DecimalPlaces),
+          HALVEX_MEMBER_ROW(prefix, S, ShowUnit),
+        },
+    };
+  }();
+  return table;
 }
 
-void MeasureStyleSettings::Save(SettingsProvider& store) const {
-  Write(store, "MeasureStyleSettings.TextHeight", TextHeight);
-  Write(store, "MeasureStyleSettings.ArrowSize", ArrowSize);
-  Write(store, "MeasureStyleSettings.ArrowType", ArrowType);
-  Write(store, "MeasureStyleSettings.ExtensionLineOffset", ExtensionLineOffset);
-  Write(store, "MeasureStyleSettings.DecimalPlaces", DecimalPlaces);
-  Write(store, "MeasureStyleSettings.ShowUnit", ShowUnit);
-}
+void MeasureStyleSettings::Load(const SettingsProvider& store) { LoadFields(Fields(), store, this); }
+
+void MeasureStyleSettings::Save(SettingsProvider& store) const { SaveFields(Fields(), store, this); }
 
 }  // namespace Halvex::Tools

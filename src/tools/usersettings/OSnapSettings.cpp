@@ -1,31 +1,33 @@
 #include "halvex/tools/usersettings/OSnapSettings.h"
 
-#include "tools/usersettings/StoreValues.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsStore;
-
-void OSnapSettings::Load(const SettingsProvider& store) {
-  Read(store, "OSnapSettings.EndPoint", EndPoint);
-  Read(store, "OSnapSettings.MidPoint", MidPoint);
-  Read(store, "OSnapSettings.Center", Center);
-  Read(store, "OSnapSettings.Intersection", Intersection);
-  Read(store, "OSnapSettings.Perpendicular", Perpendicular);
-  Read(store, "OSnapSettings.Nearest", Nearest);
-  Read(store, "OSnapSettings.Connector", Connector);
-  Read(store, "OSnapSettings.Aperture", Aperture);
+const SettingsTable& OSnapSettings::Fields() {
+  static const SettingsTable table = [] {
+    using S = OSnapSettings;
+    constexpr std::string_view prefix = "OSnapSettings.";
+    return SettingsTable{
+        .Class = "OSnapSettings",
+        .KeepsCurrent = true,
+        .Fields = {
+          HALVEX_MEMBER_ROW(prefix, S, EndPoint),
+          HALVEX_MEMBER_ROW(prefix, S, MidPoint),
+          HALVEX_MEMBER_ROW(prefix, S, Center),
+          HALVEX_MEMBER_ROW(prefix, S, Intersection),
+          HALVEX_MEMBER_ROW(prefix, S, Perpendicular),
+          HALVEX_MEMBER_ROW(prefix, S, Nearest),
+          HALVEX_MEMBER_ROW(prefix, S, Connector),
+          HALVEX_MEMBER_ROW(prefix, S, Aperture),
+        },
+    };
+  }();
+  return table;
 }
 
-void OSnapSettings::Save(SettingsProvider& store) const {
-  Write(store, "OSnapSettings.EndPoint", EndPoint);
-  Write(store, "OSnapSettings.MidPoint", MidPoint);
-  Write(store, "OSnapSettings.Center", Center);
-  Write(store, "OSnapSettings.Intersection", Intersection);
-  Write(store, "OSnapSettings.Perpendicular", Perpendicular);
-  Write(store, "OSnapSettings.Nearest", Nearest);
-  Write(store, "OSnapSettings.Connector", Connector);
-  Write(store, "OSnapSettings.Aperture", Aperture);
-}
+void OSnapSettings::Load(const SettingsProvider& store) { LoadFields(Fields(), store, this); }
+
+void OSnapSettings::Save(SettingsProvider& store) const { SaveFields(Fields(), store, this); }
 
 }  // namespace Halvex::Tools

@@ -1,25 +1,30 @@
 #include "halvex/tools/usersettings/PartsSearchSettings.h"
 
-#include "tools/usersettings/StoreValues.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsStore;
-
-void PartsSearchSettings::Load(const SettingsProvider& store) {
-  Read(store, "PartsSearchSettings.LastKeyword", LastKeyword);
-  Read(store, "PartsSearchSettings.MatchWholeWord", MatchWholeWord);
-  Read(store, "PartsSearchSettings.SearchSubFolders", SearchSubFolders);
-  Read(store, "PartsSearchSettings.SearchUserParts", SearchUserParts);
-  Read(store, "PartsSearchSettings.MaxResults", MaxResults);
+const SettingsTable& PartsSearchSettings::Fields() {
+  static const SettingsTable table = [] {
+    using S = PartsSearchSettings;
+    constexpr std::string_view prefix = "PartsSearchSettings.";
+    return SettingsTable{
+        .Class = "PartsSearchSettings",
+        .KeepsCurrent = true,
+        .Fields = {
+          HALVEX_MEMBER_ROW(prefix, S, LastKeyword),
+          HALVEX_MEMBER_ROW(prefix, S, MatchWholeWord),
+          HALVEX_MEMBER_ROW(prefix, S, SearchSubFolders),
+          HALVEX_MEMBER_ROW(prefix, S, SearchUserParts),
+          HALVEX_MEMBER_ROW(prefix, S, MaxResults),
+        },
+    };
+  }();
+  return table;
 }
 
-void PartsSearchSettings::Save(SettingsProvider& store) const {
-  Write(store, "PartsSearchSettings.LastKeyword", LastKeyword);
-  Write(store, "PartsSearchSettings.MatchWholeWord", MatchWholeWord);
-  Write(store, "PartsSearchSettings.SearchSubFolders", SearchSubFolders);
-  Write(store, "PartsSearchSettings.SearchUserParts", SearchUserParts);
-  Write(store, "PartsSearchSettings.MaxResults", MaxResults);
-}
+void PartsSearchSettings::Load(const SettingsProvider& store) { LoadFields(Fields(), store, this); }
+
+void PartsSearchSettings::Save(SettingsProvider& store) const { SaveFields(Fields(), store, this); }
 
 }  // namespace Halvex::Tools

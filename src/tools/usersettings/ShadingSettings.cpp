@@ -1,30 +1,32 @@
 #include "halvex/tools/usersettings/ShadingSettings.h"
 
-#include "tools/usersettings/StoreValues.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsStore;
-
-void ShadingSettings::Load(const SettingsProvider& store) {
-  // Only the modes the viewer knows; another number would select no drawing path.
-  const int32_t mode = store.GetInt32("ShadingSettings.AlphaMode", static_cast<int32_t>(AlphaMode));
-  if (mode >= static_cast<int32_t>(AlphaModes::None) && mode <= static_cast<int32_t>(AlphaModes::ScreenDoor))
-    AlphaMode = static_cast<AlphaModes>(mode);
-  Read(store, "ShadingSettings.Transparency", Transparency);
-  Read(store, "ShadingSettings.ShowEdges", ShowEdges);
-  Read(store, "ShadingSettings.SmoothShading", SmoothShading);
-  Read(store, "ShadingSettings.LightIntensity", LightIntensity);
-  Read(store, "ShadingSettings.AmbientIntensity", AmbientIntensity);
+const SettingsTable& ShadingSettings::Fields() {
+  static const SettingsTable table = [] {
+    using S = ShadingSettings;
+    constexpr std::string_view prefix = "ShadingSettings.";
+    return SettingsTable{
+        .Class = "ShadingSettings",
+        .KeepsCurrent = true,
+        .Fields = {
+            // Only the modes the viewer knows; another number would select no drawing path.
+            HALVEX_MEMBER_ROW(prefix, S, AlphaMode).WithChoices({{0, "None"}, {1, "Blend"}, {2, "ScreenDoor"}}, true),
+            HALVEX_MEMBER_ROW(prefix, S, Transparency).WithRange(0, 100),
+            HALVEX_MEMBER_ROW(prefix, S, ShowEdges),
+            HALVEX_MEMBER_ROW(prefix, S, SmoothShading),
+            HALVEX_MEMBER_ROW(prefix, S, LightIntensity).WithRange(0, 2),
+            HALVEX_MEMBER_ROW(prefix, S, AmbientIntensity).WithRange(0, 1),
+        },
+    };
+  }();
+  return table;
 }
 
-void ShadingSettings::Save(SettingsProvider& store) const {
-  store.SetValue("ShadingSettings.AlphaMode", AlphaMode);
-  Write(store, "ShadingSettings.Transparency", Transparency);
-  Write(store, "ShadingSettings.ShowEdges", ShowEdges);
-  Write(store, "ShadingSettings.SmoothShading", SmoothShading);
-  Write(store, "ShadingSettings.LightIntensity", LightIntensity);
-  Write(store, "ShadingSettings.AmbientIntensity", AmbientIntensity);
-}
+void ShadingSettings::Load(const SettingsProvider& store) { LoadFields(Fields(), store, this); }
+
+void ShadingSettings::Save(SettingsProvider& store) const { SaveFields(Fields(), store, this); }
 
 }  // namespace Halvex::Tools

@@ -1,16 +1,11 @@
 #include "halvex/tools/usersettings/SleeveOuterDiameterSettings.h"
 
+#include "halvex/tools/usersettings/SettingsFields.h"
 #include "tools/documents/XmlValues.h"
-#include "tools/usersettings/StoreValues.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsStore;
-
 namespace {
-
-constexpr char kEnabled[] = "SleeveOuterDiameterSettings.Enabled";
-constexpr char kDiameters[] = "SleeveOuterDiameterSettings.Diameters";
 
 // "25:65;50:100"; false (nothing used) when any pair does not parse.
 bool ParseDiameters(const std::string& text, std::vector<SleeveOuterDiameter>& diameters) {
@@ -36,6 +31,15 @@ bool ParseDiameters(const std::string& text, std::vector<SleeveOuterDiameter>& d
   return true;
 }
 
+std::string FormatDiameters(const std::vector<SleeveOuterDiameter>& diameters) {
+  std::string text;
+  for (const SleeveOuterDiameter& entry : diameters) {
+    if (!text.empty()) text += ';';
+    text += XmlValues::FormatDouble(entry.NominalDiameter) + ':' + XmlValues::FormatDouble(entry.OuterDiameter);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::optional<double> SleeveOuterDiameterSettings::OuterDiameterFor(double nominalDiameter) const {
@@ -45,20 +49,41 @@ std::optional<double> SleeveOuterDiameterSettings::OuterDiameterFor(double nomin
   return std::nullopt;
 }
 
-void SleeveOuterDiameterSettings::Load(const SettingsProvider& store) {
-  Read(store, kEnabled, Enabled);
-  if (store.ContainsKey(kDiameters)) ParseDiameters(store.GetString(kDiameters, std::string()), Diameters);
+const SettingsTable& SleeveOuterDiameterSettings::Fields() {
+  static const SettingsTable table = [] {
+    using S = SleeveOuterDiameterSettings;
+    constexpr std::string_view prefix = "SleeveOuterDiameterSettings.";
+    // The pairs are one text; a text that does not parse leaves the list as it is.
+    SettingField diameters;
+    diameters.Key = std::string(prefix) + "Diameters";
+    diameters.Member = "Diameters";
+    diameters.Type = SettingType::Text;
+    diameters.Default = std::string();
+    diameters.Reset = std::string();
+    diameters.Get = [](const void* owner) -> SettingValue {
+      return FormatDiameters(static_cast<const S*>(owner)->Diameters);
+    };
+    diameters.Assign = [](void* owner, const SettingValue& value) {
+      ParseDiameters(std::get<std::string>(value), static_cast<S*>(owner)->Diameters);
+    };
+    diameters.Load = [](const SettingField&, const SettingsProvider& store, const std::string& key, void* owner,
+                        const SettingValue&) {
+      if (store.ContainsKey(key)) ParseDiameters(store.GetString(key, std::string()), static_cast<S*>(owner)->Diameters);
+    };
+    diameters.Save = [](SettingsProvider& store, const std::string& key, const void* owner) {
+      store.SetString(key, FormatDiameters(static_cast<const S*>(owner)->Diameters));
+    };
+    return SettingsTable{
+        .Class = "SleeveOuterDiameterSettings",
+        .KeepsCurrent = true,
+        .Fields = {HALVEX_MEMBER_ROW(prefix, S, Enabled), std::move(diameters)},
+    };
+  }();
+  return table;
 }
 
-void SleeveOuterDiameterSettings::Save(SettingsProvider& store) const {
-  Write(store, kEnabled, Enabled);
-  std::string text;
-  for (const SleeveOuterDiameter& entry : Diameters) {
-    if (!text.empty()) text += ';';
-    text += XmlValues::FormatDouble(entry.NominalDiameter) + ':' +
-            XmlValues::FormatDouble(entry.OuterDiameter);
-  }
-  store.SetString(kDiameters, text);
-}
+void SleeveOuterDiameterSettings::Load(const SettingsProvider& store) { LoadFields(Fields(), store, this); }
+
+void SleeveOuterDiameterSettings::Save(SettingsProvider& store) const { SaveFields(Fields(), store, this); }
 
 }  // namespace Halvex::Tools

@@ -1,25 +1,30 @@
 #include "halvex/tools/usersettings/SleeveSettings.h"
 
-#include "tools/usersettings/StoreValues.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsStore;
-
-void SleeveSettings::Load(const SettingsProvider& store) {
-  Read(store, "SleeveSettings.Material", Material);
-  Read(store, "SleeveSettings.Clearance", Clearance);
-  Read(store, "SleeveSettings.IncludeInsulation", IncludeInsulation);
-  Read(store, "SleeveSettings.ProtrusionLength", ProtrusionLength);
-  Read(store, "SleeveSettings.RoundUpStep", RoundUpStep);
+const SettingsTable& SleeveSettings::Fields() {
+  static const SettingsTable table = [] {
+    using S = SleeveSettings;
+    constexpr std::string_view prefix = "SleeveSettings.";
+    return SettingsTable{
+        .Class = "SleeveSettings",
+        .KeepsCurrent = true,
+        .Fields = {
+          HALVEX_MEMBER_ROW(prefix, S, Material),
+          HALVEX_MEMBER_ROW(prefix, S, Clearance),
+          HALVEX_MEMBER_ROW(prefix, S, IncludeInsulation),
+          HALVEX_MEMBER_ROW(prefix, S, ProtrusionLength),
+          HALVEX_MEMBER_ROW(prefix, S, RoundUpStep),
+        },
+    };
+  }();
+  return table;
 }
 
-void SleeveSettings::Save(SettingsProvider& store) const {
-  Write(store, "SleeveSettings.Material", Material);
-  Write(store, "SleeveSettings.Clearance", Clearance);
-  Write(store, "SleeveSettings.IncludeInsulation", IncludeInsulation);
-  Write(store, "SleeveSettings.ProtrusionLength", ProtrusionLength);
-  Write(store, "SleeveSettings.RoundUpStep", RoundUpStep);
-}
+void SleeveSettings::Load(const SettingsProvider& store) { LoadFields(Fields(), store, this); }
+
+void SleeveSettings::Save(SettingsProvider& store) const { SaveFields(Fields(), store, this); }
 
 }  // namespace Halvex::Tools

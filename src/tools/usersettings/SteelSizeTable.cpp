@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "halvex/tools/settings/SettingsProvider.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 #include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {
@@ -10,10 +11,6 @@ namespace Halvex::Tools {
 using namespace XmlValues;
 
 namespace {
-
-constexpr char kDefaultType[] = "SteelSizeTable.DefaultType";
-constexpr char kDefaultSize[] = "SteelSizeTable.DefaultSize";
-constexpr char kHiddenSizes[] = "SteelSizeTable.HiddenSizes";
 
 std::vector<std::string> SplitNames(const std::string& text) {
   std::vector<std::string> names;
@@ -40,19 +37,45 @@ std::string JoinNames(const std::vector<std::string>& names) {
 
 }  // namespace
 
+const SettingsTable& SteelSizeTable::Fields() {
+  static const SettingsTable table = [] {
+    using S = SteelSizeTable;
+    constexpr std::string_view prefix = "SteelSizeTable.";
+    // The hidden sizes are one text, the names joined by '|'.
+    SettingField hidden;
+    hidden.Key = std::string(prefix) + "HiddenSizes";
+    hidden.Member = "HiddenSizes";
+    hidden.Type = SettingType::Text;
+    hidden.Default = std::string();
+    hidden.Reset = std::string();
+    hidden.Get = [](const void* owner) -> SettingValue { return JoinNames(static_cast<const S*>(owner)->HiddenSizes); };
+    hidden.Assign = [](void* owner, const SettingValue& value) {
+      static_cast<S*>(owner)->HiddenSizes = SplitNames(std::get<std::string>(value));
+    };
+    hidden.Load = [](const SettingField&, const SettingsProvider& store, const std::string& key, void* owner,
+                     const SettingValue&) {
+      if (store.ContainsKey(key)) static_cast<S*>(owner)->HiddenSizes = SplitNames(store.GetString(key, std::string()));
+    };
+    hidden.Save = [](SettingsProvider& store, const std::string& key, const void* owner) {
+      store.SetString(key, JoinNames(static_cast<const S*>(owner)->HiddenSizes));
+    };
+    return SettingsTable{
+        .Class = "SteelSizeTable",
+        .KeepsCurrent = true,
+        .Fields = {HALVEX_MEMBER_ROW(prefix, S, DefaultType), HALVEX_MEMBER_ROW(prefix, S, DefaultSize),
+                   std::move(hidden)},
+    };
+  }();
+  return table;
+}
+
 bool SteelSizeTable::Load(const SettingsProvider& store, const std::string& path) {
   const bool read = DataDocument::Load(path);
-  DefaultType = store.GetString(kDefaultType, DefaultType);
-  DefaultSize = store.GetString(kDefaultSize, DefaultSize);
-  if (store.ContainsKey(kHiddenSizes)) HiddenSizes = SplitNames(store.GetString(kHiddenSizes, std::string()));
+  LoadFields(Fields(), store, this);
   return read;
 }
 
-void SteelSizeTable::Save(SettingsProvider& store) const {
-  store.SetString(kDefaultType, DefaultType);
-  store.SetString(kDefaultSize, DefaultSize);
-  store.SetString(kHiddenSizes, JoinNames(HiddenSizes));
-}
+void SteelSizeTable::Save(SettingsProvider& store) const { SaveFields(Fields(), store, this); }
 
 const SteelSize* SteelSizeTable::Find(std::string_view name) const {
   for (const SteelSize& size : Sizes)

@@ -1,25 +1,30 @@
 #include "halvex/tools/usersettings/TextFormatSettings.h"
 
-#include "tools/usersettings/StoreValues.h"
+#include "halvex/tools/usersettings/SettingsFields.h"
 
 namespace Halvex::Tools {
 
-using namespace UserSettingsStore;
-
-void TextFormatSettings::Load(const SettingsProvider& store) {
-  Read(store, "TextFormatSettings.FontName", FontName);
-  Read(store, "TextFormatSettings.Height", Height);
-  Read(store, "TextFormatSettings.WidthFactor", WidthFactor);
-  Read(store, "TextFormatSettings.Spacing", Spacing);
-  Read(store, "TextFormatSettings.DecimalPlaces", DecimalPlaces);
+const SettingsTable& TextFormatSettings::Fields() {
+  static const SettingsTable table = [] {
+    using S = TextFormatSettings;
+    constexpr std::string_view prefix = "TextFormatSettings.";
+    return SettingsTable{
+        .Class = "TextFormatSettings",
+        .KeepsCurrent = true,
+        .Fields = {
+          HALVEX_MEMBER_ROW(prefix, S, FontName),
+          HALVEX_MEMBER_ROW(prefix, S, Height),
+          HALVEX_MEMBER_ROW(prefix, S, WidthFactor),
+          HALVEX_MEMBER_ROW(prefix, S, Spacing),
+          HALVEX_MEMBER_ROW(prefix, S, DecimalPlaces),
+        },
+    };
+  }();
+  return table;
 }
 
-void TextFormatSettings::Save(SettingsProvider& store) const {
-  Write(store, "TextFormatSettings.FontName", FontName);
-  Write(store, "TextFormatSettings.Height", Height);
-  Write(store, "TextFormatSettings.WidthFactor", WidthFactor);
-  Write(store, "TextFormatSettings.Spacing", Spacing);
-  Write(store, "TextFormatSettings.DecimalPlaces", DecimalPlaces);
-}
+void TextFormatSettings::Load(const SettingsProvider& store) { LoadFields(Fields(), store, this); }
+
+void TextFormatSettings::Save(SettingsProvider& store) const { SaveFields(Fields(), store, this); }
 
 }  // namespace Halvex::Tools

@@ -259,6 +259,58 @@ class Settings(ScratchTest):
                 self.assertFails(run("settings", "set", key, value, "--user", user), "does not read as")
         self.assertEqual(read(self.settings_file(user)), before)
 
+    def test_set_checks_the_keys_own_type_not_the_defaults_text(self):
+        # The installation writes these decimals as "1" and "0"; they are decimals all the same.
+        user = self.user_copy()
+        for key, value in (("DrawingSettings.PenWidthScale", "1.5"), ("TextFormatSettings.Spacing", "0.5")):
+            with self.subTest(key=key):
+                result = run("settings", "set", key, value, "--user", user)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(run("settings", "get", key, "--user", user).stdout.strip(), value)
+
+    def test_a_refused_value_names_the_users_value_and_the_range(self):
+        user = self.user_copy()
+        before = read(self.settings_file(user))
+        cases = [("DrawingSettings.PenWidthScale", "wide", '(now "1.25" in the user\'s file): "wide" does not read as'),
+                 ("DrawingSettings.DivideLevel", "9", 'from 1 to 5 (now "3" from the defaults): "9" is outside 1 to 5'),
+                 ("ShadingSettings.AlphaMode", "7", "is none of 0 (None), 1 (Blend), 2 (ScreenDoor)")]
+        for key, value, message in cases:
+            with self.subTest(key=key):
+                self.assertFails(run("settings", "set", key, value, "--user", user), message)
+        self.assertEqual(read(self.settings_file(user)), before)
+
+    def test_an_unknown_key_is_stored_only_with_new(self):
+        user = self.user_copy()
+        before = read(self.settings_file(user))
+        self.assertFails(run("settings", "set", "No.Such.Key", "5", "--user", user), "no such key")
+        self.assertEqual(read(self.settings_file(user)), before)
+        result = run("settings", "set", "No.Such.Key", "5", "--new", "--user", user)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn('key="No.Such.Key" value="5"', read(self.settings_file(user)).decode())
+
+    def test_list_long_shows_type_and_default(self):
+        result = run("settings", "list", "DrawingSettings.", "--long")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stdout, r"DrawingSettings\.PenWidthScale = 1\.25 .*\[decimal, default 1\]")
+        self.assertRegex(result.stdout, r"DrawingSettings\.DivideLevel = 3 .*\[integer from 1 to 5, default 3\]")
+        plain = run("settings", "list", "DrawingSettings.").stdout
+        self.assertNotIn("[decimal", plain)
+
+    def test_diff_compares_values_of_the_keys_type(self):
+        user = self.user_copy()
+        for key, value in (("DrawingSettings.PenWidthScale", "1.0"), ("StaticSettings.ShowScrollBar", "true")):
+            with open(self.settings_file(user)) as f:
+                text = f.read()
+            text = re.sub(r'(<Item key="%s" value=")[^"]*(")' % re.escape(key), r"\g<1>%s\g<2>" % value, text)
+            if key not in text:
+                text = text.replace("</Settings>", '  <Item key="%s" value="%s" />\n</Settings>' % (key, value))
+            with open(self.settings_file(user), "w") as f:
+                f.write(text)
+        diff = run("settings", "diff", "--user", user).stdout
+        self.assertNotIn("DrawingSettings.PenWidthScale", diff)
+        self.assertNotIn("StaticSettings.ShowScrollBar", diff)
+        self.assertIn("StaticSettings.UndoMaxCount", diff)
+
     def test_writing_needs_an_explicit_folder_outside_the_sample(self):
         before = tree_digest(SAMPLE)
         self.assertFails(run("settings", "set", "StaticSettings.UndoMaxCount", "5"), "--user")

@@ -18,6 +18,10 @@
 #include "halvex/tools/reference/Colors.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 
+namespace Halvex::Tools {
+struct SettingsTable;
+}
+
 namespace Halvex::Application {
 
 class ColorSettings {
@@ -36,6 +40,9 @@ class ColorSettings {
   static std::shared_ptr<Tools::Colors> DisplayColors();
   // The shading table, made on first read; entry 7 is mid grey when the table has one.
   static std::shared_ptr<Tools::Colors> ShadingColors();
+
+  // The three stored values: key, type, default and value before the first Load.
+  static const Tools::SettingsTable& Fields();
 
   // Reads the three keys (missing keys take their defaults), then refreshes the display
   // table and the shading table.

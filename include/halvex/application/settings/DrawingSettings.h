@@ -8,6 +8,10 @@
 #include "halvex/math/Calc.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 
+namespace Halvex::Tools {
+struct SettingsTable;
+}
+
 namespace Halvex::Application {
 
 class DrawingSettings {
@@ -30,6 +34,10 @@ class DrawingSettings {
 
   // Writes the constants of the level into `setting` and nowhere else.
   static void SetDivideSetting(int32_t level, Math::DivideSetting& setting);
+
+  // Every stored field: key, type, default and value before the first Load, in the order
+  // Load reads and Save writes them.
+  static const Tools::SettingsTable& Fields();
 
   static void Load(const Tools::SettingsProvider& settings);
   static void Save(Tools::SettingsProvider& settings);

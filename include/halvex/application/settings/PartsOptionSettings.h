@@ -4,6 +4,10 @@
 
 #include "halvex/tools/settings/SettingsProvider.h"
 
+namespace Halvex::Tools {
+struct SettingsTable;
+}
+
 namespace Halvex::Application {
 
 class PartsOptionSettings {
@@ -21,6 +25,10 @@ class PartsOptionSettings {
   static void SetIgnoreDrawingLanguageCheck(bool value);
   static bool OverlapParts3D();
   static void SetOverlapParts3D(bool value);
+
+  // Every stored field: key, type, default and value before the first Load, in the order
+  // Load reads and Save writes them.
+  static const Tools::SettingsTable& Fields();
 
   // Sets the five switches from the store; a missing key reads false.
   static void Load(const Tools::SettingsProvider& settings);

@@ -6,6 +6,10 @@
 
 #include "halvex/tools/settings/SettingsProvider.h"
 
+namespace Halvex::Tools {
+struct SettingsTable;
+}
+
 namespace Halvex::Application {
 
 class SelectEntitySettings {
@@ -30,6 +34,10 @@ class SelectEntitySettings {
 
   // Never stored: picking selects the whole group, true at every start.
   static inline bool SelectGroup = true;
+
+  // Every field: key, type, default and value before the first Load, in the order Load
+  // reads and Save writes them (the fields that are never stored last).
+  static const Tools::SettingsTable& Fields();
 
   static void Load(const Tools::SettingsProvider& settings);
   static void Save(Tools::SettingsProvider& settings);

@@ -8,6 +8,10 @@
 #include "halvex/tools/settings/SettingsProvider.h"
 #include "halvex/tools/usersettings/ShadingSettings.h"
 
+namespace Halvex::Tools {
+struct SettingsTable;
+}
+
 namespace Halvex::Application {
 
 class StaticSettings {
@@ -64,6 +68,10 @@ class StaticSettings {
   // Never stored: false at every start until the host sets them.
   static inline bool HiddenLineSimpleMode = false;
   static inline bool ShowClipHideEntity = false;
+
+  // Every field: key, type, default and value before the first Load, in the order Load
+  // reads and Save writes them (the fields that are never stored last).
+  static const Tools::SettingsTable& Fields();
 
   // Sets every stored field from the store; a missing key gives the field's default.
   static void Load(const Tools::SettingsProvider& settings);

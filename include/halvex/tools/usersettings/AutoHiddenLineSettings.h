@@ -10,6 +10,7 @@
 namespace Halvex::Tools {
 
 class SettingsProvider;
+struct SettingsTable;
 
 struct AutoHiddenLineSettings {
   bool Enabled = false;
@@ -24,6 +25,8 @@ struct AutoHiddenLineSettings {
   // lower parts, wider gaps.
   void SetDefaultForAroundView();
 
+  // The stored fields, in the order Load reads and Save writes them.
+  static const SettingsTable& Fields();
   void Load(const SettingsProvider& store, const std::string& prefix);
   void Save(SettingsProvider& store, const std::string& prefix) const;
 

@@ -9,6 +9,7 @@
 namespace Halvex::Tools {
 
 class SettingsProvider;
+struct SettingsTable;
 
 struct HiddenLineSettings {
   bool ShowHiddenLines = true;
@@ -17,6 +18,8 @@ struct HiddenLineSettings {
   double Gap = 2.0;             // mm left open where a line passes behind another
   bool HideInsulation = false;  // insulation outlines are not drawn hidden
 
+  // The stored fields, in the order Load reads and Save writes them.
+  static const SettingsTable& Fields();
   void Load(const SettingsProvider& store);
   void Save(SettingsProvider& store) const;
 

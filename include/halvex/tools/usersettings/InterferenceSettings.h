@@ -9,6 +9,7 @@
 namespace Halvex::Tools {
 
 class SettingsProvider;
+struct SettingsTable;
 
 struct InterferenceSettings {
   double Clearance = 0;            // mm; parts nearer than this interfere
@@ -19,6 +20,8 @@ struct InterferenceSettings {
   bool CheckArchitecture = false;  // walls, columns, beams of linked architecture
   bool IgnoreSameSystem = false;   // parts of one system never interfere with each other
 
+  // The stored fields, in the order Load reads and Save writes them.
+  static const SettingsTable& Fields();
   void Load(const SettingsProvider& store);
   void Save(SettingsProvider& store) const;
 

@@ -9,6 +9,7 @@
 namespace Halvex::Tools {
 
 class SettingsProvider;
+struct SettingsTable;
 
 struct MeasureStyleSettings {
   double TextHeight = 2.5;           // mm on paper
@@ -18,6 +19,8 @@ struct MeasureStyleSettings {
   int32_t DecimalPlaces = 0;
   bool ShowUnit = false;
 
+  // The stored fields, in the order Load reads and Save writes them.
+  static const SettingsTable& Fields();
   void Load(const SettingsProvider& store);
   void Save(SettingsProvider& store) const;
 

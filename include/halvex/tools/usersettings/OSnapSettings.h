@@ -9,6 +9,7 @@
 namespace Halvex::Tools {
 
 class SettingsProvider;
+struct SettingsTable;
 
 struct OSnapSettings {
   bool EndPoint = true;
@@ -20,6 +21,8 @@ struct OSnapSettings {
   bool Connector = true;        // connection points of parts
   int32_t Aperture = 10;        // pick box size, pixels
 
+  // The stored fields, in the order Load reads and Save writes them.
+  static const SettingsTable& Fields();
   void Load(const SettingsProvider& store);
   void Save(SettingsProvider& store) const;
 

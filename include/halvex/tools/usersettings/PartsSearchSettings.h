@@ -9,6 +9,7 @@
 namespace Halvex::Tools {
 
 class SettingsProvider;
+struct SettingsTable;
 
 struct PartsSearchSettings {
   std::string LastKeyword;        // the text searched last
@@ -17,6 +18,8 @@ struct PartsSearchSettings {
   bool SearchUserParts = true;     // include the user's own parts
   int32_t MaxResults = 500;
 
+  // The stored fields, in the order Load reads and Save writes them.
+  static const SettingsTable& Fields();
   void Load(const SettingsProvider& store);
   void Save(SettingsProvider& store) const;
 

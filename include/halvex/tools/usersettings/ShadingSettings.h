@@ -9,6 +9,7 @@
 namespace Halvex::Tools {
 
 class SettingsProvider;
+struct SettingsTable;
 
 struct ShadingSettings {
   // How transparent entities are drawn.
@@ -25,6 +26,8 @@ struct ShadingSettings {
   double LightIntensity = 1.0;    // 0 to 2
   double AmbientIntensity = 0.3;  // 0 to 1
 
+  // The stored fields, in the order Load reads and Save writes them.
+  static const SettingsTable& Fields();
   void Load(const SettingsProvider& store);
   void Save(SettingsProvider& store) const;
 

@@ -12,6 +12,7 @@
 namespace Halvex::Tools {
 
 class SettingsProvider;
+struct SettingsTable;
 
 struct SleeveOuterDiameter {
   double NominalDiameter = 0;  // mm, of the pipe
@@ -26,6 +27,8 @@ struct SleeveOuterDiameterSettings {
   // The outer diameter for an exact nominal diameter, when enabled and listed.
   std::optional<double> OuterDiameterFor(double nominalDiameter) const;
 
+  // The stored fields, in the order Load reads and Save writes them.
+  static const SettingsTable& Fields();
   void Load(const SettingsProvider& store);
   void Save(SettingsProvider& store) const;
 

@@ -9,6 +9,7 @@
 namespace Halvex::Tools {
 
 class SettingsProvider;
+struct SettingsTable;
 
 struct SleeveSettings {
   std::string Material = "SGP";     // sleeve pipe material
@@ -17,6 +18,8 @@ struct SleeveSettings {
   double ProtrusionLength = 0;      // mm the sleeve stands out of the wall on each side
   double RoundUpStep = 5;           // mm; the outer diameter is rounded up to a multiple
 
+  // The stored fields, in the order Load reads and Save writes them.
+  static const SettingsTable& Fields();
   void Load(const SettingsProvider& store);
   void Save(SettingsProvider& store) const;
 

@@ -13,6 +13,8 @@
 
 namespace Halvex::Tools {
 
+struct SettingsTable;
+
 class SettingsProvider;
 
 struct SteelSize {
@@ -34,6 +36,9 @@ class SteelSizeTable : public Document<SteelSizeTable> {
   std::string DefaultType = "H";
   std::string DefaultSize;
   std::vector<std::string> HiddenSizes;
+
+  // The user's choices kept in the store, in the order Load reads and Save writes them.
+  static const SettingsTable& Fields();
 
   // Reads the table file (all or nothing) and then the user's choices from the store; keys
   // that are missing leave the choices as they are. Returns whether the file was read.

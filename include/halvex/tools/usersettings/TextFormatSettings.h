@@ -9,6 +9,7 @@
 namespace Halvex::Tools {
 
 class SettingsProvider;
+struct SettingsTable;
 
 struct TextFormatSettings {
   std::string FontName = "MS Gothic";
@@ -17,6 +18,8 @@ struct TextFormatSettings {
   double Spacing = 0;           // mm between characters
   int32_t DecimalPlaces = 0;    // for numbers written into texts
 
+  // The stored fields, in the order Load reads and Save writes them.
+  static const SettingsTable& Fields();
   void Load(const SettingsProvider& store);
   void Save(SettingsProvider& store) const;
 
