@@ -204,7 +204,7 @@ void DesktopApp::ShowSettingsEditor() {
   App::ModalDialog::Show(editor, "SettingsEditor", true);
   if (editor.DialogResult() == Tools::DialogResult::OK) {
     int changed = 0;
-    for (const SettingKey& key : editor.Keys()) changed += key.Differs() ? 1 : 0;
+    for (const EditableSetting& key : editor.Keys()) changed += key.Differs() ? 1 : 0;
     window_->MessageBar().Information(
         "Settings applied (" + std::to_string(changed) + " keys differ from the defaults); they are saved when the "
         "program ends",

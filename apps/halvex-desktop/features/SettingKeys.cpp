@@ -1,83 +1,57 @@
 #include "features/SettingKeys.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-
+#include "halvex/application/files/Directories.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/tools/documentdata/LocalSettingsData.h"
 
 namespace Halvex::Desktop {
-namespace {
+namespace App = Halvex::Application;
 
-bool IsInteger(const std::string& text) {
-  if (text.empty()) return false;
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
+bool EditableSetting::Differs() const { return !App::SameSettingValue(Schema, Default, Value); }
+
+std::string EditableSetting::Check(const std::string& text) const {
+  if (!Schema) return {};
+  const Tools::ParsedSetting parsed = Schema->Parse(text);
+  return parsed.Value ? std::string() : "\"" + text + "\" " + parsed.Error;
 }
 
-bool IsDecimal(const std::string& text) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size();
-}
-
-bool IsBoolean(const std::string& text) { return text == "True" || text == "False"; }
-
-}  // namespace
-
-SettingType TypeOfValues(const std::optional<std::string>& defaultValue, const std::string& value) {
-  std::vector<std::string> seen;
-  if (defaultValue) seen.push_back(*defaultValue);
-  if (!value.empty()) seen.push_back(value);
-  if (seen.empty()) return SettingType::Text;
-  bool boolean = true, integer = true, decimal = true;
-  for (const std::string& text : seen) {
-    boolean = boolean && IsBoolean(text);
-    integer = integer && IsInteger(text);
-    decimal = decimal && IsDecimal(text);
+std::vector<EditableSetting> CurrentSettings() {
+  std::vector<EditableSetting> settings;
+  const auto data = App::LocalSettingsData::GetData(false);
+  if (!data || !data->LocalSettings) return settings;
+  const auto defaults = App::LocalSettingsData::GetDefaultData();
+  // What the user's own file sets (as it was read at start-up or last saved).
+  Tools::SettingsProvider user;
+  user.Load(App::Directories::LocalDataFiles() + "Settings.xml");
+  for (const App::SettingState& state : App::DescribeStore(App::SettingsStore::LocalSettings, *data->LocalSettings, user)) {
+    EditableSetting entry;
+    entry.Key = state.Key;
+    entry.Schema = state.Schema;
+    entry.SetByUser = state.SetByUser;
+    // Keys read without a class are grouped by the part before their first ".".
+    const size_t dot = state.Key.find('.');
+    entry.Class = state.Schema && !state.Schema->Class.empty() ? state.Schema->Class
+                  : dot != std::string::npos                  ? state.Key.substr(0, dot)
+                                                              : "(no class)";
+    if (state.Schema) entry.Type = state.Schema->Type;
+    entry.Value = state.Text ? *state.Text
+                             : state.Value ? Tools::FormatSettingValue(*state.Value) : std::string();
+    const std::optional<std::string> installed =
+        defaults && defaults->LocalSettings ? defaults->LocalSettings->Item(state.Key) : std::nullopt;
+    entry.Default = installed ? *installed
+                              : state.Schema ? Tools::FormatSettingValue(state.Schema->Default) : std::string();
+    settings.push_back(std::move(entry));
   }
-  if (boolean) return SettingType::Boolean;
-  if (integer) return SettingType::Integer;
-  if (decimal) return SettingType::Decimal;
-  return SettingType::Text;
+  return settings;
 }
 
-bool SameValue(SettingType type, const std::string& a, const std::string& b) {
-  if (type == SettingType::Decimal && IsDecimal(a) && IsDecimal(b))
-    return std::strtod(a.c_str(), nullptr) == std::strtod(b.c_str(), nullptr);
-  if (type == SettingType::Integer && IsInteger(a) && IsInteger(b))
-    return std::strtoll(a.c_str(), nullptr, 10) == std::strtoll(b.c_str(), nullptr, 10);
-  return a == b;
-}
-
-bool SettingKey::Differs() const { return !Default || !SameValue(Type, *Default, Value); }
-
-std::vector<SettingKey> CurrentSettingKeys() {
-  const auto data = Application::LocalSettingsData::GetData(false);
-  const auto defaults = Application::LocalSettingsData::GetDefaultData();
-  std::vector<SettingKey> keys;
-  if (!data || !data->LocalSettings) return keys;
-  for (const std::string& key : data->LocalSettings->Keys()) {
-    SettingKey entry;
-    entry.Key = key;
-    const size_t dot = key.find('.');
-    entry.Class = dot == std::string::npos ? "(no class)" : key.substr(0, dot);
-    entry.Value = data->LocalSettings->Item(key).value_or("");
-    if (defaults && defaults->LocalSettings) entry.Default = defaults->LocalSettings->Item(key);
-    entry.Type = TypeOfValues(entry.Default, entry.Value);
-    keys.push_back(std::move(entry));
-  }
-  return keys;
-}
-
-void ApplySettingValues(const std::vector<SettingKey>& keys) {
-  const auto data = Application::LocalSettingsData::GetData(false);
+void ApplySettings(const std::vector<EditableSetting>& settings) {
+  const auto data = App::LocalSettingsData::GetData(false);
   if (!data || !data->LocalSettings) return;
-  for (const SettingKey& key : keys) data->LocalSettings->SetItem(key.Key, key.Value);
-  Application::LocalSettingsData::SetData(*data, false, false);
+  for (const EditableSetting& setting : settings)
+    if (setting.Edited && data->LocalSettings->Item(setting.Key) != setting.Value)
+      data->LocalSettings->SetItem(setting.Key, setting.Value);
+  App::LocalSettingsData::SetData(*data, false, false);
 }
 
 }  // namespace Halvex::Desktop

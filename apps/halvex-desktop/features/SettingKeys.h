@@ -1,35 +1,38 @@
 #pragma once
-// The keys of the user's local settings as the settings editor lists them: each with its
-// class (the part before the first "."), its type, its default (the value a reset to the
-// defaults gives) and the user's current value. The type is taken from the values: a key
-// whose default or current value has a decimal point is a decimal, "True"/"False" a yes/no.
+// The keys of the user's local settings as the settings editor lists them, from the
+// library's settings schema: each with its class, its type with the range or choices, its
+// default (the installation's default file, else the schema's), the value the program runs
+// with now, and whether the user's own file sets it.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "halvex/application/settings/SettingsSchema.h"
+
 namespace Halvex::Desktop {
 
-enum class SettingType { Boolean, Integer, Decimal, Text };
-
-struct SettingKey {
+struct EditableSetting {
   std::string Key;
-  std::string Class;
-  SettingType Type = SettingType::Text;
-  std::optional<std::string> Default;
+  std::string Class;  // the settings class; for a key read without one, its first part
+  // Null for a key the schema does not know (kept as text).
+  const Application::SettingKey* Schema = nullptr;
+  Tools::SettingType Type = Tools::SettingType::Text;
+  std::string Default;
   std::string Value;
-  // The user's value differs from the default (typed: "1.0" equals "1" for a decimal).
+  bool SetByUser = false;
+  // Changed in the editor: only these are handed back (a key the store lacks stays out).
+  bool Edited = false;
+  // The value differs from the default as a value of the key's type ("1.0" equals "1").
   bool Differs() const;
+  // Checks text against the key's type, range and choices: empty when it fits, else why not.
+  std::string Check(const std::string& text) const;
 };
 
-SettingType TypeOfValues(const std::optional<std::string>& defaultValue, const std::string& value);
-// Equal as values of type.
-bool SameValue(SettingType type, const std::string& a, const std::string& b);
-
-// The local settings as they are now (a snapshot of the loaded store) with their defaults.
-std::vector<SettingKey> CurrentSettingKeys();
-// Writes the values back through a snapshot (the library hands them to the settings
-// classes; Application::Terminate saves them to the user's Settings.xml).
-void ApplySettingValues(const std::vector<SettingKey>& keys);
+// The local settings as the program runs with them (a snapshot of the loaded store).
+std::vector<EditableSetting> CurrentSettings();
+// Hands the values to the library through a snapshot (the settings classes take them at
+// once; Application::Terminate saves them to the user's Settings.xml).
+void ApplySettings(const std::vector<EditableSetting>& settings);
 
 }  // namespace Halvex::Desktop

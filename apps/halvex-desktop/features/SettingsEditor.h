@@ -1,8 +1,10 @@
 #pragma once
 // The settings editor: every key of the user's local settings grouped by class, each with an
-// editor for its type (a check box, a number field, a text field), its default beside it and
-// the keys that differ from their defaults marked. Reset puts the selected key (or all) back
-// to its default. OK hands the values to the library; they are saved at shut-down.
+// editor for its type from the settings schema (a check box, a number field kept to the
+// key's range, a list of the choices, a text field), its default beside it, the keys that
+// differ from their defaults marked and those the user's file sets shown. Reset puts the
+// selected key (or all) back to its default. OK hands the values to the library; they are
+// saved at shut-down.
 
 #include <QTreeWidget>
 #include <vector>
@@ -19,8 +21,9 @@ class SettingsEditor final : public DesktopDialog {
   explicit SettingsEditor(QWidget* parent);
 
   // The keys with the values now in the editors.
-  const std::vector<SettingKey>& Keys() const { return keys_; }
-  // Sets a key's editor to text, as a user typing it would (false: no such key).
+  const std::vector<EditableSetting>& Keys() const { return keys_; }
+  // Sets a key's editor to text, as a user typing it would (false: no such key, or the text
+  // does not fit the key's type, range or choices).
   bool SetValue(const std::string& key, const std::string& text);
   bool ResetKey(const std::string& key);
   void ResetAll();
@@ -35,7 +38,7 @@ class SettingsEditor final : public DesktopDialog {
   void Mark(size_t index);
   int IndexOf(const std::string& key) const;
 
-  std::vector<SettingKey> keys_;
+  std::vector<EditableSetting> keys_;
   std::vector<QTreeWidgetItem*> items_;
   std::vector<QWidget*> editors_;
   QTreeWidget* tree_;

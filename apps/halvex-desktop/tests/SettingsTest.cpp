@@ -20,7 +20,7 @@ class SettingsTest : public QObject {
   void editsAreInSettingsXmlAfterShutDown();
   void defaultsAreShownMarkedAndReset();
   void damagedSettingsFileIsReportedAndRestored();
-  void typesAreTakenFromTheValues();
+  void valuesAreCheckedAgainstTheSchema();
 };
 
 namespace {
@@ -29,8 +29,8 @@ bool HasItem(const std::string& xml, const std::string& key, const std::string& 
   return xml.find("key=\"" + key + "\" value=\"" + value + "\"") != std::string::npos;
 }
 
-const SettingKey* Find(const std::vector<SettingKey>& keys, const std::string& key) {
-  for (const SettingKey& entry : keys)
+const EditableSetting* Find(const std::vector<EditableSetting>& keys, const std::string& key) {
+  for (const EditableSetting& entry : keys)
     if (entry.Key == key) return &entry;
   return nullptr;
 }
@@ -62,19 +62,19 @@ void SettingsTest::defaultsAreShownMarkedAndReset() {
   program.Start();
   SettingsEditor editor(&program.Window());
   // The sample's user keeps 100 undo steps; the default is 50.
-  const SettingKey* undo = Find(editor.Keys(), "StaticSettings.UndoMaxCount");
-  QVERIFY(undo && undo->Default);
+  const EditableSetting* undo = Find(editor.Keys(), "StaticSettings.UndoMaxCount");
+  QVERIFY(undo && undo->Schema);
   QCOMPARE(QString::fromStdString(undo->Value), QString("100"));
-  QCOMPARE(QString::fromStdString(*undo->Default), QString("50"));
+  QCOMPARE(QString::fromStdString(undo->Default), QString("50"));
   QVERIFY(undo->Differs());
+  QVERIFY(undo->SetByUser);
   QVERIFY(editor.ResetKey("StaticSettings.UndoMaxCount"));
   undo = Find(editor.Keys(), "StaticSettings.UndoMaxCount");
   QCOMPARE(QString::fromStdString(undo->Value), QString("50"));
   QVERIFY(!undo->Differs());
   QVERIFY(!editor.ResetKey("No.Such.Key"));
   editor.ResetAll();
-  for (const SettingKey& key : editor.Keys())
-    if (key.Default) QVERIFY2(!key.Differs(), key.Key.c_str());
+  for (const EditableSetting& key : editor.Keys()) QVERIFY2(!key.Differs(), key.Key.c_str());
 }
 
 void SettingsTest::damagedSettingsFileIsReportedAndRestored() {
@@ -101,19 +101,28 @@ void SettingsTest::damagedSettingsFileIsReportedAndRestored() {
   QCOMPARE(App::StaticSettings::UndoMaxCount, 100);
 }
 
-void SettingsTest::typesAreTakenFromTheValues() {
+void SettingsTest::valuesAreCheckedAgainstTheSchema() {
+  DesktopFixture program;
+  program.Start();
+  SettingsEditor editor(&program.Window());
   struct Case {
-    std::optional<std::string> defaultValue;
-    std::string value;
-    SettingType type;
+    const char* key;
+    const char* text;
+    bool accepted;
   };
-  // A user's decimal makes a key whose default is written as a whole number a decimal.
-  const Case cases[] = {{"1", "1.25", SettingType::Decimal}, {"50", "100", SettingType::Integer},
-                        {"True", "False", SettingType::Boolean}, {"KYTEC", "NITTO", SettingType::Text},
-                        {std::nullopt, "12", SettingType::Integer}, {"-20", "x", SettingType::Text}};
-  for (const Case& c : cases) QVERIFY2(TypeOfValues(c.defaultValue, c.value) == c.type, c.value.c_str());
-  QVERIFY(SameValue(SettingType::Decimal, "1.0", "1"));
-  QVERIFY(!SameValue(SettingType::Text, "1.0", "1"));
+  // The user's file holds 1.25 for a key whose default is written "1": a decimal all the same.
+  const Case cases[] = {{"DrawingSettings.PenWidthScale", "1.5", true},
+                        {"DrawingSettings.PenWidthScale", "wide", false},
+                        {"StaticSettings.UndoMaxCount", "12", true},
+                        {"StaticSettings.UndoMaxCount", "1.5", false},
+                        {"StaticSettings.ShowCrossCursor", "False", true},
+                        {"StaticSettings.ShowCrossCursor", "maybe", false},
+                        {"No.Such.Key", "5", false}};
+  for (const Case& c : cases) QVERIFY2(editor.SetValue(c.key, c.text) == c.accepted, (std::string(c.key) + " = " + c.text).c_str());
+  const EditableSetting* scale = Find(editor.Keys(), "DrawingSettings.PenWidthScale");
+  QVERIFY(scale && scale->Schema);
+  QVERIFY(scale->Type == Tools::SettingType::Single || scale->Type == Tools::SettingType::Double);
+  QCOMPARE(QString::fromStdString(scale->Value), QString("1.5"));
 }
 
 QTEST_MAIN(SettingsTest)
