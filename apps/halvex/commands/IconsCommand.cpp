@@ -81,12 +81,8 @@ void Render(const IconOptions& options) {
 
 // Every key that has a file in one of the size folders.
 std::vector<std::string> StoredKeys() {
-  std::set<std::string> keys;
-  std::error_code ec;
-  for (const auto& folder : fs::directory_iterator(OS::PathFromUtf8(App::Directories::Images::Icons()), ec))
-    for (const auto& file : fs::directory_iterator(folder.path(), ec))
-      if (file.path().extension() == ".png") keys.insert(OS::Utf8FromPath(file.path().stem()));
-  return {keys.begin(), keys.end()};
+  App::Images::Initialize();  // finds the sizes
+  return App::Images::GetIconKeys();
 }
 
 // A named image of the sheet.

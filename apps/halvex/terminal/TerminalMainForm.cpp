@@ -63,7 +63,7 @@ void TerminalShortcutBar::AddUserImages(const std::string&, std::shared_ptr<Tool
 std::string TerminalShortcutBar::GetNewLibraryFilename() { return "Library" + std::to_string(++libraries_); }
 
 TerminalMainForm::TerminalMainForm()
-    : TerminalFormOf<Tools::MainForm>("MainForm", "halvex", 1), shortcutBar_(std::make_shared<TerminalShortcutBar>()) {}
+    : TerminalFormOf<Tools::BasicMainForm>("MainForm", "halvex", 1), shortcutBar_(std::make_shared<TerminalShortcutBar>()) {}
 
 void TerminalMainForm::OnCommand(const std::string& command) {
   Console::Line(Tone::Dim, "  [host command] " + command);

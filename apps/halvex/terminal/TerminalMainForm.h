@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "halvex/tools/host/MainForm.h"
+#include "halvex/tools/host/BasicMainForm.h"
 #include "terminal/TerminalForm.h"
 #include "terminal/TerminalStatusBar.h"
 
@@ -78,7 +78,7 @@ class TerminalShortcutBar final : public Tools::IMainFormShortcutBar {
   int libraries_ = 0;
 };
 
-class TerminalMainForm final : public TerminalFormOf<Tools::MainForm> {
+class TerminalMainForm final : public TerminalFormOf<Tools::BasicMainForm> {
  public:
   TerminalMainForm();
 
@@ -93,7 +93,6 @@ class TerminalMainForm final : public TerminalFormOf<Tools::MainForm> {
   void OnCommandStatus(const std::string& command, Tools::CommandStatus& status) override;
   // Links are shown, not opened: the program must not start other programs.
   bool OpenHyperLink(const std::string& path) override;
-  void SetHelpTopicControl(Tools::Control*) override {}
   void AddOpenFileProcessByIdle(const std::string& filename) override;
 
   TerminalMessageBar& Messages() { return messageBar_; }

@@ -81,25 +81,7 @@ DialogResult TerminalMessageBox::Show(Tools::IWin32Window*, const std::string& t
   }
 }
 
-uint32_t TerminalClipboard::RegisterFormat(const std::string& name) {
-  // Registered formats are numbered from 0xC000, as the window system numbers them.
-  const auto [it, added] = formats_.emplace(name, static_cast<uint32_t>(0xC000 + formats_.size()));
-  return it->second;
-}
-
-void TerminalContextMenu::Show(Tools::Control& control, const Tools::Point& position,
-                               Tools::ToolStripDropDownDirection) {
-  Show(control, position);
-}
-void TerminalContextMenu::Show(Tools::Control& control, int32_t x, int32_t y) { Show(control, Tools::Point{x, y}); }
-void TerminalContextMenu::Show(Tools::Control& control, const Tools::Point& position) {
-  Show(control.PointToScreen(position));
-}
-void TerminalContextMenu::Show(const Tools::Point& screenPosition, Tools::ToolStripDropDownDirection) {
-  Show(screenPosition);
-}
-void TerminalContextMenu::Show(int32_t x, int32_t y) { Show(Tools::Point{x, y}); }
-void TerminalContextMenu::Show(const Tools::Point& screenPosition) {
+void TerminalContextMenu::ShowAt(const Tools::Point& screenPosition, Tools::ToolStripDropDownDirection) {
   Console::Line(Tone::Dim, "  [menu \"" + name_ + "\" at " + std::to_string(screenPosition.X) + "," +
                                std::to_string(screenPosition.Y) + "]");
 }

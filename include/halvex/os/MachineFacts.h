@@ -35,6 +35,9 @@ struct RuntimeVersionFacts {
   uint32_t Major = 0;
   uint32_t Minor = 0;
   uint32_t Build = 0;
+  // The runtime's own name where it is not the one the report names by default ("GNU C
+  // Library" on Linux); the report then gives its version as major.minor[.build].
+  std::string Name;
 };
 
 // The regions of one heap: the bytes committed to them and those only reserved.

@@ -1,6 +1,7 @@
 #include "halvex/application/feedback/Timekeeper.h"
 
 #include <chrono>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -115,21 +116,24 @@ void Timekeeper::End(const std::string& title) {
 }
 
 std::string Timekeeper::ElapsedText(int64_t ticks) {
-  std::string text;
+  // Written into one buffer: GCC 12 warns falsely (-Wrestrict) about short strings assigned
+  // and prepended.
+  fmt::memory_buffer text;
+  const auto out = std::back_inserter(text);
   // Magnitude in unsigned arithmetic, so the most negative value has one too.
   uint64_t rest = static_cast<uint64_t>(ticks);
   if (ticks < 0) {
-    text = "-";
+    text.push_back('-');
     rest = 0 - rest;
   }
   const uint64_t days = rest / TicksPerDay;
   rest %= TicksPerDay;
-  if (days > 0) text += fmt::format("{}.", days);
+  if (days > 0) fmt::format_to(out, "{}.", days);
   const uint64_t seconds = rest / TicksPerSecond;
   const uint64_t fraction = rest % TicksPerSecond;
-  text += fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-  if (fraction != 0) text += fmt::format(".{:07}", fraction);
-  return text;
+  fmt::format_to(out, "{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  if (fraction != 0) fmt::format_to(out, ".{:07}", fraction);
+  return fmt::to_string(text);
 }
 
 }  // namespace Halvex::Application

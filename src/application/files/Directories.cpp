@@ -56,6 +56,14 @@ std::string CompanyFolder(OS::KnownFolder folder) {
          Info::CompanyName().value_or(std::string()) + separator + "VanduCommonData" + separator;
 }
 
+// A root handed over without its trailing separator is taken as the folder it names: every
+// path is built by appending to it. An empty root stays empty (it would otherwise name the
+// file-system root).
+std::string AsDirectory(const std::string& directory) {
+  if (directory.empty() || OS::IsPathSeparator(directory.back())) return directory;
+  return directory + OS::PathSeparator;
+}
+
 }  // namespace
 
 void Directories::Initialize(const std::string& warkingDirectory,
@@ -63,10 +71,10 @@ void Directories::Initialize(const std::string& warkingDirectory,
                              const std::string& commonDataDirectory,
                              const std::string& tempDataDirectory) {
   DirectoryData& s = State();
-  s.warking = warkingDirectory;
-  s.localData = localDataDirectory;
-  s.commonData = commonDataDirectory;
-  s.tempData = tempDataDirectory;
+  s.warking = AsDirectory(warkingDirectory);
+  s.localData = AsDirectory(localDataDirectory);
+  s.commonData = AsDirectory(commonDataDirectory);
+  s.tempData = AsDirectory(tempDataDirectory);
   s.partsProgramDir = s.warking + Rel("PartsProgram_EN/");
   s.partsCommonDir_JP = s.commonData + Rel("PartsCommon_JP/");
   s.partsCommonDir_CN = s.commonData + Rel("PartsCommon_CN/");

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <set>
 #include <string_view>
 
 #include "application/images/IconStore.h"
@@ -23,6 +25,12 @@ std::string FolderName(std::string_view path) {
   return Tools::LongPathUtils::Path::GetFileName(path);
 }
 
+// The folder of the icons of one size: "16X16" and the separator.
+std::string SizeFolder(int32_t size) {
+  const std::string number = std::to_string(size);
+  return Directories::Images::Icons() + number + "X" + number + std::string(OS::PathSeparatorText);
+}
+
 // The icon file for key at pixelSize: the best size's file, else each smaller size's in
 // turn. Only the first decodable file counts; a larger size is never read.
 Images::Image ReadIcon(int32_t pixelSize, const std::string& key) {
@@ -34,9 +42,7 @@ Images::Image ReadIcon(int32_t pixelSize, const std::string& key) {
   }
   // Once the smallest size has been tried, trying it again would read the same file again.
   for (size_t index = best + 1; index-- > 0;) {
-    const std::string size = std::to_string(sizes[index]);
-    const std::string folder = Directories::Images::Icons() + size + "X" + size + std::string(OS::PathSeparatorText);
-    if (const auto loaded = Tools::DecodeImageFile(Detail::ImageFilePath(folder, key)))
+    if (const auto loaded = Tools::DecodeImageFile(Detail::ImageFilePath(SizeFolder(sizes[index]), key)))
       return Detail::StretchedCopy(*loaded, pixelSize, pixelSize);
   }
   return nullptr;
@@ -63,6 +69,41 @@ void Images::Initialize() {
   // The icons drawn at run time keep theirs beside these, and draw some from stored icons.
   Detail::SharedIconCache::SetStoredIconLookup(&Images::GetIcon);
   Detail::SharedIconCache::Create();
+}
+
+std::vector<int32_t> Images::GetIconSizes() { return Detail::IconSizes(); }
+
+std::vector<std::string> Images::GetIconKeys(int32_t size) {
+  std::vector<std::string> keys;
+  if (size <= 0) return keys;
+  const std::string folder = SizeFolder(size);
+  constexpr std::string_view Extension = ".png";
+  try {
+    if (!Tools::LongPathUtils::Directory::Exists(folder)) return keys;
+    for (const std::string& file : Tools::LongPathUtils::Directory::GetFiles(folder)) {
+      const std::string name = FolderName(file);
+      // Only what GetIcon reads: key + ".png" exactly.
+      if (name.size() > Extension.size() && name.compare(name.size() - Extension.size(), Extension.size(), Extension) == 0)
+        keys.push_back(name.substr(0, name.size() - Extension.size()));
+    }
+  } catch (const std::exception&) {
+    // The folder went away while it was read: nothing is stored there now.
+    keys.clear();
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+std::vector<std::string> Images::GetIconKeys() {
+  std::vector<std::string> keys;
+  std::set<std::string> seen;  // lower-cased, as the cache compares them
+  for (const int32_t size : Detail::IconSizes()) {
+    for (std::string& key : GetIconKeys(size)) {
+      if (seen.insert(Detail::LowerInvariant(key)).second) keys.push_back(std::move(key));
+    }
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 Images::Image Images::GetIcon(uint32_t dpi, int32_t size, const std::string& key) {

@@ -1,7 +1,9 @@
 #include "halvex/application/platform/DpiHelper.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "application/platform/BitmapStretch.h"
 #include "halvex/os/Display.h"
@@ -10,7 +12,8 @@
 namespace Halvex::Application {
 namespace {
 
-uint32_t deviceDpi = 96;
+// Read on every thread that asks for icons while the host may change it.
+std::atomic<uint32_t> deviceDpi{96};
 
 const bool registered = Testing::RegisterReset([] { deviceDpi = 96; });
 
@@ -34,7 +37,13 @@ double Factor(uint32_t beforeDpi, uint32_t afterDpi) {
 }  // namespace
 
 void DpiHelper::Initialize() {
-  if (const auto dpi = OS::CurrentDisplay().ScreenDpi()) deviceDpi = *dpi;
+  // A screen that answers 0 has told nothing usable.
+  if (const auto dpi = OS::CurrentDisplay().ScreenDpi(); dpi && *dpi > 0) deviceDpi = *dpi;
+}
+
+void DpiHelper::SetDeviceDpi(uint32_t dpi) {
+  if (dpi == 0) throw std::invalid_argument("DpiHelper::SetDeviceDpi: the resolution must not be 0");
+  deviceDpi = dpi;
 }
 
 uint32_t DpiHelper::DeviceDpi() { return deviceDpi; }

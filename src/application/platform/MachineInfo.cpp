@@ -1,6 +1,7 @@
 #include "application/core/UserFiles.h"
 #include "halvex/application/platform/MachineInfo.h"
 
+#include <algorithm>
 #include <future>
 #include <optional>
 #include <system_error>
@@ -118,6 +119,20 @@ void MachineInfo::Terminate() {
   Detail::LoadGuarded(path, [&] { return information.Load(path); });
   information.SetString(kAccountNameKey, createAccountName);
   Detail::SaveUserFile(information, path);
+}
+
+std::string MachineInfo::WaitForAccountName() {
+  WaitForLookup();
+  return createAccountName;
+}
+
+std::optional<std::string> MachineInfo::WaitForAccountName(std::chrono::milliseconds timeout) {
+  if (createAccountNameTask.valid() &&
+      createAccountNameTask.wait_for(std::max(timeout, std::chrono::milliseconds::zero())) != std::future_status::ready) {
+    return std::nullopt;
+  }
+  WaitForLookup();
+  return createAccountName;
 }
 
 std::string MachineInfo::MachineName() { return machineName; }

@@ -153,12 +153,23 @@ std::string OsName(const OsReportFacts& facts) {
   return name + " [" + LocaleName(facts.UserInterfaceLanguage) + "]";
 }
 
+// The runtime line: the default one names the framework with all three numbers; a runtime
+// of its own name gives the build only when it has one ("GNU C Library 2.36").
+std::string RuntimeLine(const OS::RuntimeVersionFacts& r) {
+  if (r.Name.empty()) {
+    return "Microsoft .NET Framework " + std::to_string(r.Major) + "." + std::to_string(r.Minor) + "." +
+           std::to_string(r.Build);
+  }
+  std::string line = r.Name + " " + std::to_string(r.Major) + "." + std::to_string(r.Minor);
+  if (r.Build != 0) line += "." + std::to_string(r.Build);
+  return line;
+}
+
 std::string OsParagraph(const OsReportFacts& facts) {
   const auto& v = facts.Version;
-  const auto& r = facts.Runtime;
   return OsName(facts) + " \r\n(Platform " + PlatformText(v.Family) + " Version " + std::to_string(v.Major) + "." +
-         std::to_string(v.Minor) + " Build " + std::to_string(v.Build) + ") \r\nMicrosoft .NET Framework " +
-         std::to_string(r.Major) + "." + std::to_string(r.Minor) + "." + std::to_string(r.Build) + "\r\n";
+         std::to_string(v.Minor) + " Build " + std::to_string(v.Build) + ") \r\n" + RuntimeLine(facts.Runtime) +
+         "\r\n";
 }
 
 std::string GroupThousands(uint64_t value, std::string_view separator) {

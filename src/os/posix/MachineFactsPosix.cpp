@@ -150,6 +150,7 @@ class PosixMachineFacts final : public MachineFacts {
 
   RuntimeVersionFacts RuntimeVersion() const override {
     RuntimeVersionFacts facts;
+    facts.Name = "GNU C Library";
     ReadVersionNumbers(::gnu_get_libc_version(), facts.Major, facts.Minor, facts.Build);
     return facts;
   }

@@ -152,12 +152,33 @@ TEST_F(DirectoriesTest, EveryGetterAppendsItsRelativePartToItsRoot) {
 }
 
 TEST_F(DirectoriesTest, RootsAreUsedAsPassedWithoutNormalising) {
-  // No separator is added and nothing is collapsed: the host's strings are taken verbatim.
+  // Nothing is collapsed: the host's strings are taken verbatim.
   Directories::Initialize(N("/a/./b/../"), local_, N("rel/common/"), N("/t//"));
   EXPECT_EQ(Directories::Files(), N("/a/./b/../Files/"));
   EXPECT_EQ(Directories::Parts::Develop(), N("/a/./b/../PartsProgram_EN/../PartsDevelop/"));
   EXPECT_EQ(Directories::Parts::Common(), N("rel/common/PartsCommon_EN/"));
   EXPECT_EQ(Directories::Temporary(), N("/t//"));
+}
+
+TEST_F(DirectoriesTest, ARootWithoutItsTrailingSeparatorGetsOne) {
+  WriteInformation("AutoBackupDirectory", N("/mnt/backups"));
+  std::string local = local_;
+  local.pop_back();
+  Directories::Initialize(N("/opt/App"), local, N("/srv/common"), N("/tmp/app-temp"));
+  EXPECT_EQ(Directories::Startup(), kStartup);
+  EXPECT_EQ(Directories::Files(), kStartup + N("Files/"));
+  EXPECT_EQ(Directories::LocalData(), local_);
+  EXPECT_EQ(Directories::LocalDataFiles(), local_ + N("Files/"));
+  EXPECT_EQ(Directories::Parts::Common(), kCommon + N("PartsCommon_EN/"));
+  EXPECT_EQ(Directories::Temporary(), kTemp);
+  // The user's files are read from the folder meant, not from a sibling named "local" + "Files".
+  EXPECT_EQ(Directories::AutoBackupDirectory(), N("/mnt/backups"));
+}
+
+TEST_F(DirectoriesTest, AnEmptyRootStaysEmptyRatherThanNamingTheFileSystemRoot) {
+  Directories::Initialize("", local_, kCommon, "");
+  EXPECT_EQ(Directories::Startup(), "");
+  EXPECT_EQ(Directories::Temporary(), "");
 }
 
 TEST_F(DirectoriesTest, InitializeAgainReplacesEveryRootAndRereadsTheBackupRoot) {

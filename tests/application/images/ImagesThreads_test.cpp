@@ -11,6 +11,7 @@
 #include "application/images/IconFolders.h"
 #include "application/images/ImageCache.h"
 #include "halvex/application/images/Images.h"
+#include "halvex/application/platform/DpiHelper.h"
 
 namespace {
 
@@ -166,6 +167,28 @@ TEST(IconStoreThreads, InitializeWhileOthersReadIsSafe) {
   stop = true;
   for (auto& reader : readers) EXPECT_EQ(reader.get(), 0);
   EXPECT_EQ(Images::GetIcon(120, 16, "Main.Help")->Width(), 20);
+}
+
+TEST(IconStoreThreads, AResolutionChangeWhileOthersReadIsSafe) {
+  Halvex::Testing::IconFolders folders;
+  for (int32_t size : {16, 24}) folders.Icon(size, "Main.Help", 0xFF123456u);
+  Images::Initialize();
+  std::atomic<bool> stop{false};
+  std::vector<std::future<int>> readers;
+  for (int t = 0; t < 4; ++t) {
+    readers.push_back(std::async(std::launch::async, [&] {
+      int wrong = 0;  // a small icon of neither resolution's size
+      while (!stop.load()) {
+        const auto icon = Images::GetSmallIcon("Main.Help");
+        if (!icon || (icon->Width() != 16 && icon->Width() != 24)) ++wrong;
+      }
+      return wrong;
+    }));
+  }
+  for (int i = 0; i < 200; ++i) Halvex::Application::DpiHelper::SetDeviceDpi(i % 2 == 0 ? 96 : 144);
+  stop = true;
+  for (auto& reader : readers) EXPECT_EQ(reader.get(), 0);
+  EXPECT_EQ(Images::GetSmallIcon("Main.Help")->Width(), 24);
 }
 
 }  // namespace

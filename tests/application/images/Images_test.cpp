@@ -78,6 +78,37 @@ INSTANTIATE_TEST_SUITE_P(Table, IconChoice,
                                            ChoiceCase{120, 20, 25, 24}, ChoiceCase{96, 12, 12, 16},
                                            ChoiceCase{72, 16, 12, 16}));
 
+TEST_F(IconStore, ListsTheKeysOfEachSizeAndOfAllSizes) {
+  folders.Icon(16, "Main.Help", 0xFF000001u);
+  folders.Icon(16, "File_other", 0xFF000002u);
+  folders.Icon(32, "main.help", 0xFF000003u);  // the same key in other letters
+  folders.Icon(32, "Only32", 0xFF000004u);
+  folders.Write("app/Images/Icons/16X16/readme.txt", "not an icon");
+  folders.Write("app/Images/Icons/16X16/Upper.PNG", "not read by the store either");
+  folders.Write("app/Images/Icons/16X16/.png", "no key");
+  folders.Icon(16, "Nested/Deep", 0xFF000005u);   // a folder inside a size: not a key of it
+  // A size whose only folder is "24X24 (old)": the store reads no file of it.
+  folders.Png("app/Images/Icons/24X24 (old)/Stray.png", 24, 24, 0xFF000006u);
+  Images::Initialize();
+
+  EXPECT_EQ(Images::GetIconSizes(), (std::vector<int32_t>{16, 24, 32}));
+  EXPECT_EQ(Images::GetIconKeys(16), (std::vector<std::string>{"File_other", "Main.Help"}));
+  EXPECT_EQ(Images::GetIconKeys(32), (std::vector<std::string>{"Only32", "main.help"}));
+  EXPECT_EQ(Images::GetIconKeys(24), std::vector<std::string>{});
+  EXPECT_EQ(Images::GetIconKeys(20), std::vector<std::string>{});
+  EXPECT_EQ(Images::GetIconKeys(0), std::vector<std::string>{});
+  EXPECT_EQ(Images::GetIconKeys(), (std::vector<std::string>{"File_other", "Main.Help", "Only32"}));
+  // Every listed key is one the store gives.
+  for (const std::string& key : Images::GetIconKeys()) EXPECT_NE(Images::GetIcon(96, 32, key), nullptr) << key;
+}
+
+TEST_F(IconStore, ListsNoKeysBeforeInitialize) {
+  folders.Icon(16, "Main.Help", 0xFF000001u);
+  EXPECT_EQ(Images::GetIconSizes(), std::vector<int32_t>{});
+  EXPECT_EQ(Images::GetIconKeys(), std::vector<std::string>{});
+  EXPECT_EQ(Images::GetIconKeys(16), std::vector<std::string>{"Main.Help"});
+}
+
 TEST_F(IconStore, FallsBackToSmallerSizesButNeverToLargerOnes) {
   folders.Icon(16, "Small", ColourOf(16));
   folders.Icon(32, "Large", ColourOf(32));

@@ -229,6 +229,40 @@ TEST_F(MachineInfoTest, StartingTheLookupAgainWaitsForTheFirst) {
   EXPECT_EQ(MachineInfo::AccountName(), "Directory Person");
 }
 
+TEST_F(MachineInfoTest, TheLookupCanBeWaitedForWithoutWritingTheCache) {
+  WriteInformation("Old Name");
+  identity_->fullName = "New Name";
+  Hold();
+  MachineInfo::BackgroundCreateAccountName();
+  identity_->Started().wait();
+  MachineInfo::Initialize("en-GB", nullptr);
+  // Still held: asking answers at once, a short wait gives up.
+  EXPECT_EQ(MachineInfo::WaitForAccountName(0ms), std::nullopt);
+  EXPECT_EQ(MachineInfo::WaitForAccountName(20ms), std::nullopt);
+  auto waited = std::async(std::launch::async, [] { return MachineInfo::WaitForAccountName(); });
+  EXPECT_EQ(waited.wait_for(100ms), std::future_status::timeout);
+  Release();
+  EXPECT_EQ(waited.get(), "New Name");
+  EXPECT_EQ(MachineInfo::WaitForAccountName(0ms), "New Name");
+
+  // Nothing written, this run's name unchanged; Terminate takes the same result.
+  EXPECT_EQ(ReadFile(InformationFile()), HandWrittenInformation("Old Name"));
+  EXPECT_EQ(MachineInfo::AccountName(), "Old Name");
+  MachineInfo::Terminate();
+  EXPECT_EQ(CachedName(), "New Name");
+  EXPECT_EQ(identity_->lookups.load(), 1);
+}
+
+TEST_F(MachineInfoTest, WaitingWithoutAStartedLookupLooksUpOnceHere) {
+  EXPECT_EQ(MachineInfo::WaitForAccountName(0ms), "Directory Person");
+  EXPECT_EQ(MachineInfo::WaitForAccountName(), "Directory Person");
+  EXPECT_EQ(identity_->lookups.load(), 1);
+  EXPECT_FALSE(Halvex::Testing::FileExists(InformationFile()));
+  // Terminate before Initialize still writes nothing.
+  MachineInfo::Terminate();
+  EXPECT_FALSE(Halvex::Testing::FileExists(InformationFile()));
+}
+
 struct ScaleCase {
   const char* name;
   std::optional<Halvex::OS::MonitorGeometry> monitor;

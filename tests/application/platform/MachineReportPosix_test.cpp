@@ -31,7 +31,7 @@ TEST(NativeMachineFacts, ParagraphNamesTheKernelReleaseAsUnix) {
   std::smatch match;
   ASSERT_TRUE(std::regex_match(os, match,
                                std::regex("(.+) (64|32)bit \\[(.+)\\] \r\n\\(Platform Unix Version (\\d+)\\.(\\d+) "
-                                          "Build (\\d+)\\) \r\nMicrosoft \\.NET Framework \\d+\\.\\d+\\.\\d+\r\n")))
+                                          "Build (\\d+)\\) \r\nGNU C Library \\d+\\.\\d+(\\.\\d+)?\r\n")))
       << os;
   EXPECT_FALSE(match[1].str().empty());
   EXPECT_EQ(release.rfind(match[4].str() + "." + match[5].str(), 0), 0u) << release;

@@ -186,11 +186,13 @@ TEST(OsParagraph, UnixNamesItsDistributionAndProcessorWidth) {
   facts.ProductType = 0x30;  // no edition on this platform
   facts.Is64bitProcessor = true;
   facts.UserInterfaceLanguage = 0x0809;
-  facts.Runtime = {2, 36, 0};
+  facts.Runtime = {2, 36, 0, "GNU C Library"};
   EXPECT_EQ(OsParagraph(facts),
             "Debian GNU/Linux 12 (bookworm) 64bit [English (U.K.)] \r\n"
             "(Platform Unix Version 6.1 Build 76) \r\n"
-            "Microsoft .NET Framework 2.36.0\r\n");
+            "GNU C Library 2.36\r\n");
+  facts.Runtime = {2, 36, 9, "GNU C Library"};
+  EXPECT_NE(OsParagraph(facts).find(") \r\nGNU C Library 2.36.9\r\n"), std::string::npos) << OsParagraph(facts);
   facts.Version.DistributionName.clear();
   facts.Is64bitProcessor = false;
   EXPECT_EQ(OsName(facts), "Unix 32bit [English (U.K.)]");

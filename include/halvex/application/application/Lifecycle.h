@@ -26,6 +26,15 @@ void PreInitialize(const std::string& warkingDirectory);
 // place (result 0, the files set aside are reported). In the other run modes nothing is backed
 // up or restored and an error of Load reaches the caller. When an error leaves Initialize,
 // the recent lists are not loaded and no main window is stored.
+//
+// mainForm may be null, for a program without a window (a batch tool, a service, a test).
+// The library then runs without one: every report of Message is held, in its order, as
+// before start-up, and never shown (at most 1000 are held; each further one is written to
+// standard error); progress, tool tips, the shortcut bar and host commands do nothing; message
+// boxes still go to the installed message-box service (Tools::HostServices) or, without one,
+// to standard error with the answer Cancel. A program that wants its messages without
+// showing a window passes a Tools::BasicMainForm whose message bar writes them out
+// (halvex/tools/host/StarterKit.h).
 int32_t Initialize(std::shared_ptr<Tools::MainForm> mainForm);
 
 // Creates every reference data object anew and loads it, in the fixed start-up order, then

@@ -5,17 +5,32 @@
 // A placeholder is "{" index ["," alignment] [":" format] "}", blanks allowed after the
 // index and around the alignment. "{{" and "}}" stand for single braces. A positive
 // alignment pads on the left to that width, a negative one on the right (widths count code
-// points). Format parts, for numbers only (texts and booleans ignore them):
-//   integers: G or none (decimal), D[n] (at least n digits), X or x[n] (hexadecimal of the
-//             argument's own width, at least n digits), F[n], N[n] (n decimals, default 2;
-//             N with "," thousands separators), E or e[n] (n decimals, default 6, "E+003");
-//   floating: G, R or none (shortest text that reads back, exponent from 1E+15 up and below
-//             0.0001), F[n], N[n], E or e[n]; NaN and the infinities read "NaN", "∞", "-∞".
-// Numbers use the invariant culture: a point for decimals, commas for thousands. Booleans
-// read "True" and "False", a null argument the empty text.
+// points). Format parts, for numbers only (texts and booleans ignore them), are written as
+// on the host platform, in its invariant culture:
+//   standard: a letter and up to two digits of precision —
+//     F[n], N[n] (n decimals, default 2; N with "," thousands separators), P[n] (times 100,
+//     grouped, n decimals, default 2, then " %"), E or e[n] (n decimals, default 6,
+//     "E+003"), G or g[n] (n significant digits, scientific "E+03" when the exponent is n
+//     or more or below -4; without n the shortest text that reads back, scientific from
+//     1E+15 up and below 0.0001, and all digits of an integer); for integers only D[n]
+//     (at least n digits) and X or x[n] (hexadecimal of the argument's own width, at least
+//     n digits); for floating point only R (the shortest text that reads back);
+//   custom: anything else — 0 (a digit or zero), # (a digit if any), . (the decimal
+//     point), "," between placeholders (thousands separators) or right of them (each
+//     divides by 1000), % (times 100) and the per-mille sign (times 1000), E+0, E-0, e0...
+//     (scientific, the zeros giving the exponent's digits), 'text' and "text" and \c
+//     (literals), and up to three sections split by ";" (positive and zero; negative,
+//     written without a sign; zero; an empty section stands for the first). Other
+//     characters are copied.
+// Halves are rounded away from zero on the decimal digits: those of an integer, and for a
+// floating-point number those of its shortest text that reads back ({0:F0} of 2.5 gives
+// "3", {0:F2} of 0.125 "0.13", {0:F2} of 2.675 "2.68"). A result that shows only zeros has no
+// sign; NaN and the infinities read "NaN", "∞", "-∞" whatever the format.
+// Booleans read "True" and "False", a null argument the empty text.
 //
 // A malformed format (an unclosed or unmatched brace, a bad index or alignment), an index
-// without an argument or a format part that is not one of the above throws
+// without an argument, or a standard format that does not apply (D or X of a floating-point
+// number, R of an integer, a letter that names none such as C, a precision over 99) throws
 // MessageFormatError; nothing is ever read beyond the arguments given.
 
 #include <cstdint>

@@ -16,9 +16,10 @@ class Directories {
  public:
   Directories() = delete;
 
-  // The four roots, each ending in the separator. Also reads the automatic-backup root
-  // ("AutoBackupDirectory" in LocalDataFiles + "Infomation.xml"); without one the user's
-  // Documents folder is used.
+  // The four roots. A root that lacks its trailing separator gets one ("\\" or "/" count
+  // on Windows), so "/opt/vandu" and "/opt/vandu/" name the same tree; an empty root stays
+  // empty. Also reads the automatic-backup root ("AutoBackupDirectory" in LocalDataFiles +
+  // "Infomation.xml"); without one the user's Documents folder is used.
   static void Initialize(const std::string& warkingDirectory, const std::string& localDataDirectory,
                          const std::string& commonDataDirectory,
                          const std::string& tempDataDirectory);

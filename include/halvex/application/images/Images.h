@@ -12,7 +12,9 @@
 //
 // Results, missing ones (null) included, are cached under "<pixel size>:<lower-case key>"
 // for icons and "<dpi>:<lower-case key>" for other images, until the next Initialize: a
-// file is read at most once per size. The images handed out are shared: callers must not
+// file is read at most once per size. The requests without a resolution take
+// DpiHelper::DeviceDpi at each call, so after DpiHelper::SetDeviceDpi they give the new
+// resolution's images, and a return to an earlier one finds its images in the cache. The images handed out are shared: callers must not
 // change them. Image lists, splash pictures and the vectors are the caller's own.
 //
 // Every operation may be called from any thread. Before Initialize no icon size is known,
@@ -39,6 +41,16 @@ class Images : public GeneratedIcons {
   // Finds the icon sizes from the folder names (the number before the first capital X) and
   // empties both caches.
   static void Initialize();
+
+  // The icon sizes Initialize found, ascending; empty before.
+  static std::vector<int32_t> GetIconSizes();
+  // The keys stored at size pixels: the names, without ".png", of the files in that size's
+  // folder ("16X16"), sorted; empty for a size that has no folder. Read from the folder at
+  // each call, so a host can list what it may ask for (to fill a picker, to warm the cache).
+  static std::vector<std::string> GetIconKeys(int32_t size);
+  // Every key stored at one of the sizes Initialize found, sorted, each once: keys that differ
+  // only in letter case are one key (as for GetIcon), spelled as the smallest size has it.
+  static std::vector<std::string> GetIconKeys();
 
   // The icon key at size logical pixels for a display of dpi, or null. A size that comes to
   // no pixels at all, or to more than Tools::MaxDecodedPixels, gives null.

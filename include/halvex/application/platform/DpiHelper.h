@@ -27,6 +27,17 @@ class DpiHelper {
   // to ask (for instance no display on Linux) DeviceDpi stays as it is (96 at start).
   static void Initialize();
 
+  // The device resolution changed while the program runs (its window moved to a monitor of
+  // another resolution, the user changed the scaling): everything that follows the device
+  // resolution takes dpi from now on — the conversions here, the icon store's small and large
+  // icons, icon lists and other images, the drawn icons of GeneratedIcons, the parameter
+  // stores made from then on. Nothing is dropped: the caches are kept per pixel size and per
+  // resolution, so going back to an earlier resolution finds its images ready. Windows
+  // already shown are the host's to rescale (DpiHelper::Scale). Any thread may call it;
+  // a request running at the same moment sees the old or the new value. Throws
+  // std::invalid_argument for 0.
+  static void SetDeviceDpi(uint32_t dpi);
+
   static uint32_t LogicalDpi() { return 96; }
   static uint32_t DeviceDpi();
 

@@ -10,7 +10,10 @@
 //
 // When the host never started the lookup, Initialize (without a cached name) and Terminate
 // run it themselves, on the calling thread. Terminate does nothing before Initialize.
+// WaitForAccountName waits for the lookup without writing the cache.
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "halvex/tools/drawing/Geometry.h"
@@ -32,6 +35,18 @@ class MachineInfo {
   // Waits for the lookup and writes its result to the cache when there was none or it
   // differs from the name used in this run. Write errors are not reported.
   static void Terminate();
+
+  // The display name as the lookup found it, waited for: the lookup BackgroundCreateAccountName
+  // started, or, when none was started and none has finished, one run here on the calling
+  // thread. Writes nothing and leaves AccountName (this run's name) as it is; Terminate uses
+  // the same result without looking up again. For a host that shows the name once it is
+  // known (a splash screen, a status line) or must not let the lookup outlive its own
+  // shut-down. Called on the user-interface thread, as the other members are.
+  static std::string WaitForAccountName();
+  // The same with a limit: the name, or nullopt when the lookup that BackgroundCreateAccountName
+  // started has not finished within timeout (0: only asks). Without a started lookup it looks
+  // up at once, as above, whatever the limit.
+  static std::optional<std::string> WaitForAccountName(std::chrono::milliseconds timeout);
 
   static std::string MachineName();
   static std::string UserName();
