@@ -215,8 +215,6 @@ void DesktopApp::ShowSettingsEditor() {
 void DesktopApp::ShowIconBrowser() {
   IconBrowser browser(window_.get(), App::DpiHelper::DeviceDpi());
   App::ModalDialog::Show(browser, "IconBrowser", true);
-  // Making the icons at other resolutions emptied the icon store's caches.
-  window_->Shortcuts().SetDpi(window_->Shortcuts().Dpi());
 }
 
 void DesktopApp::ShowMachineReport() {

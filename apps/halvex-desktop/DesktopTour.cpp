@@ -91,7 +91,6 @@ class Tour {
     browser.ShowResolution(144);
     Grab(browser, "icons-144.png");
     browser.accept();
-    app_.Window().Shortcuts().SetDpi(app_.Window().Shortcuts().Dpi());
   }
 
   void MachineReportWindow() {

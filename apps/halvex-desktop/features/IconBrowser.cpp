@@ -3,19 +3,14 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
-#include <filesystem>
 #include <memory>
-#include <set>
 
-#include "halvex/application/files/Directories.h"
 #include "halvex/application/images/GeneratedIcons.h"
 #include "halvex/application/images/Images.h"
-#include "halvex/os/Utf8Path.h"
 #include "host/QtConvert.h"
 #include "host/ScreenDpi.h"
 
 namespace Halvex::Desktop {
-namespace fs = std::filesystem;
 namespace App = Halvex::Application;
 
 namespace {
@@ -48,16 +43,7 @@ std::vector<Cell> CellsAt(uint32_t dpi, const std::vector<std::string>& keys) {
 
 }  // namespace
 
-std::vector<std::string> StoredIconKeys() {
-  std::set<std::string> keys;
-  std::error_code ec;
-  for (const auto& folder : fs::directory_iterator(OS::PathFromUtf8(App::Directories::Images::Icons()), ec)) {
-    if (!folder.is_directory(ec)) continue;
-    for (const auto& file : fs::directory_iterator(folder.path(), ec))
-      if (file.path().extension() == ".png") keys.insert(OS::Utf8FromPath(file.path().stem()));
-  }
-  return {keys.begin(), keys.end()};
-}
+std::vector<std::string> StoredIconKeys() { return App::Images::GetIconKeys(); }
 
 IconBrowser::IconBrowser(QWidget* parent, uint32_t currentDpi)
     : DesktopDialog("IconBrowser", tr("Icons"), parent), tabs_(new QTabWidget(this)) {

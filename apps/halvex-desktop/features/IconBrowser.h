@@ -13,7 +13,7 @@
 
 namespace Halvex::Desktop {
 
-// The keys of every stored icon (a file in one of the store's size folders), sorted.
+// The keys of every stored icon (at any of the store's sizes), sorted.
 std::vector<std::string> StoredIconKeys();
 
 class IconBrowser final : public DesktopDialog {

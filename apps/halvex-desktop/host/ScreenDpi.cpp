@@ -5,7 +5,6 @@
 #include <cmath>
 #include <memory>
 
-#include "halvex/application/images/Images.h"
 #include "halvex/application/platform/DpiHelper.h"
 #include "host/WindowMessages.h"
 
@@ -32,17 +31,17 @@ std::optional<OS::MonitorGeometry> QtDisplay::MonitorOfWindow(Tools::WindowHandl
 }
 
 void ApplyDeviceDpi(uint32_t dpi) {
-  const bool first = !installed;
-  if (first) {
+  if (!installed) {
+    // At start-up: the library reads the screen through its display.
     installed = std::make_shared<QtDisplay>(dpi);
     OS::InstallDisplay(installed);
-  } else {
-    installed->SetDpi(dpi);
+    Application::DpiHelper::Initialize();
+    return;
   }
-  Application::DpiHelper::Initialize();
-  // Empties the icon caches, so icons are made again at the new size (at start-up the
-  // store is not made yet).
-  if (!first) Application::Images::Initialize();
+  // A change while the program runs: the icon store and the drawn icons keep their caches
+  // per resolution, so going back costs nothing.
+  installed->SetDpi(dpi);
+  Application::DpiHelper::SetDeviceDpi(dpi);
 }
 
 }  // namespace Halvex::Desktop

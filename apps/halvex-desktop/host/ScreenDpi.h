@@ -27,9 +27,10 @@ class QtDisplay final : public OS::Display {
   std::atomic<uint32_t> dpi_;
 };
 
-// Installs a QtDisplay at dpi as the library's display (once; later calls change its DPI)
-// and lets the DPI helper and the icon store take it: afterwards DpiHelper::DeviceDpi() is
-// dpi and icons are made at that size.
+// Installs a QtDisplay at dpi as the library's display and lets the DPI helper read it (the
+// first call, before Application::Initialize); later calls are DPI changes, handed to
+// DpiHelper::SetDeviceDpi. Afterwards DpiHelper::DeviceDpi() is dpi and icons are made at
+// that size.
 void ApplyDeviceDpi(uint32_t dpi);
 
 }  // namespace Halvex::Desktop
