@@ -10,6 +10,7 @@
 # Usage: bench/run-all.sh [build-dir]   (default build/release; build everything first:
 #          cmake --preset release && cmake --build --preset release)
 # Settings: those of the scripts (HALVEX_BENCH_MB, HALVEX_BENCH_RUNS, HALVEX_BENCH_DIR, ...);
+#           HALVEX_BENCH_CORES, the cores (a taskset list) zip.sh pins both sides to (default 0-2);
 #           HALVEX_BENCH_GB_ARGS, extra arguments for the Google Benchmark programs.
 set -uo pipefail
 cd "$(dirname "$0")/.."

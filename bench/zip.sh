@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Times the library's archive and zlib operations against the tools a user would otherwise
 # run, as whole processes on the same data, and prints ours / theirs for each (the median of
-# several runs, ours and theirs alternating; below 1.0 means ours is faster):
+# several runs, ours and theirs alternating, with the lowest and highest ratio; below 1.0 means
+# ours is faster). Both sides run pinned to the same cores (taskset):
 #   Compress        against  zip -r -6
-#   Decompress      against  unzip            (both extract the archive zip made)
+#   Decompress      against  unzip && sync    (ours flushes every file before it is complete;
+#                                              both extract the archive zip made)
+#   Decompress      against  unzip            (for reference: unzip flushes nothing)
 #   CompressZlib + DecompressZlib of one file against Python's zlib (level 6) + base64
 # The data is made here, the same for the same settings: a folder of a few thousand files of
 # mixed sizes and kinds (text, logs, incompressible and half-compressible binaries, a few
@@ -11,8 +14,10 @@
 #
 # Usage: bench/zip.sh [build-dir]   (default build/release; needs benchmarks/zip/zip_driver)
 # Settings: HALVEX_BENCH_MB (folder size, default 300), HALVEX_BENCH_ZLIB_MB (default 50),
-#           HALVEX_BENCH_RUNS (default 5), HALVEX_BENCH_DIR (scratch, default a new temp folder).
+#           HALVEX_BENCH_RUNS (default 5), HALVEX_BENCH_DIR (scratch, default a new temp folder),
+#           HALVEX_BENCH_CORES (the cores to run on, a taskset list, default 0-2).
 set -euo pipefail
+shopt -s inherit_errexit  # a failed run inside $(...) stops the script too
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 driver=$build/benchmarks/zip/zip_driver
@@ -21,7 +26,7 @@ if [ ! -x "$driver" ]; then
   echo "  cmake --preset release && cmake --build --preset release --target zip_driver" >&2
   exit 1
 fi
-for tool in zip unzip python3; do
+for tool in zip unzip python3 taskset; do
   command -v "$tool" >/dev/null || { echo "zip.sh: $tool not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done
 # The distribution's interpreter, not a version manager's shim that adds its own start-up.
@@ -31,6 +36,8 @@ driver=$(cd "$(dirname "$driver")" && pwd)/$(basename "$driver")
 megabytes=${HALVEX_BENCH_MB:-300}
 zlib_megabytes=${HALVEX_BENCH_ZLIB_MB:-50}
 runs=${HALVEX_BENCH_RUNS:-5}
+cores=${HALVEX_BENCH_CORES:-0-2}
+pin="taskset -c $cores"
 scratch=${HALVEX_BENCH_DIR:-$(mktemp -d)}
 mkdir -p "$scratch"
 trap 'rm -rf "$scratch/out" "$scratch"/*.zip "$scratch/zlib.out"' EXIT
@@ -96,17 +103,33 @@ PY
 
 source bench/lib/compare.sh
 
+# bench_compare with the spread: the median ratio as bench_compare prints it, then the
+# lowest and highest ratio of the rounds.
+compare_with_range() {
+  local label=$1 output ratios
+  output=$(bench_compare "$@")
+  printf '%s\n' "$output" | grep '^  run '
+  ratios=$(printf '%s\n' "$output" | sed -n 's/^  run [0-9]*: ours \([0-9]*\) ms, theirs \([0-9]*\) ms$/\1 \2/p' |
+    awk '{ r = $1 / ($2 > 0 ? $2 : 1); if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
+         END { printf "%.3f-%.3f", lo, hi }')
+  printf '%s (min-max %s, cores %s)\n' "$(printf '%s\n' "$output" | grep 'ours / theirs')" "$ratios" "$cores"
+}
+
 cd "$scratch"
-echo "== Compress against zip -r -6"
-bench_compare "Compress vs zip -r -6" "rm -f ours.zip" "'$driver' compress data ours.zip" \
-  "rm -f theirs.zip" "(cd data && zip -q -r -6 ../theirs.zip .)"
+echo "== Compress against zip -r -6 (cores $cores)"
+compare_with_range "Compress vs zip -r -6" "rm -f ours.zip" "$pin '$driver' compress data ours.zip" \
+  "rm -f theirs.zip" "(cd data && $pin zip -q -r -6 ../theirs.zip .)"
 ls -l ours.zip theirs.zip | awk '{print "  " $5, $9}'
-echo "== Decompress against unzip (the archive zip made)"
-bench_compare "Decompress vs unzip" "rm -rf out" "'$driver' decompress theirs.zip out" "rm -rf out" \
-  "unzip -q -o theirs.zip -d out"
-echo "== CompressZlib + DecompressZlib against Python zlib + base64"
-bench_compare "CompressZlib+DecompressZlib vs Python" "rm -f zlib.out" "'$driver' zlib zlib.in zlib.out" "rm -f zlib.out" \
-  "'$python' -c 'import base64, sys, zlib
+# What the previous round left is written out first, so that neither side flushes it.
+echo "== Decompress against unzip && sync (the archive zip made; cores $cores)"
+compare_with_range "Decompress vs unzip && sync" "rm -rf out; sync" "$pin '$driver' decompress theirs.zip out" \
+  "rm -rf out; sync" "$pin unzip -q -o theirs.zip -d out && $pin sync"
+echo "== Decompress against unzip (cores $cores)"
+compare_with_range "Decompress vs unzip" "rm -rf out; sync" "$pin '$driver' decompress theirs.zip out" \
+  "rm -rf out; sync" "$pin unzip -q -o theirs.zip -d out"
+echo "== CompressZlib + DecompressZlib against Python zlib + base64 (cores $cores)"
+compare_with_range "CompressZlib+DecompressZlib vs Python" "rm -f zlib.out" "$pin '$driver' zlib zlib.in zlib.out" "rm -f zlib.out" \
+  "$pin '$python' -c 'import base64, sys, zlib
 data = open(\"zlib.in\", \"rb\").read()
 text = base64.b64encode(zlib.compress(data, 6))
 open(\"zlib.out\", \"wb\").write(zlib.decompress(base64.b64decode(text)))'"

@@ -12,6 +12,8 @@
 #include "FuzzScratch.h"
 #include "ZipMutator.h"
 #include "halvex/application/files/Zip.h"
+#include "halvex/os/FileSystem.h"
+#include "halvex/os/Utf8Path.h"
 
 using namespace Halvex;
 namespace fs = std::filesystem;
@@ -34,6 +36,7 @@ void CheckNothingOutside(const std::string& root, const std::string& archive, co
                         IsUnder(path, out) || IsUnder(path, outFirst);
     Fuzzing::Check(inside, "extraction wrote outside the target folder");
     Fuzzing::Check(!it->is_symlink(error), "extraction made a link");
+    Fuzzing::Check(!OS::IsTemporaryName(OS::Utf8FromPath(path.filename())), "extraction left a temporary file");
   }
   Fuzzing::Check(!error, "the scratch folder could not be walked");
 }
@@ -48,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzzing::EmptyFolder(root);
   Fuzzing::WriteBytes(archive, std::string_view(reinterpret_cast<const char*>(data), size));
 
+  // Every failure is a Zip::Error: anything else escapes and is reported.
   try {
     Application::Zip::Decompress(archive, out, "pw", "");
   } catch (const Application::Zip::Error&) {
-  } catch (const std::system_error&) {
   }
   const auto first = Application::Zip::DecompressFile(archive, outFirst, "pw", "", 0, 100);
   if (first) Fuzzing::Check(IsUnder(*first, outFirst), "DecompressFile names a file outside its folder");

@@ -2,8 +2,11 @@
 // progress bar on a terminal, and Ctrl+C that stops the work and leaves no partial output.
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <stop_token>
+#include <thread>
 
 #include "Folders.h"
 #include "Session.h"
@@ -13,6 +16,7 @@
 #include "halvex/application/files/Zip.h"
 #include "halvex/os/FileSystem.h"
 #include "terminal/Interrupt.h"
+#include "terminal/TerminalStatusBar.h"
 
 namespace Halvex::Cli {
 namespace fs = std::filesystem;
@@ -40,12 +44,22 @@ struct ProgressHost {
     FolderOptions options;
     options.User = scratch.Path() + "user";
     session = std::make_unique<Session>(Resolve(options, Access::Read, scratch), Application::RunModeFlags::Multiple);
-    session->Window().Progress().SetThrowOnCancel(true);
     session->Window().Progress().SetReportEverySteps(progressLines);
   }
   ScratchFolder scratch;
   std::unique_ptr<Session> session;
   Terminal::InterruptScope interrupt;
+  // Ctrl+C becomes a stop of the archive operation (a signal handler may only set a flag).
+  std::stop_source stop;
+  std::jthread watcher{[this](std::stop_token done) {
+    while (!done.stop_requested()) {
+      if (Terminal::InterruptScope::Requested()) {
+        stop.request_stop();
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }};
 };
 
 // A password on the command line is visible to every user of the machine; from a file it is not.
@@ -76,9 +90,12 @@ void RunZip(const ZipOptions& options) {
   try {
     if (folder)
       Application::Zip::Compress(AsFolder(options.input), options.output, options.password, "Compressing", 0, 100,
-                                 false, options.zip64);
+                                 false, options.zip64, host.stop.get_token());
     else
-      Application::Zip::CompressFile(options.input, options.output, options.password, "Compressing", 0, 100, false);
+      Application::Zip::CompressFile(options.input, options.output, options.password, "Compressing", 0, 100, false,
+                                     host.stop.get_token());
+  } catch (const Application::Zip::CancelledError&) {
+    throw Terminal::OperationCancelled();
   } catch (const Application::Zip::Zip64RequiredError& e) {
     throw CommandError(std::string(e.what()) + " (give --zip64)");
   }
@@ -111,7 +128,10 @@ void RunUnzip(const ZipOptions& options) {
 
   ProgressHost host(options.progressLines);
   try {
-    Application::Zip::Decompress(options.input, AsFolder(staging), options.password, "Extracting");
+    Application::Zip::Decompress(options.input, AsFolder(staging), options.password, "Extracting", 0, 100,
+                                 host.stop.get_token());
+  } catch (const Application::Zip::CancelledError&) {
+    throw Terminal::OperationCancelled();
   } catch (const Application::Zip::PasswordError& e) {
     throw CommandError(std::string(e.what()) + (options.password.empty() ? " (give --password)" : ""));
   }

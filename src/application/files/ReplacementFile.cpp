@@ -30,6 +30,7 @@ ReplacementFile::~ReplacementFile() {
 }
 
 void ReplacementFile::Write(const void* data, size_t size) {
+  synced_ = false;
   if (buffer_.size() + size > BufferSize) Flush();
   if (size >= BufferSize) {
     file_.Write(data, size);
@@ -41,6 +42,7 @@ void ReplacementFile::Write(const void* data, size_t size) {
 }
 
 void ReplacementFile::Patch(int64_t offset, const void* data, size_t size) {
+  synced_ = false;
   if (offset >= written_) {
     std::memcpy(buffer_.data() + (offset - written_), data, size);
     return;
@@ -77,7 +79,7 @@ void ReplacementFile::Flush() {
 void ReplacementFile::Commit() {
   Flush();
   // On disk before the name points at it, so a crash leaves the old file or the whole new one.
-  file_.Flush();
+  if (!synced_) file_.Flush();
   const std::string path = file_.Path();
   // The temporary was made for the owner only; the archive gets what its predecessor had, or
   // what a new file usually has.
@@ -90,6 +92,12 @@ void ReplacementFile::Commit() {
   fs::permissions(OS::PathFromUtf8(path), perms, ec);
   file_.MoveOnto(target_);
   committed_ = true;
+}
+
+void ReplacementFile::Sync() {
+  Flush();
+  file_.Flush();
+  synced_ = true;
 }
 
 }  // namespace Halvex::Application::Detail

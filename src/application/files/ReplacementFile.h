@@ -36,6 +36,9 @@ class ReplacementFile {
   // the target is replaced, not followed). The temporary stays held against the leftover
   // sweep until it is renamed.
   void Commit();
+  // Flushes what was written so far to disk, so that a later Commit only renames (writers that
+  // flush many files side by side and then rename them in one pass).
+  void Sync();
 
  private:
   void Flush();
@@ -45,6 +48,7 @@ class ReplacementFile {
   std::vector<uint8_t> buffer_;
   int64_t written_ = 0;
   bool committed_ = false;
+  bool synced_ = false;
 };
 
 }  // namespace Halvex::Application::Detail

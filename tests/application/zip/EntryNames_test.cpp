@@ -40,6 +40,28 @@ TEST(EntryNames, DecodesCodePage932WithoutTheFlagAndTakesUtf8WithIt) {
   for (const DecodeCase& c : cases) EXPECT_EQ(DecodeEntryName(c.stored, c.utf8Flag), c.expected) << c.expected;
 }
 
+// zip on a Unix system stores the locale's UTF-8 bytes without the flag; code page 932 names
+// from there (not valid UTF-8) still read as code page 932, and so does half-width katakana
+// that happens to form UTF-8 ("ﾃｽ" is C3 BD, "ý") when a Windows archiver wrote it.
+TEST(EntryNames, TakesValidUtf8WithoutTheFlagOnlyFromAUnixCreator) {
+  struct Case {
+    std::string stored;
+    bool madeOnUnix;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"日本語.txt", true, "日本語.txt"},
+      {"\x93\xfa\x96\x7b\x8c\xea.txt", true, "日本語.txt"},
+      {"\xc3\xbd", false, "ﾃｽ"},
+      {"\xc3\xbd", true, "ý"},
+      {"plain.txt", true, "plain.txt"},
+      // Overlong, surrogate: not UTF-8, so code page 932.
+      {"\xc0\xaf", true, DecodeEntryName("\xc0\xaf", false)},
+      {"\xed\xa0\x80", true, DecodeEntryName("\xed\xa0\x80", false)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecodeEntryName(c.stored, false, c.madeOnUnix), c.expected) << c.expected;
+}
+
 struct SplitCase {
   std::string name;
   std::vector<std::string> parts;  // empty: refused

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <time.h>
+
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "application/zip/ArchiveTools.h"
 #include "application/zip/ZipFixture.h"
 #include "halvex/application/files/Zip.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::ZipTesting {
 namespace {
@@ -148,6 +154,122 @@ TEST_F(ZipTest, ShiftJisNamesWithoutTheFlagExtractWithTheirJapaneseNames) {
   const std::string target = dir.Path() + "ours";
   Zip::Decompress(dir.Path() + "sjis.zip", target);
   EXPECT_EQ(ReadTree(target), (Tree{{"日本語.txt", "nihongo"}, {"フォルダ/", ""}, {"フォルダ/表示.txt", "hyouji"}}));
+}
+
+// Names from Info-ZIP's Unicode path field, taken only when its CRC fits the stored name; the
+// archive is built by Python's zipfile with the field added by hand.
+TEST_F(ZipTest, TheUnicodePathFieldNamesTheEntryOnlyWhenItsChecksumFits) {
+  if (!HaveTool("python3")) return;
+  for (const bool fits : {true, false}) {
+    SCOPED_TRACE(fits);
+    const std::string archive = dir.Path() + (fits ? "fits.zip" : "stale.zip");
+    const RunResult run = RunShell("python3 -c " + Quote(R"PY(
+import struct, sys, zipfile, zlib
+archive, fits = sys.argv[1], sys.argv[2] == '1'
+stored, unicode = b'plain.txt', 'ユニコード.txt'.encode()
+crc = zlib.crc32(stored if fits else b'renamed.txt')
+info = zipfile.ZipInfo(stored.decode())
+info.extra = struct.pack('<HHBI', 0x7075, 5 + len(unicode), 1, crc) + unicode
+with zipfile.ZipFile(archive, 'w') as z:
+    z.writestr(info, 'u')
+)PY") + " " + Quote(archive) + (fits ? " 1" : " 0"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string target = dir.Path() + (fits ? "fits" : "stale");
+    Zip::Decompress(archive, target);
+    EXPECT_EQ(ReadTree(target), (Tree{{fits ? "ユニコード.txt" : "plain.txt", "u"}}));
+  }
+}
+
+// zip on Linux stores the names as the UTF-8 locale spells them, without the UTF-8 flag (and
+// without a Unicode path field, which it adds only when the locale is not UTF-8).
+TEST_F(ZipTest, NonAsciiNamesFromZipOnLinuxExtractAsTheyWere) {
+  if (!HaveTool("zip")) return;
+  const Tree japanese = {{"日本語.txt", "中身"}, {"フォルダ/", ""}, {"フォルダ/表示.txt", "hyouji"}};
+  const std::string source = MakeSource(japanese);
+  const RunResult run = RunShell("cd " + Quote(source) + " && " + Locale + "zip -q -r ../linux.zip .");
+  ASSERT_EQ(run.status, 0) << run.output;
+  Zip::Decompress(dir.Path() + "linux.zip", dir.Path() + "ours");
+  EXPECT_EQ(ReadTree(dir.Path() + "ours"), japanese);
+}
+
+// The process's time zone for a scope (the library reads it through the C library).
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone) {
+    if (const char* old = getenv("TZ")) old_ = old;
+    Set(zone);
+  }
+  ~TimeZone() { Set(old_ ? old_->c_str() : nullptr); }
+  TimeZone(const TimeZone&) = delete;
+  TimeZone& operator=(const TimeZone&) = delete;
+
+ private:
+  static void Set(const char* zone) {
+    if (zone)
+      setenv("TZ", zone, 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+  std::optional<std::string> old_;
+};
+
+using namespace std::chrono;
+// 2026-06-01 12:00:00 UTC, 21:00 in Tokyo; an even second, as the DOS time holds.
+const sys_seconds Noon = sys_days{2026y / June / 1} + 12h;
+
+void SetTime(const std::string& path, sys_seconds time) {
+  fs::last_write_time(OS::PathFromUtf8(path), file_clock::from_sys(time));
+}
+sys_seconds TimeOf(const std::string& path) {
+  return floor<seconds>(file_clock::to_sys(fs::last_write_time(OS::PathFromUtf8(path))));
+}
+
+// Made in Tokyo: the DOS fields read 21:00 (local time, as every reader takes them), the
+// extended timestamp holds the moment, and unzip in Tokyo or in UTC and ours in New York all
+// give the file back its time.
+TEST_F(ZipTest, EntryTimesAreLocalInTheDosFieldsAndExactEverywhere) {
+  if (!HaveTool("unzip") || !HaveTool("python3")) return;
+  const std::string source = MakeSource({{"t.txt", "time"}});
+  SetTime(source + "t.txt", Noon);
+  const std::string archive = dir.Path() + "times.zip";
+  {
+    TimeZone tokyo("Asia/Tokyo");
+    Zip::Compress(source, archive, "", "");
+  }
+  const RunResult fields = RunShell("python3 -c " + Quote(R"PY(
+import sys, zipfile
+info = zipfile.ZipFile(sys.argv[1]).getinfo('t.txt')
+print(info.date_time, info.extra[:2] == b'UT')
+)PY") + " " + Quote(archive));
+  EXPECT_EQ(fields.output, "(2026, 6, 1, 21, 0, 0) True\n");
+  for (const char* zone : {"Asia/Tokyo", "UTC"}) {
+    SCOPED_TRACE(zone);
+    const std::string target = dir.Path() + "unzip-" + zone[0];
+    const RunResult run = RunShell(std::string("TZ=") + zone + " unzip -q " + Quote(archive) + " -d " + Quote(target));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(TimeOf(target + "/t.txt"), Noon);
+  }
+  TimeZone newYork("America/New_York");
+  Zip::Decompress(archive, dir.Path() + "ours");
+  EXPECT_EQ(TimeOf(dir.Path() + "ours/t.txt"), Noon);
+}
+
+// zip writes the extended timestamp; with -X only the DOS fields, read as local time.
+TEST_F(ZipTest, TimesOfZipArchivesComeBackWithOrWithoutTheExtendedTimestamp) {
+  if (!HaveTool("zip")) return;
+  TimeZone tokyo("Asia/Tokyo");
+  for (const char* options : {"", "-X"}) {
+    SCOPED_TRACE(options);
+    const std::string source = MakeSource({{"t.txt", "time"}}, std::string("source") + options);
+    SetTime(source + "t.txt", Noon);
+    const std::string archive = dir.Path() + "zip" + options + ".zip";
+    const RunResult run = RunShell("cd " + Quote(source) + " && zip -q " + options + " " + Quote(archive) + " t.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string target = dir.Path() + "ours" + options;
+    Zip::Decompress(archive, target);
+    EXPECT_EQ(TimeOf(target + "/t.txt"), Noon);
+  }
 }
 
 std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }

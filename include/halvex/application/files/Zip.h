@@ -8,18 +8,31 @@
 // target and renamed into place only when complete, so the target never holds a partial
 // archive: on failure an existing target is left as it was.
 //
-// Archives read: names in UTF-8 when an entry has bit 11, otherwise in code page 932
+// Entry times: the DOS date and time fields hold the file's local time, as readers take them,
+// and the extended-timestamp field (0x5455) its modification time in UTC. Extracted files get
+// their entry's time, from the extended timestamp when present. A folder is archived with the
+// files its links lead to; a link whose target is missing is left out (no data to store).
+//
+// Archives read: names from the Info-ZIP Unicode path field (0x7075) when its checksum fits
+// the stored name, otherwise in UTF-8 when an entry has bit 11, otherwise in code page 932
 // (Shift_JIS). Extraction never writes outside the target folder: an archive with an entry
 // whose name is absolute, starts with a drive letter, climbs out with "..", or leads through
-// a symbolic link is refused before anything is written. Each file is written beside its
-// final name and moved there once its checksum has been verified, so a failed extraction
+// a symbolic link is refused before anything is written, and so is an archive whose entries
+// declare more bytes than the target's disk has free; an entry whose data grows past its
+// declared size is stopped. Each file is written beside its final name and moved there once
+// its checksum has been verified and its data is on disk, so a failed or cancelled extraction
 // never leaves a file looking complete.
+//
+// Cancellation: the overloads taking a std::stop_token stop soon after a stop is requested
+// and raise CancelledError; what they had begun is removed (an archive's old target stays
+// whole; files already moved into place by an extraction are complete).
 //
 // Progress (with a non-empty progress message) goes to the host's progress bar: 0 to 100 in
 // equal shares per entry, each share filled in proportion to the entry's bytes.
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,6 +67,11 @@ class Zip {
    public:
     using Error::Error;
   };
+  // The operation was stopped through its std::stop_token.
+  class CancelledError : public Error {
+   public:
+    using Error::Error;
+  };
   // Text given to DecompressZlib that is not standard Base64.
   class InvalidBase64Error : public std::invalid_argument {
    public:
@@ -67,6 +85,9 @@ class Zip {
                        bool disableCallEnd, bool useZip64);
   static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
                        const std::string& progressMessage, int progressStartValue, int progressEndValue,
+                       bool disableCallEnd, bool useZip64, std::stop_token stop);
+  static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
+                       const std::string& progressMessage, int progressStartValue, int progressEndValue,
                        bool disableCallEnd);
   static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
                        const std::string& progressMessage, int progressStartValue, int progressEndValue);
@@ -76,19 +97,29 @@ class Zip {
   static void CompressFile(const std::string& fileName, const std::string& zipFileName, const std::string& password,
                            const std::string& progressMessage, int progressStartValue, int progressEndValue,
                            bool disableCallEnd);
+  static void CompressFile(const std::string& fileName, const std::string& zipFileName, const std::string& password,
+                           const std::string& progressMessage, int progressStartValue, int progressEndValue,
+                           bool disableCallEnd, std::stop_token stop);
 
   // Extracts every entry into `directoryName` (created when missing), recreating the
   // entries' folders and overwriting existing files.
   static void Decompress(const std::string& zipFileName, const std::string& directoryName, const std::string& password,
                          const std::string& progressMessage, int progressStartValue, int progressEndValue);
   static void Decompress(const std::string& zipFileName, const std::string& directoryName, const std::string& password,
+                         const std::string& progressMessage, int progressStartValue, int progressEndValue,
+                         std::stop_token stop);
+  static void Decompress(const std::string& zipFileName, const std::string& directoryName, const std::string& password,
                          const std::string& progressMessage);
   static void Decompress(const std::string& zipFileName, const std::string& directoryName);
   // Extracts the first entry only and returns `directoryName` joined with its name; empty
-  // when the archive has no entry or anything fails (nothing is raised).
+  // when the archive has no entry or anything fails (nothing is raised, except CancelledError
+  // from the overload with a stop token, so that a stop is told apart from a failure).
   static std::optional<std::string> DecompressFile(const std::string& zipFileName, const std::string& directoryName,
                                                    const std::string& password, const std::string& progressMessage,
                                                    int progressStartValue, int progressEndValue);
+  static std::optional<std::string> DecompressFile(const std::string& zipFileName, const std::string& directoryName,
+                                                   const std::string& password, const std::string& progressMessage,
+                                                   int progressStartValue, int progressEndValue, std::stop_token stop);
 
   // The whole file as one zlib stream (level 6) in standard Base64. False, with
   // `outputBase64` unchanged, when the file cannot be read.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "application/files/zip/EntryTimes.h"
 #include "halvex/application/files/Zip.h"
 #include "halvex/os/Utf8Path.h"
 
@@ -12,25 +13,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The time of last change in the DOS form, taken as UTC: the zone database is not
-// available everywhere, and no reader of these archives relies on the stored time.
 EntryStamp StampOf(const fs::path& path) {
   std::error_code ec;
   const fs::file_time_type written = fs::last_write_time(path, ec);
   if (ec) return {};
   const auto system = std::chrono::file_clock::to_sys(written);
-  const auto days = std::chrono::floor<std::chrono::days>(system);
-  const std::chrono::year_month_day date{days};
-  const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(system - days)};
-  const int year = static_cast<int>(date.year());
-  if (year < 1980) return {};
-  if (year > 2107) return {0xBF7D, 0xFF9F};  // 2107-12-31 23:59:58
-  EntryStamp stamp;
-  stamp.date = static_cast<uint16_t>(((year - 1980) << 9) | (static_cast<unsigned>(date.month()) << 5) |
-                                     static_cast<unsigned>(date.day()));
-  stamp.time = static_cast<uint16_t>((time.hours().count() << 11) | (time.minutes().count() << 5) |
-                                     (time.seconds().count() / 2));
-  return stamp;
+  return StampFromUnixTime(std::chrono::floor<std::chrono::seconds>(system).time_since_epoch().count());
+}
+
+// A link whose target is missing (or that leads round in a loop) has nothing to archive.
+bool IsDanglingLink(const fs::directory_entry& item, const std::error_code& error) {
+  std::error_code ec;
+  return item.is_symlink(ec) && !ec &&
+         (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
+          error == std::errc::too_many_symbolic_link_levels);
 }
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path, const std::error_code& ec) {
@@ -44,6 +40,10 @@ void Walk(const fs::path& folder, const std::string& prefix, std::vector<fs::pat
   std::vector<fs::path> folders;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::file_status status = it->status(ec);  // through links
+    if (ec && IsDanglingLink(*it, ec)) {
+      ec.clear();
+      continue;
+    }
     if (ec) Fail("Cannot read", it->path(), ec);
     if (fs::is_directory(status))
       folders.push_back(it->path());

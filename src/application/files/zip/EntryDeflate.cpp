@@ -105,7 +105,7 @@ void Deflate(z_stream& stream, const char* data, size_t size, int flush, std::st
     const int result = deflate(&stream, flush);
     used = out.size() - stream.avail_out;
     if (result == Z_STREAM_END) break;
-    if (result != Z_OK && result != Z_BUF_ERROR) throw std::runtime_error("deflate failed");
+    if (result != Z_OK && result != Z_BUF_ERROR) throw Zip::Error("Cannot compress: zlib deflate failed (" + std::to_string(result) + ")");
     if (flush != Z_FINISH && stream.avail_in == 0 && stream.avail_out != 0) break;
     out.resize(out.size() + 65536);
   }

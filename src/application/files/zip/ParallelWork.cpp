@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -36,7 +37,14 @@ void ForEachInParallel(size_t count, size_t threads, const std::function<void(si
   const size_t helpers = std::min(threads, count) > 1 ? std::min(threads, count) - 1 : 0;
   std::vector<std::thread> pool;
   pool.reserve(helpers);
-  for (size_t i = 0; i < helpers; ++i) pool.emplace_back(run);
+  // Threads the system refuses to start leave the work to those that did start.
+  for (size_t i = 0; i < helpers; ++i) {
+    try {
+      pool.emplace_back(run);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
   run();
   for (auto& thread : pool) thread.join();
   if (error) std::rethrow_exception(error);

@@ -29,9 +29,15 @@ constexpr uint16_t MethodStored = 0;
 constexpr uint16_t MethodDeflated = 8;
 
 constexpr uint16_t Zip64ExtraId = 0x0001;
+// Info-ZIP's extended timestamp (modification time in Unix seconds, UTC) and Unicode path
+// (the UTF-8 name, with the CRC-32 of the stored name it stands for).
+constexpr uint16_t ExtendedTimestampId = 0x5455;
+constexpr uint8_t ExtendedTimestampModified = 0x01;
+constexpr uint16_t UnicodePathId = 0x7075;
 constexpr uint16_t VersionDeflate = 20;
 constexpr uint16_t VersionZip64 = 45;
 constexpr uint16_t VersionMadeBy = (10 << 8) | 63;
+constexpr uint8_t HostUnix = 3;
 
 constexpr uint32_t Max32 = 0xFFFFFFFF;
 constexpr uint16_t Max16 = 0xFFFF;

@@ -109,6 +109,9 @@ void ZipReader::ReadDirectory() {
     entry.compressedSize = Get32(h + 20);
     entry.size = Get32(h + 24);
     entry.localOffset = Get32(h + 42);
+    entry.madeOnUnix = (Get16(h + 4) >> 8) == HostUnix;
+    entry.dosTime = Get16(h + 12);
+    entry.dosDate = Get16(h + 14);
     const uint32_t attributes = Get32(h + 38);
     entry.storedName.assign(reinterpret_cast<const char*>(h + CentralHeaderSize), nameLength);
 
@@ -128,6 +131,15 @@ void ZipReader::ReadDirectory() {
           field += 8;
           left -= 8;
         }
+      } else if (id == ExtendedTimestampId && length >= 5 && (extra[e + 4] & ExtendedTimestampModified)) {
+        entry.unixTime = static_cast<int32_t>(Get32(extra + e + 5));
+      } else if (id == UnicodePathId && length > 5 && extra[e + 4] == 1) {
+        // Honoured only for the name it was written for: a tool that renamed the entry
+        // without updating the field leaves a CRC that no longer fits.
+        const uint32_t nameCrc = Get32(extra + e + 5);
+        const auto* stored = reinterpret_cast<const Bytef*>(entry.storedName.data());
+        if (nameCrc == crc32(crc32(0, nullptr, 0), stored, static_cast<uInt>(entry.storedName.size())))
+          entry.unicodeName.emplace(reinterpret_cast<const char*>(extra + e + 9), length - 5);
       }
       e += 4 + length;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct ArchiveEntry {
   uint64_t size = 0;
   uint64_t localOffset = 0;
   bool directory = false;
+  bool madeOnUnix = false;  // the creator's host system (version made by) is Unix
+  uint16_t dosTime = 0;
+  uint16_t dosDate = 0;
+  std::optional<int64_t> unixTime;     // the extended timestamp's modification time (UTC)
+  std::optional<std::string> unicodeName;  // Info-ZIP Unicode path whose CRC fits the stored name
 };
 
 class ZipReader {

@@ -19,6 +19,22 @@ void ZipWriter::CheckFits(uint64_t value, const std::string& what, const std::st
   if (!zip64_ && value >= Max32) throw Zip::Zip64RequiredError(Zip64Needed(what + " of 4 GiB or more" + name));
 }
 
+namespace {
+
+// The extended-timestamp field with the modification time only, as Info-ZIP writes it in the
+// central directory (and, with the same layout, in the local header).
+std::string TimestampExtra(const EntryStamp& stamp) {
+  std::string field;
+  if (!stamp.hasUnixTime) return field;
+  Put16(field, ExtendedTimestampId);
+  Put16(field, 5);
+  field += static_cast<char>(ExtendedTimestampModified);
+  Put32(field, static_cast<uint32_t>(stamp.unixTime));
+  return field;
+}
+
+}  // namespace
+
 std::string ZipWriter::LocalHeader(const Central& entry) const {
   const bool sizesLater = (entry.flags & FlagDataDescriptor) != 0;
   std::string header;
@@ -36,8 +52,9 @@ std::string ZipWriter::LocalHeader(const Central& entry) const {
     Put32(header, sizesLater ? 0 : static_cast<uint32_t>(entry.compressedSize));
     Put32(header, sizesLater ? 0 : static_cast<uint32_t>(entry.size));
   }
+  const std::string timestamp = TimestampExtra(entry.stamp);
   Put16(header, static_cast<uint16_t>(entry.name.size()));
-  Put16(header, zip64_ ? 20 : 0);
+  Put16(header, static_cast<uint16_t>((zip64_ ? 20 : 0) + timestamp.size()));
   header += entry.name;
   if (zip64_) {
     Put16(header, Zip64ExtraId);
@@ -45,6 +62,7 @@ std::string ZipWriter::LocalHeader(const Central& entry) const {
     Put64(header, sizesLater ? 0 : entry.size);
     Put64(header, sizesLater ? 0 : entry.compressedSize);
   }
+  header += timestamp;
   return header;
 }
 
@@ -160,8 +178,9 @@ void ZipWriter::Finish() {
     Put32(header, entry.crc);
     Put32(header, zip64_ ? Max32 : static_cast<uint32_t>(entry.compressedSize));
     Put32(header, zip64_ ? Max32 : static_cast<uint32_t>(entry.size));
+    const std::string timestamp = TimestampExtra(entry.stamp);
     Put16(header, static_cast<uint16_t>(entry.name.size()));
-    Put16(header, zip64_ ? 28 : 0);
+    Put16(header, static_cast<uint16_t>((zip64_ ? 28 : 0) + timestamp.size()));
     Put16(header, 0);  // comment
     Put16(header, 0);  // disk
     Put16(header, 0);  // internal attributes
@@ -175,6 +194,7 @@ void ZipWriter::Finish() {
       Put64(header, entry.compressedSize);
       Put64(header, entry.offset);
     }
+    header += timestamp;
     out_.Write(header.data(), header.size());
   }
   const uint64_t directoryEnd = static_cast<uint64_t>(out_.Position());

@@ -17,9 +17,13 @@ namespace Halvex::Application::Detail {
 // The text of Zip::Zip64RequiredError for what needs the records.
 std::string Zip64Needed(const std::string& what);
 
+// An entry's modification time: the DOS date and time fields hold the local wall-clock time
+// (what every reader takes them for), the extended-timestamp field the moment itself.
 struct EntryStamp {
   uint16_t time = 0;
   uint16_t date = 0x21;  // 1980-01-01
+  bool hasUnixTime = false;
+  int32_t unixTime = 0;  // seconds since 1970-01-01 UTC
 };
 
 class ZipWriter {
