@@ -106,8 +106,9 @@ WorkResult ZipDataFolder(DesktopMainWindow& window, const std::string& archive) 
   const std::string source = App::Directories::LocalDataFiles();
   try {
     DesktopStatusBar::CancellableWork cancellable(window.Status());
-    App::Zip::Compress(source, archive, "", "Compressing the user's data folder", 0, 100, false, false);
-  } catch (const WorkCancelled&) {
+    App::Zip::Compress(source, archive, "", "Compressing the user's data folder", 0, 100, false, false,
+                       cancellable.Token());
+  } catch (const App::Zip::CancelledError&) {
     std::error_code ec;
     const bool left = fs::exists(OS::PathFromUtf8(archive), ec);
     return Report(window, WorkOutcome::Cancelled,
@@ -126,8 +127,8 @@ WorkResult ExtractArchive(DesktopMainWindow& window, const std::string& archive,
   try {
     DesktopStatusBar::CancellableWork cancellable(window.Status());
     App::Zip::Decompress(archive, folder, "", "Extracting " + OS::Utf8FromPath(OS::PathFromUtf8(archive).filename()), 0,
-                         100);
-  } catch (const WorkCancelled&) {
+                         100, cancellable.Token());
+  } catch (const App::Zip::CancelledError&) {
     return Report(window, WorkOutcome::Cancelled,
                   "The extraction was cancelled; the files extracted before it are complete, none is partial");
   } catch (const App::Zip::PasswordError& e) {

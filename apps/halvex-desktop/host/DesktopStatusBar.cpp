@@ -33,7 +33,7 @@ DesktopStatusBar::DesktopStatusBar(QStatusBar& bar, std::vector<QWidget*> busyWi
 }
 
 DesktopStatusBar::CancellableWork::CancellableWork(DesktopStatusBar& bar) : bar_(bar) {
-  ++bar_.cancellableWork_;
+  if (bar_.cancellableWork_++ == 0) bar_.stopSource_ = std::stop_source();
   bar_.cancelled_ = false;
 }
 
@@ -44,6 +44,7 @@ DesktopStatusBar::CancellableWork::~CancellableWork() {
 
 void DesktopStatusBar::Cancel() {
   cancelled_ = true;
+  if (cancellableWork_ > 0) stopSource_.request_stop();
   cancel_->setEnabled(false);
   text_->setText(text_->text() + QObject::tr(" (cancelling)"));
 }
@@ -121,9 +122,7 @@ bool DesktopStatusBar::Step() {
         },
         Qt::QueuedConnection);
   }
-  const bool cancelled = IsCancelProgress();
-  if (cancelled_ && cancellableWork_ > 0 && QThread::currentThread() == progress_->thread()) throw WorkCancelled();
-  return cancelled;
+  return IsCancelProgress();
 }
 
 bool DesktopStatusBar::SetProgressValue(int value) {

@@ -6,9 +6,9 @@
 // variants come from worker threads: they only record the value, which the window's thread
 // shows.
 //
-// Cancel: the button is offered when the caller asks for it, or inside a CancellableWork
-// scope of the host, whose work does not ask the bar: there, the next step after a cancel
-// throws WorkCancelled, and the library's all-or-nothing writes leave no partial output.
+// Cancel: the button is offered when the caller asks for it (the work then asks the bar), or
+// inside a CancellableWork scope of the host, whose work takes the scope's std::stop_token:
+// the button requests the stop, and the library removes what the stopped work had begun.
 
 #include <QLabel>
 #include <QPointer>
@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -27,24 +27,20 @@
 
 namespace Halvex::Desktop {
 
-class WorkCancelled : public std::runtime_error {
- public:
-  WorkCancelled() : std::runtime_error("cancelled by the user") {}
-};
-
 class DesktopStatusBar final : public Tools::IStatusBar {
  public:
   // bar: the main window's status bar; busyWidgets: what is disabled while progress runs.
   DesktopStatusBar(QStatusBar& bar, std::vector<QWidget*> busyWidgets);
 
-  // The host's own cancellable work: while one lives the bar offers cancel and throws
-  // WorkCancelled from the next step after it was pressed.
+  // The host's own cancellable work: while one lives the bar offers cancel, which requests
+  // a stop through Token().
   class CancellableWork {
    public:
     explicit CancellableWork(DesktopStatusBar& bar);
     ~CancellableWork();
     CancellableWork(const CancellableWork&) = delete;
     CancellableWork& operator=(const CancellableWork&) = delete;
+    std::stop_token Token() const { return bar_.stopSource_.get_token(); }
 
    private:
     DesktopStatusBar& bar_;
@@ -115,6 +111,7 @@ class DesktopStatusBar final : public Tools::IStatusBar {
   std::atomic<int> step_ = 1;
   std::atomic<bool> refreshQueued_ = false;
   int cancellableWork_ = 0;
+  std::stop_source stopSource_;
   Tools::Control* invalidate_ = nullptr;
   std::function<void(int)> observer_;
   int observed_ = -1;
