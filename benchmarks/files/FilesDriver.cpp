@@ -1,6 +1,9 @@
 // A command-line driver for bench/backup.sh and bench/filecopy.sh, which time whole runs of it
 // against the tools a user would otherwise run:
-//   files_driver backup <local data directory>     the start-up backup of <dir>/Files
+//   files_driver backup <local data directory>     the start-up backup of <dir>/Files; the old
+//                                                  backup's removal is left running when it ends,
+//                                                  as a host goes on working after its start
+//   files_driver sweep <local data directory>      finishes what earlier backups left to remove
 //   files_driver filecopy <source> <destination>   the verified file copy
 // Exit status 0 on success, 1 on failure (with the reason on standard error).
 
@@ -10,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "application/files/FolderReplace.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/files/FileTools.h"
 #include "halvex/os/PathSeparator.h"
@@ -23,6 +27,7 @@ std::string AsFolder(std::string path) {
 
 int Usage() {
   std::cerr << "usage: files_driver backup <local data directory>\n"
+               "       files_driver sweep <local data directory>\n"
                "       files_driver filecopy <source> <destination>\n";
   return 2;
 }
@@ -44,6 +49,12 @@ int main(int argc, char** argv) {
         std::cerr << "files_driver: no backup was made\n";
         return 1;
       }
+      return 0;
+    }
+    if (command == "sweep" && argc == 3) {
+      const std::string local = AsFolder(argv[2]);
+      Halvex::Application::Detail::RecoverFolder(local + "Files_Backup");
+      Directories::WaitForBackgroundRemovals();
       return 0;
     }
     if (command == "filecopy" && argc == 4) {

@@ -11,6 +11,7 @@
 #include "commands/Commands.h"
 #include "commands/FileSnapshot.h"
 #include "commands/Report.h"
+#include "halvex/application/core/UserFileReports.h"
 #include "halvex/application/files/Directories.h"
 
 namespace Halvex::Cli {
@@ -30,6 +31,17 @@ std::string Counts(const FileSnapshot& before, const FileSnapshot& after) {
          " unchanged";
 }
 
+// The library's account of the last backup or restore that failed, when there is one.
+void ThrowIfFailed() {
+  const auto failures = Application::FailedBackups();
+  if (failures.empty()) return;
+  const Application::FailedBackup& failure = failures.back();
+  const bool restore = failure.Kind == Application::FailedBackup::Operation::Restore;
+  throw CommandError(std::string(restore ? "the backup could not be put back over " : "the backup could not be made in ") +
+                     failure.Path + ": " + failure.Reason +
+                     (failure.KeptBackup.empty() ? "" : "; the backup of " + failure.KeptBackup + " is kept"));
+}
+
 std::string Beside(const std::string& name) {
   return AsFolder(Application::Directories::LocalData() + name);
 }
@@ -43,8 +55,9 @@ void Backup(const FolderOptions& options) {
   const std::string backup = Beside("Files_Backup");
   const FileSnapshot before = TakeSnapshot(backup);
   Application::Directories::BackupLocalDataFiles();
+  Application::Directories::WaitForBackgroundRemovals();  // the old backup, before the program ends
+  ThrowIfFailed();
   const FileSnapshot after = TakeSnapshot(backup);
-  // The backup reports nothing itself: an unchanged, still missing folder is the sign of a failure.
   if (!fs::is_directory(OS::PathFromUtf8(backup), ec) || (after.empty() && !TakeSnapshot(source).empty()))
     throw CommandError("the backup could not be made in " + backup);
   Row("backed up", source, 12, Tone::Path);
@@ -62,8 +75,12 @@ void Restore(const FolderOptions& options) {
   if (!fs::is_directory(OS::PathFromUtf8(backup), ec)) throw CommandError("there is no backup to restore: " + backup + " is missing");
   const bool hadKept = fs::is_directory(OS::PathFromUtf8(kept), ec);
   const FileSnapshot before = TakeSnapshot(target);
-  if (!Application::Directories::RestoreLocalDataFiles())
+  const bool restored = Application::Directories::RestoreLocalDataFiles();
+  Application::Directories::WaitForBackgroundRemovals();
+  if (!restored) {
+    ThrowIfFailed();
     throw CommandError("the backup could not be put back; the user's folder is as it was: " + target);
+  }
   Row("restored", backup, 12, Tone::Path);
   Row("over", target, 12, Tone::Path);
   Row("files", Counts(before, TakeSnapshot(target)), 12, Tone::Good);

@@ -1,7 +1,8 @@
 // Application::Initialize: the host's one call that brings the library up, in eleven steps.
 // The first Load of a normal start is guarded by the backup of the user's data folder: when
 // it fails, or when it had to set a damaged user file aside, the backup is put back and the
-// data loaded again from it, and no new backup replaces the last good one.
+// data loaded again from it, and no new backup replaces the last good one. A restore that an
+// earlier start decided on and did not finish is finished before anything reads the folder.
 
 #include <cstddef>
 #include <exception>
@@ -10,6 +11,8 @@
 
 #include "application/core/HostWindow.h"
 #include "application/feedback/Reports.h"
+#include "application/files/LocalDataBackup.h"
+#include "application/files/RestoreJournal.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "halvex/application/core/EasterEggs.h"
 #include "halvex/application/core/Info.h"
@@ -28,35 +31,41 @@ namespace Halvex::Application {
 namespace {
 
 // Step 7: the guarded load of a normal start. Answers 1 when the data came from the restored
-// backup.
-int32_t LoadWithBackup() {
+// backup. `restored`: a pending restore was finished before the start began.
+int32_t LoadWithBackup(bool restored) {
   const size_t keptAsideBefore = UnreadableFiles().size();
   std::exception_ptr firstError;
   bool keptAside = false;
   try {
     Load();
     // A load that set user files aside went on with defaults; a backup of that folder would
-    // replace the last copy that still holds the user's settings.
+    // replace the last copy that still holds the user's settings. So would one while a
+    // restore is still pending, and one of a folder just restored from the backup.
     keptAside = UnreadableFiles().size() > keptAsideBefore;
-    if (!keptAside) Directories::BackupLocalDataFiles();
+    if (!keptAside && !restored && !Detail::RestorePending()) Directories::BackupLocalDataFiles();
   } catch (...) {
     firstError = std::current_exception();
   }
-  if (!firstError && !keptAside) return 0;
+  if (!firstError && !keptAside) return restored ? 1 : 0;
   // The restore merges: the files set aside stay beside the restored ones.
   if (Directories::RestoreLocalDataFiles()) {
+    // What this load finds unreadable is the backup's own copy: no restore would mend it.
+    const Detail::WithoutRestoreJournal backupsOwnCopies;
     Load();  // an error here reaches the host; no new backup either way
     return 1;
   }
   if (firstError) std::rethrow_exception(firstError);
-  // No backup to go back to: the defaults stand in for the damaged files, and their notices
-  // reach the message bar once the host window is stored.
-  return 0;
+  // No backup to go back to, or it could not be put back (then the journal makes the next
+  // start try again): the defaults stand in for the damaged files, and the notices reach the
+  // message bar once the host window is stored.
+  return restored ? 1 : 0;
 }
 
 }  // namespace
 
 int32_t Initialize(std::shared_ptr<Tools::MainForm> mainForm) {
+  // Before anything reads the user's data folder.
+  const bool restored = Info::RunModeIsNormal() && Detail::FinishPendingRestore();
   Images::Initialize();
   CustomColors::Initialize();
   EasterEggs::Initialize();
@@ -66,7 +75,7 @@ int32_t Initialize(std::shared_ptr<Tools::MainForm> mainForm) {
 
   int32_t result = 0;
   if (Info::RunModeIsNormal()) {
-    result = LoadWithBackup();
+    result = LoadWithBackup(restored);
   } else {
     Load();
   }

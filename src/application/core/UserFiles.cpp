@@ -21,6 +21,7 @@ namespace {
 struct Reports {
   std::vector<UnreadableSettingsFile> unreadable;
   std::vector<FailedSave> failed;
+  std::vector<FailedBackup> failedBackups;
   // Files left in place because they could not be renamed; never written in this process.
   std::set<std::string> protectedPaths;
   Detail::RenameFunction rename;
@@ -37,6 +38,12 @@ struct Notices {
   Detail::NoticeHandler handler;
   std::vector<std::string> pending;  // made while no handler was installed
 };
+
+// Installed once by the files layer; outlives the resets of the reports.
+Detail::SetAsideGuard& Guard() {
+  static Detail::SetAsideGuard guard;
+  return guard;
+}
 
 Notices& NoticeState() {
   static Notices notices;
@@ -87,6 +94,7 @@ void SetAside(const std::string& path) {
   for (int attempt = 1; attempt <= 1000; ++attempt) {
     const std::string target = Detail::UnreadableName(path, stamp, attempt);
     if (NameTaken(target)) continue;
+    if (Guard() && !Guard()(path, target)) break;
     if (Rename(path, target)) {
       State().unreadable.push_back({path, target});
       Notify(Detail::UnreadableNotice(State().unreadable.back()));
@@ -104,6 +112,8 @@ void SetAside(const std::string& path) {
 std::vector<UnreadableSettingsFile> UnreadableFiles() { return State().unreadable; }
 
 std::vector<FailedSave> FailedSaves() { return State().failed; }
+
+std::vector<FailedBackup> FailedBackups() { return State().failedBackups; }
 
 namespace Detail {
 
@@ -139,6 +149,23 @@ void ReportFailedSave(const std::string& path, const std::string& reason) {
   State().failed.push_back({path, reason});
   Notify(FailedSaveNotice(State().failed.back()));
 }
+
+void ReportFailedBackup(const FailedBackup& failure) {
+  State().failedBackups.push_back(failure);
+  Notify(FailedBackupNotice(failure));
+}
+
+std::string FailedBackupNotice(const FailedBackup& failure) {
+  const std::string kept = failure.KeptBackup.empty() ? std::string("there is no earlier backup")
+                                                      : "the backup of " + failure.KeptBackup + " is kept";
+  if (failure.Kind == FailedBackup::Operation::Restore) {
+    return "The backup could not be put back over '" + failure.Path + "': " + failure.Reason + "; " + kept +
+           " and the next start tries again.";
+  }
+  return "The backup '" + failure.Path + "' could not be made: " + failure.Reason + "; " + kept + ".";
+}
+
+void SetSetAsideGuard(SetAsideGuard guard) { Guard() = std::move(guard); }
 
 std::string UnreadableNotice(const UnreadableSettingsFile& file) {
   if (file.KeptAs.empty()) {

@@ -46,6 +46,17 @@ bool SaveUserFile(const T& object, const std::string& path) {
 // Records a save that failed outside SaveGuarded.
 void ReportFailedSave(const std::string& path, const std::string& reason);
 
+// Records a backup or restore of the user's data folder that failed, and tells the user.
+void ReportFailedBackup(const FailedBackup& failure);
+std::string FailedBackupNotice(const FailedBackup& failure);
+
+// Asked before a damaged file is moved aside, with where it goes: the files layer records in a
+// journal that the user's folder must be restored, so that the decision outlives this process.
+// False (the journal could not be written) leaves the file where it is, never written, as when
+// it cannot be moved. Without a guard installed every move goes ahead.
+using SetAsideGuard = std::function<bool(const std::string& path, const std::string& keptAs)>;
+void SetSetAsideGuard(SetAsideGuard guard);
+
 // Each unreadable file and each failed save is also told to the user once, as a text handed
 // to the notice handler; the messages install one that shows it as a warning. Notices made
 // before a handler is installed are kept and handed over when it is.

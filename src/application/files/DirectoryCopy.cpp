@@ -2,8 +2,10 @@
 // found by their own status, so that no link to a folder is ever descended into and nothing
 // outside the source tree is copied.
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "application/files/TreeCopy.h"
 #include "halvex/application/files/Directories.h"
@@ -12,6 +14,7 @@
 #include "halvex/tools/common/CaseFold.h"
 #include "halvex/tools/io/LongPathUtils.h"
 #include "halvex/os/Utf8Path.h"
+#include "tools/io/WildcardMatch.h"
 
 namespace Halvex::Application {
 namespace {
@@ -31,6 +34,24 @@ void CopyPlainFile(const std::string& source, const std::string& destination) {
   LongPathUtils::File::Copy(source, destination, true);
 }
 
+// The links directly in a folder whose target is missing: the file listing, which follows
+// links, has them neither as files nor as folders.
+std::vector<std::string> DanglingLinks(const std::string& folder) {
+  std::vector<std::string> links;
+  std::error_code ec;
+  for (fs::directory_iterator it(OS::PathFromUtf8(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code status;
+    if (!it->is_symlink(status) || fs::exists(it->path(), status)) continue;
+    links.push_back(OS::Utf8FromPath(it->path().filename()));
+  }
+  std::sort(links.begin(), links.end());
+  return links;
+}
+
+void StopIfAsked(const std::stop_token& stop) {
+  if (stop.stop_requested()) throw OperationCancelledError();
+}
+
 // The absolute form without a trailing separator; a root keeps its own.
 fs::path Comparable(const std::string& path) {
   fs::path full(OS::PathFromUtf8(LongPathUtils::Path::GetFullPath(path)));
@@ -43,6 +64,13 @@ fs::path Comparable(const std::string& path) {
 void Directories::DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
                                 const Halvex::Tools::LowerStringCollection* excludeNames, bool excludeTopOnly,
                                 const std::string& destDirName, bool copySubDirs) {
+  DirectoryCopy(sourceDirName, searchPattern, excludeNames, excludeTopOnly, destDirName, copySubDirs, {});
+}
+
+void Directories::DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
+                                const Halvex::Tools::LowerStringCollection* excludeNames, bool excludeTopOnly,
+                                const std::string& destDirName, bool copySubDirs, std::stop_token stop) {
+  StopIfAsked(stop);
   if (!LongPathUtils::Directory::Exists(sourceDirName)) return;
   if (!LongPathUtils::Directory::Exists(destDirName)) LongPathUtils::Directory::CreateDirectory(destDirName);
 
@@ -51,6 +79,7 @@ void Directories::DirectoryCopy(const std::string& sourceDirName, const std::str
                                              ? LongPathUtils::Directory::GetFiles(sourceDirName)
                                              : LongPathUtils::Directory::GetFiles(sourceDirName, searchPattern);
   for (const std::string& file : files) {
+    StopIfAsked(stop);
     const std::string name = LongPathUtils::Path::GetFileName(file);
     if (excluded(name)) continue;
     const std::string destination = LongPathUtils::Path::Combine(destDirName, name);
@@ -64,6 +93,13 @@ void Directories::DirectoryCopy(const std::string& sourceDirName, const std::str
     }
   }
 
+  // A link whose target is away (a drive not plugged in) is still the user's: its text is copied.
+  for (const std::string& name : DanglingLinks(sourceDirName)) {
+    if (excluded(name) || (!searchPattern.empty() && !Halvex::Tools::Detail::WildcardMatch(searchPattern, name))) continue;
+    StopIfAsked(stop);
+    Detail::CopyLink(LongPathUtils::Path::Combine(sourceDirName, name), LongPathUtils::Path::Combine(destDirName, name));
+  }
+
   if (!copySubDirs) return;
   for (const std::string& directory : LongPathUtils::Directory::GetDirectories(sourceDirName)) {
     const std::string name = LongPathUtils::Path::GetFileName(directory);
@@ -73,7 +109,7 @@ void Directories::DirectoryCopy(const std::string& sourceDirName, const std::str
       Detail::CopyLink(directory, destination);
       continue;
     }
-    DirectoryCopy(directory, searchPattern, excludeTopOnly ? nullptr : excludeNames, false, destination, true);
+    DirectoryCopy(directory, searchPattern, excludeTopOnly ? nullptr : excludeNames, false, destination, true, stop);
   }
 }
 
@@ -88,11 +124,18 @@ void Directories::DirectoryCopy(const std::string& sourceDirName, const std::str
 
 void Directories::FileCopy(const std::string& sourceDirName, const std::string& destDirName,
                            const std::vector<std::string>& names) {
+  FileCopy(sourceDirName, destDirName, names, {});
+}
+
+void Directories::FileCopy(const std::string& sourceDirName, const std::string& destDirName,
+                           const std::vector<std::string>& names, std::stop_token stop) {
+  StopIfAsked(stop);
   if (!LongPathUtils::Directory::Exists(sourceDirName)) {
     throw DirectoryNotFoundError("Source directory does not exist or could not be found: " + sourceDirName);
   }
   if (!LongPathUtils::Directory::Exists(destDirName)) LongPathUtils::Directory::CreateDirectory(destDirName);
   for (const std::string& name : names) {
+    StopIfAsked(stop);
     const std::string source = sourceDirName + name;
     if (!LongPathUtils::File::Exists(source)) continue;
     const std::string destination = destDirName + name;

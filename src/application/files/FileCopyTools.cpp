@@ -103,6 +103,12 @@ bool FileCopy(OS::FileStream& source, OS::FileStream& destination, const std::op
 bool FileCopy(const std::string& sourceFileName, const std::string& destFileName,
               const std::optional<std::string>& progressText, bool enabledCance, int progressStartPos,
               int progressEndPos) {
+  return FileCopy(sourceFileName, destFileName, progressText, enabledCance, progressStartPos, progressEndPos, {});
+}
+
+bool FileCopy(const std::string& sourceFileName, const std::string& destFileName,
+              const std::optional<std::string>& progressText, bool enabledCance, int progressStartPos,
+              int progressEndPos, std::stop_token stop) {
   bool copied = false;
   {
     OS::FileStream source = OS::FileStream::OpenForReading(sourceFileName);
@@ -123,6 +129,8 @@ bool FileCopy(const std::string& sourceFileName, const std::string& destFileName
       ProgressRun progress(progressText, enabledCance, progressStartPos, progressEndPos, plan.steps, plan.eventPitch);
       std::vector<char> buffer(plan.chunk);
       for (;;) {
+        // Stopped by the host: the temporary goes with `replacement`, the destination is as it was.
+        if (stop.stop_requested()) throw Application::OperationCancelledError();
         const size_t read = source.Read(buffer);
         replacement.Write(buffer.data(), read);
         if (read < plan.chunk) {

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <random>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "halvex/os/TreeCopy.h"
 #include "halvex/os/Utf8Path.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application::Detail {
 namespace {
@@ -18,6 +23,7 @@ namespace fs = std::filesystem;
 std::string Staging(const std::string& folder) { return folder + ".new"; }
 std::string Ready(const std::string& folder) { return folder + ".ready"; }
 std::string Aside(const std::string& folder) { return folder + ".old"; }
+constexpr const char* removingMark = ".removing-";
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -55,7 +61,87 @@ std::string ParentOf(const std::string& folder) {
   return parent.empty() ? std::string(".") : OS::Utf8FromPath(parent);
 }
 
+// The removals running in the background. Never destroyed: a removal may still run while the
+// process exits, and is then simply cut short.
+struct Removals {
+  std::mutex mutex;
+  std::condition_variable done;
+  std::set<std::string> running;
+};
+
+Removals& RemovalState() {
+  static Removals* removals = new Removals;
+  return *removals;
+}
+
+const bool registered = Testing::RegisterReset([] { WaitForBackgroundRemovals(); });
+
+void RemoveInBackground(const std::string& path) {
+  Removals& state = RemovalState();
+  {
+    std::lock_guard lock(state.mutex);
+    if (!state.running.insert(path).second) return;  // already on its way
+  }
+  auto work = [path] {
+    RemoveInParallel(path);
+    Removals& removals = RemovalState();
+    std::lock_guard lock(removals.mutex);
+    removals.running.erase(path);
+    removals.done.notify_all();
+  };
+  try {
+    std::thread(work).detach();
+  } catch (...) {
+    work();  // no thread to be had: removed here
+  }
+}
+
+std::string RemovingName(const std::string& folder) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string name = folder + removingMark;
+  for (int i = 0; i < 8; ++i) name += letters[random() % (sizeof letters - 1)];
+  return name;
+}
+
+// Moves `path` out of the way under a name no replace uses and removes it in the background;
+// where it cannot be renamed it is removed here.
+void SetAsideAndRemove(const std::string& folder, const std::string& path) {
+  if (!Exists(path)) return;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const std::string removing = RemovingName(folder);
+    if (Exists(removing)) continue;
+    std::error_code ec;
+    fs::rename(OS::PathFromUtf8(path), OS::PathFromUtf8(removing), ec);
+    if (!ec) {
+      RemoveInBackground(removing);
+      return;
+    }
+    break;
+  }
+  RemoveInParallel(path);
+}
+
+// Removals of this folder that an earlier process did not finish.
+void RemoveCutShortRemovals(const std::string& folder) {
+  const fs::path path = OS::PathFromUtf8(folder);
+  const std::string prefix = OS::Utf8FromPath(path.filename()) + removingMark;
+  std::error_code ec;
+  for (fs::directory_iterator it(path.parent_path().empty() ? fs::path(".") : path.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::string name = OS::Utf8FromPath(it->path().filename());
+    if (name.size() == prefix.size() + 8 && name.compare(0, prefix.size(), prefix) == 0)
+      RemoveInBackground(OS::Utf8FromPath(it->path()));
+  }
+}
+
 }  // namespace
+
+void WaitForBackgroundRemovals() {
+  Removals& state = RemovalState();
+  std::unique_lock lock(state.mutex);
+  state.done.wait(lock, [&] { return state.running.empty(); });
+}
 
 std::string RealFolder(const std::string& folder) {
   std::error_code ec;
@@ -75,10 +161,13 @@ void RecoverFolder(const std::string& folder) {
       fs::rename(OS::PathFromUtf8(Aside(folder)), OS::PathFromUtf8(folder), ec);
     }
   }
-  if (!Exists(folder)) return;
+  // A staging folder is never complete (a complete one is renamed to ready), whether or not
+  // the folder itself is there.
   RemoveQuietly(Staging(folder));
+  if (!Exists(folder)) return;
   RemoveQuietly(Ready(folder));
-  RemoveQuietly(Aside(folder));
+  SetAsideAndRemove(folder, Aside(folder));
+  RemoveCutShortRemovals(folder);
 }
 
 void ReplaceFolder(const std::string& folderName, const std::function<void(const std::string& staging)>& build) {
@@ -123,7 +212,7 @@ void ReplaceFolder(const std::string& folderName, const std::function<void(const
   } catch (...) {
     return;  // the old folder stays as a leftover until the next replace removes it
   }
-  RemoveInParallel(aside);
+  SetAsideAndRemove(folder, aside);
 }
 
 }  // namespace Halvex::Application::Detail

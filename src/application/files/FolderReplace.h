@@ -2,8 +2,10 @@
 // Replacing a whole folder so that it is never seen half replaced, even when the process is
 // killed: the new folder is built beside it as <folder>.new, flushed to disk and renamed to
 // <folder>.ready (complete), then the old folder is renamed to <folder>.old, the ready one
-// takes its name and the old one is removed. A later replace (or RecoverFolder) finishes or
-// undoes what an interrupted one left by these names.
+// takes its name and, once the renames are on disk, the old one is renamed to
+// <folder>.removing-<letters> and removed on a background thread, off the caller's path. A
+// later replace (or RecoverFolder) finishes or undoes what an interrupted one left by these
+// names, and removes what a cut-short removal left, again in the background.
 
 #include <functional>
 #include <string>
@@ -15,12 +17,18 @@ namespace Halvex::Application::Detail {
 std::string RealFolder(const std::string& folder);
 
 // Puts a folder that an interrupted replace left missing back (the complete new one if there
-// is one, else the old one) and removes the other leftovers. Errors are swallowed.
+// is one, else the old one) and removes the other leftovers (a half-built <folder>.new also
+// when nothing else is there). Errors are swallowed.
 void RecoverFolder(const std::string& folder);
 
 // Builds the new contents with `build` (handed the path of an empty staging folder) and swaps
 // them in for `folder`, which need not exist. Throws when building or swapping fails, after
 // removing the staging folder; the folder is then as it was.
 void ReplaceFolder(const std::string& folder, const std::function<void(const std::string& staging)>& build);
+
+// Waits until the background removals this process started have ended (for tests, and for a
+// host that wants them done before it exits; a process that ends without waiting leaves the
+// rest to the next RecoverFolder).
+void WaitForBackgroundRemovals();
 
 }  // namespace Halvex::Application::Detail

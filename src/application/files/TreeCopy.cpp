@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "halvex/application/files/FileErrors.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/TreeCopy.h"
 #include "halvex/os/Utf8Path.h"
@@ -48,7 +49,9 @@ class TreeWalk {
  public:
   explicit TreeWalk(const TreeCopyOptions& options) : options_(options) {}
 
-  void Walk(const fs::path& source, const fs::path& destination, bool top) {
+  void Walk(const fs::path& source, const fs::path& destination, const std::string& relative) {
+    const bool top = relative.empty();
+    StopIfAsked();
     MakeFolder(destination);
     std::vector<fs::directory_entry> entries;
     for (const fs::directory_entry& entry : fs::directory_iterator(source)) entries.push_back(entry);
@@ -62,17 +65,29 @@ class TreeWalk {
       const fs::file_status status = entry.symlink_status();
       const fs::path target = destination / entry.path().filename();
       if (fs::is_symlink(status)) {
-        std::error_code ec;
-        if (fs::exists(entry.path(), ec)) CopyLink(OS::Utf8FromPath(entry.path()), OS::Utf8FromPath(target));
+        // The link's text is what the user keeps, also while its target is away (a drive not
+        // plugged in).
+        CopyLink(OS::Utf8FromPath(entry.path()), OS::Utf8FromPath(target));
       } else if (fs::is_directory(status)) {
         folders.push_back(entry.path());
-      } else if (fs::is_regular_file(status) && !OS::IsTemporaryName(name)) {
+      } else if (fs::is_regular_file(status)) {
+        if (OS::IsTemporaryName(name)) continue;
         // Without overwrite, the copy's exclusive creation refuses anything at the name.
         if (options_.overwrite) ClearFor(target, "CopyTree");
         jobs_.push_back({entry.path(), target});
+        if (options_.setAside != nullptr && name.find(".unreadable-") != std::string::npos)
+          options_.setAside->push_back(relative + name);
+      } else if (options_.keepSpecialFiles && fs::exists(status)) {
+        if (options_.overwrite) ClearFor(target, "CopyTree");
+        fs::create_hard_link(entry.path(), target);
       }
     }
-    for (const fs::path& folder : folders) Walk(folder, destination / folder.filename(), false);
+    for (const fs::path& folder : folders)
+      Walk(folder, destination / folder.filename(), relative + OS::Utf8FromPath(folder.filename()) + "/");
+  }
+
+  void StopIfAsked() const {
+    if (options_.stop.stop_requested()) throw OperationCancelledError();
   }
 
   // The files, on as many threads as pay off; the first failure stops the others.
@@ -87,6 +102,7 @@ class TreeWalk {
         const size_t i = next.fetch_add(1);
         if (i >= jobs_.size() || failed.load()) return;
         try {
+          StopIfAsked();
           OS::CopyToNewFile(OS::Utf8FromPath(jobs_[i].source), OS::Utf8FromPath(jobs_[i].destination));
         } catch (...) {
           std::lock_guard lock(errorMutex);
@@ -116,7 +132,7 @@ void CopyLink(const std::string& link, const std::string& destination) {
 
 void CopyTree(const std::string& source, const std::string& destination, const TreeCopyOptions& options) {
   TreeWalk walk(options);
-  walk.Walk(OS::PathFromUtf8(source), OS::PathFromUtf8(destination), true);
+  walk.Walk(OS::PathFromUtf8(source), OS::PathFromUtf8(destination), std::string());
   walk.CopyFiles();
 }
 

@@ -4,7 +4,9 @@
 // copied afterwards on several threads, without a flush per file (see FolderReplace.h for the
 // one flush before the swap).
 
+#include <stop_token>
 #include <string>
+#include <vector>
 
 #include "halvex/tools/common/LowerStringCollection.h"
 
@@ -16,12 +18,21 @@ struct TreeCopyOptions {
   // Entries already in the destination are replaced (a folder is merged into); without it an
   // existing file is an error.
   bool overwrite = false;
+  // Special files (pipes, sockets, devices) get a second name (a hard link) in the
+  // destination, so that a folder swapped for the copy keeps them; otherwise they are left out.
+  bool keepSpecialFiles = false;
+  // When given, receives the paths (relative, '/'-separated) of the files copied whose names
+  // mark them as set aside unreadable ("<name>.unreadable-<time>").
+  std::vector<std::string>* setAside = nullptr;
+  // Stops the copy with OperationCancelledError between two entries.
+  std::stop_token stop;
 };
 
 // Copies everything below `source` into `destination` (created when missing). Symbolic links
-// are copied as links and never followed; links whose target is missing, special files
-// (pipes, sockets, devices) and the temporary files of unfinished saves are left out. Copies
-// are never read-only. Throws std::exception on the first failure; what was copied stays.
+// are copied as links with their target text and never followed, whether or not the target
+// exists; special files are left out (or linked, see keepSpecialFiles), and so are the
+// temporary files of unfinished saves. Copies are never read-only. Throws std::exception on
+// the first failure; what was copied stays.
 void CopyTree(const std::string& source, const std::string& destination, const TreeCopyOptions& options);
 
 // Copies a symbolic link as a link with the same target text, replacing a file or link at

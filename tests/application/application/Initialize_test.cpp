@@ -18,6 +18,10 @@
 #include "halvex/application/files/RecentFiles.h"
 #include "halvex/tools/host/HostServices.h"
 #include "halvex/tools/host/MessageBoxHost.h"
+#include "application/files/RestoreJournal.h"
+#include "halvex/application/settings/StaticSettings.h"
+#include "halvex/os/WriteFaults.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {
@@ -125,6 +129,86 @@ TEST_F(InitializeTest, ADamagedSettingsFileWithoutABackupKeepsTheDefaultsAndTake
     if (call.rfind("MessageBar.Warning(", 0) == 0 && call.find(UserFile("Settings.xml")) != std::string::npos)
       told = true;
   EXPECT_TRUE(told);
+}
+
+TEST_F(InitializeTest, ABackupThatCannotBeMadeIsShownOnceTheWindowExistsWithTheKeptBackupsDate) {
+  WriteBackup();
+  const std::string backupBefore = ReadFile(Backup() + "Parameters.xml");
+  OS::LimitWrites(0);
+  EXPECT_EQ(Initialize(form), 0);
+  OS::UnlimitWrites();
+
+  EXPECT_EQ(ReadFile(Backup() + "Parameters.xml"), backupBefore);
+  ASSERT_EQ(FailedBackups().size(), 1u);
+  EXPECT_EQ(FailedBackups()[0].Kind, FailedBackup::Operation::Backup);
+  bool told = false;
+  for (const std::string& call : form->calls)
+    told = told || (call.rfind("MessageBar.Warning(", 0) == 0 && call.find("could not be made") != std::string::npos &&
+                    call.find("the backup of " + FailedBackups()[0].KeptBackup + " is kept") != std::string::npos);
+  EXPECT_TRUE(told) << ::testing::PrintToString(form->calls);
+}
+
+// The user's settings in the backup, and the data folder as a start left it that set the
+// damaged Settings.xml aside and was cut short before it put the backup back.
+class InterruptedRestoreTest : public InitializeTest {
+ protected:
+  InterruptedRestoreTest() { WriteBackup(good); }
+
+  bool Warned(const std::string& text) const {
+    for (const std::string& call : form->calls)
+      if (call.rfind("MessageBar.Warning(", 0) == 0 && call.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  const std::string good = FacadeInstallation::SettingsXml({{"StaticSettings.UndoMaxCount", "77"}});
+  const std::string keptAs = UserFile("Settings.xml.unreadable-20270102-101010");
+};
+
+TEST_F(InterruptedRestoreTest, AFileSetAsideWithoutAJournalComesBackFromTheBackup) {
+  FacadeInstallation::Write(keptAs, "damaged");
+
+  EXPECT_EQ(Initialize(form), 1);
+
+  EXPECT_EQ(StaticSettings::UndoMaxCount, 77);
+  EXPECT_EQ(ReadFile(UserFile("Settings.xml")), good);
+  EXPECT_EQ(ReadFile(keptAs), "damaged");
+  EXPECT_EQ(ReadFile(Backup() + "Settings.xml"), good) << "the only good copy was replaced";
+}
+
+TEST_F(InterruptedRestoreTest, AJournalledRestoreIsFinishedBeforeAnythingReadsTheFolder) {
+  FacadeInstallation::Write(keptAs, "damaged");
+  Detail::RecordSetAside({UserFile("Settings.xml"), keptAs, "could not be read"});
+  // What the cut-short run saved at its end, from the defaults.
+  FacadeInstallation::Write(UserFile("Settings.xml"), FacadeInstallation::SettingsXml({{"StaticSettings.UndoMaxCount", "50"}}));
+
+  EXPECT_EQ(Initialize(form), 1);
+
+  EXPECT_EQ(StaticSettings::UndoMaxCount, 77);
+  EXPECT_EQ(ReadFile(UserFile("Settings.xml")), good);
+  EXPECT_FALSE(Detail::RestorePending());
+  EXPECT_EQ(ReadFile(Backup() + "Settings.xml"), good);
+}
+
+TEST_F(InterruptedRestoreTest, ARestoreThatCannotFinishKeepsTheBackupTellsTheUserAndIsTriedAgain) {
+  FacadeInstallation::Write(keptAs, "damaged");
+  Detail::RecordSetAside({UserFile("Settings.xml"), keptAs, "could not be read"});
+  OS::LimitWrites(0);
+
+  EXPECT_EQ(Initialize(form), 0);
+  OS::UnlimitWrites();
+
+  EXPECT_EQ(ReadFile(Backup() + "Settings.xml"), good);
+  EXPECT_TRUE(Detail::RestorePending());
+  ASSERT_EQ(FailedBackups().size(), 1u);
+  EXPECT_EQ(FailedBackups()[0].Kind, FailedBackup::Operation::Restore);
+  EXPECT_TRUE(Warned("could not be put back")) << ::testing::PrintToString(form->calls);
+  EXPECT_TRUE(Warned(UserFile("Settings.xml"))) << "the warning names what is not restored";
+  EXPECT_TRUE(Warned("the next start tries again"));
+
+  // The next start, with room.
+  EXPECT_EQ(Initialize(form), 1);
+  EXPECT_EQ(StaticSettings::UndoMaxCount, 77);
+  EXPECT_FALSE(Detail::RestorePending());
 }
 
 // Load reads damaged files without raising; what still makes it raise comes from outside the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -122,7 +123,8 @@ TEST_F(DirectoryCopyTest, LinksAreCopiedAsLinksAndNeverFollowed) {
   EXPECT_EQ(fs::read_symlink(Dest("inner/loop")), fs::path(".."));
   ASSERT_TRUE(fs::is_symlink(Dest("fileLink.txt")));
   EXPECT_EQ(ReadFile(Dest("fileLink.txt")), "inner");  // relative: now the copy's own file
-  EXPECT_FALSE(fs::exists(fs::symlink_status(Dest("dangling"))));
+  ASSERT_TRUE(fs::is_symlink(fs::symlink_status(Dest("dangling"))));
+  EXPECT_EQ(fs::read_symlink(Dest("dangling")), fs::path("missing-target"));
   EXPECT_EQ(ReadFile(outside), "secret");
 }
 
@@ -197,6 +199,37 @@ TEST(IsSubDirectoryTest, RelativePathsAreTakenAgainstTheCurrentDirectory) {
   EXPECT_TRUE(Directories::IsSubDirectory(current, "some/child"));
   EXPECT_TRUE(Directories::IsSubDirectory(".", current));
   EXPECT_FALSE(Directories::IsSubDirectory("some/child", current));
+}
+
+TEST_F(DirectoryCopyTest, ALinkWhoseTargetIsAwayFollowsThePatternLikeAFile) {
+  fs::create_directories(Source(""));
+  if (!Halvex::Testing::TryCreateSymlink("/media/usb-stick/drawings.xml", Source("stick.xml"), false))
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+  if (!Halvex::Testing::TryCreateSymlink("/media/usb-stick/notes.txt", Source("notes.txt"), false))
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+
+  Directories::DirectoryCopy(Source(""), "*.xml", Dest(), true);
+
+  ASSERT_TRUE(fs::is_symlink(fs::symlink_status(Dest("stick.xml"))));
+  EXPECT_EQ(fs::read_symlink(Dest("stick.xml")), fs::path("/media/usb-stick/drawings.xml"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Dest("notes.txt"))));
+}
+
+TEST_F(DirectoryCopyTest, AStoppedCopyRaisesCancelledAndWritesNothing) {
+  Write("a.txt", "a");
+  temp_.Write("dst/a.txt", "old");
+  std::stop_source stop;
+  stop.request_stop();
+
+  EXPECT_THROW(Directories::DirectoryCopy(Source(""), "", nullptr, false, Dest(), true, stop.get_token()),
+               Halvex::Application::OperationCancelledError);
+  EXPECT_THROW(Directories::FileCopy(Source(""), Dest(), {"a.txt"}, stop.get_token()),
+               Halvex::Application::OperationCancelledError);
+  EXPECT_EQ(ReadFile(Dest("a.txt")), "old");
+
+  // A token never stopped changes nothing.
+  Directories::FileCopy(Source(""), Dest(), {"a.txt"}, std::stop_source().get_token());
+  EXPECT_EQ(ReadFile(Dest("a.txt")), "a");
 }
 
 }  // namespace

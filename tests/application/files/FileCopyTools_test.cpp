@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,26 @@ TEST_F(FileCopyTest, ACancelledCopyByNameLeavesNoDestination) {
   EXPECT_FALSE(fs::exists(temp_.File("b.bin")));
   EXPECT_EQ(Count("StatusBar.PerformStepProgressValue"), 1u);
   EXPECT_EQ(mainForm_->calls.back(), "StatusBar.EndProgress(false)");
+}
+
+TEST_F(FileCopyTest, ACopyStoppedByTheHostRaisesCancelledAndKeepsThePreviousDestination) {
+  const std::string source = temp_.Write("a.bin", Bytes(100000));
+  const std::string destination = temp_.Write("b.bin", Bytes(7000));
+  std::stop_source stop;
+  stop.request_stop();
+
+  EXPECT_THROW(Tools::FileCopy(source, destination, std::string("Copying"), true, 0, 100, stop.get_token()),
+               Halvex::Application::OperationCancelledError);
+
+  EXPECT_EQ(ReadFile(destination), Bytes(7000));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(temp_.Path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.bin", "b.bin"})) << "a temporary was left";
+  EXPECT_EQ(mainForm_->calls.back(), "StatusBar.EndProgress(false)");
+
+  EXPECT_TRUE(Tools::FileCopy(source, destination, std::nullopt, false, 0, 0, std::stop_source().get_token()));
+  EXPECT_EQ(ReadFile(destination), Bytes(100000));
 }
 
 TEST_F(FileCopyTest, CopyByNameReplacesTheDestination) {

@@ -2,16 +2,23 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <system_error>
 
+#include "application/files/FolderReplace.h"
+#include "application/files/RestoreJournal.h"
 #include "fakes/FakeSystem.h"
+#include "halvex/application/core/UserFileReports.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/os/ExclusiveCreate.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/System.h"
+#include "halvex/os/WriteFaults.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/io/LongPathUtils.h"
 #include "support/TempDir.h"
 
@@ -19,6 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Halvex::Application::Directories;
+using Halvex::Application::FailedBackup;
+using Halvex::Application::FailedBackups;
+using Result = Halvex::Application::Directories::LocalDataResult;
 using Halvex::Testing::FileExists;
 using Halvex::Testing::ReadFile;
 
@@ -41,12 +51,29 @@ class LocalDataBackupTest : public ::testing::Test {
   void WriteBackup(const std::string& relative, const std::string& contents) const {
     temp_.Write("local/Files_Backup/" + relative, contents);
   }
-  // Only the three folders themselves: nothing the swap builds aside may stay behind.
+  // Only the three folders themselves: nothing the swap builds aside may stay behind once the
+  // old folders' background removal is done.
   void ExpectNoLeftovers() const {
+    Halvex::Application::Detail::WaitForBackgroundRemovals();
+    EXPECT_FALSE(Halvex::Application::Detail::RestorePending()) << "the restore journal is left";
     for (const auto& entry : fs::directory_iterator(local_)) {
       const std::string name = entry.path().filename().string();
       EXPECT_TRUE(name == "Files" || name == "Files_Backup" || name == "Files_ErrorBackup") << name;
     }
+  }
+  // Lets a damaged file be set aside as a start would: journalled first.
+  void JournalSetAside(const std::string& relative, const std::string& keptAs) const {
+    Halvex::Application::Detail::RecordSetAside({Data(relative), Data(keptAs), "could not be read"});
+    fs::rename(Data(relative), Data(keptAs));
+  }
+  void ExpectOneFailure(FailedBackup::Operation kind, const std::string& folder, bool keptBackup) const {
+    const std::vector<FailedBackup> failures = FailedBackups();
+    ASSERT_EQ(failures.size(), 1u);
+    const FailedBackup& failure = failures[0];
+    EXPECT_EQ(failure.Kind, kind);
+    EXPECT_EQ(fs::path(failure.Path), fs::path(folder).parent_path());
+    EXPECT_FALSE(failure.Reason.empty());
+    EXPECT_EQ(failure.KeptBackup.empty(), !keptBackup) << failure.KeptBackup;
   }
   // A file whose path in the data folder fits the system's path limit, but not once the
   // folder's name is `longerBy` characters longer: copying it elsewhere must fail.
@@ -127,6 +154,29 @@ TEST_F(LocalDataBackupTest, AFailedBackupKeepsTheLastGoodOne) {
 
   EXPECT_EQ(ReadFile(Backup("a.xml")), "last good");
   ExpectNoLeftovers();
+  ExpectOneFailure(FailedBackup::Operation::Backup, Backup(), true);
+}
+
+// No room left (the write limit stops root as well as anyone), with and without a backup to keep.
+TEST_F(LocalDataBackupTest, AFailedBackupIsRecordedWithItsReasonAndTheKeptBackupsDate) {
+  for (const bool hadBackup : {true, false}) {
+    SCOPED_TRACE(hadBackup ? "with a backup" : "without one");
+    Halvex::Testing::ResetAllForTesting();  // the failures of the case before
+    SetUp();
+    fs::remove_all(Backup());
+    WriteData("a.xml", std::string(100000, 'n'));
+    if (hadBackup) WriteBackup("a.xml", "last good");
+    Halvex::OS::LimitWrites(0);
+
+    EXPECT_EQ(Directories::BackupLocalDataFiles(std::stop_token()), Result::Failed);
+    Halvex::OS::UnlimitWrites();
+
+    EXPECT_EQ(fs::exists(Backup("a.xml")), hadBackup);
+    if (hadBackup) EXPECT_EQ(ReadFile(Backup("a.xml")), "last good");
+    ExpectOneFailure(FailedBackup::Operation::Backup, Backup(), hadBackup);
+    if (hadBackup) EXPECT_EQ(FailedBackups()[0].KeptBackup.size(), std::string("2027-01-02 10:10:10 UTC").size());
+    ExpectNoLeftovers();
+  }
 }
 
 TEST_F(LocalDataBackupTest, WithoutADataFolderTheBackupStays) {
@@ -199,7 +249,7 @@ TEST_F(LocalDataBackupTest, RestoreMergesTheBackupAndKeepsTheFirstErrorBackup) {
   EXPECT_EQ(ReadFile(ErrorBackup("a.xml")), "damaged");  // never refreshed
 }
 
-TEST_F(LocalDataBackupTest, AFailedRestoreLeavesTheDataFolderAsItWas) {
+TEST_F(LocalDataBackupTest, AFailedRestoreLeavesTheDataFolderAsItWasAndIsReported) {
   WriteData("a.xml", "damaged");
   if (!WriteDeepFile(std::string(".new").size()))
     GTEST_SKIP() << "no path as long as the system's limit can be made here (Wine stops at the Unix path limit)";
@@ -210,6 +260,7 @@ TEST_F(LocalDataBackupTest, AFailedRestoreLeavesTheDataFolderAsItWas) {
 
   EXPECT_EQ(ReadFile(Data("a.xml")), "damaged");
   ExpectNoLeftovers();
+  ExpectOneFailure(FailedBackup::Operation::Restore, Data(), true);
 }
 
 TEST_F(LocalDataBackupTest, RestoreThroughALinkedDataFolderKeepsTheLink) {
@@ -224,6 +275,99 @@ TEST_F(LocalDataBackupTest, RestoreThroughALinkedDataFolderKeepsTheLink) {
   EXPECT_TRUE(fs::is_symlink(fs::path(Data()).parent_path()));
   EXPECT_EQ(ReadFile(real + "a.xml"), "good");
   EXPECT_EQ(ReadFile(ErrorBackup("a.xml")), "damaged");
+}
+
+TEST_F(LocalDataBackupTest, NoBackupWhileARestoreIsPendingAndACompleteRestoreEndsIt) {
+  WriteBackup("Settings.xml", "the user's settings");
+  WriteData("Settings.xml", "damaged");
+  JournalSetAside("Settings.xml", "Settings.xml.unreadable-20270102-101010");
+
+  Directories::BackupLocalDataFiles();
+  EXPECT_EQ(ReadFile(Backup("Settings.xml")), "the user's settings");
+  ExpectOneFailure(FailedBackup::Operation::Backup, Backup(), true);
+  EXPECT_NE(FailedBackups()[0].Reason.find("pending"), std::string::npos) << FailedBackups()[0].Reason;
+
+  ASSERT_TRUE(Directories::RestoreLocalDataFiles());
+  EXPECT_EQ(ReadFile(Data("Settings.xml")), "the user's settings");
+  EXPECT_EQ(ReadFile(Data("Settings.xml.unreadable-20270102-101010")), "damaged");
+  ExpectNoLeftovers();
+}
+
+TEST_F(LocalDataBackupTest, ABackupKeepsWhatTheDataFolderHoldsOnlyAsASetAsideCopy) {
+  WriteBackup("Settings.xml", "the user's settings");
+  WriteBackup("Sub/Pens.xml", "the user's pens");
+  WriteBackup("Gone.xml", "deleted by the user");
+  WriteData("Settings.xml.unreadable-20270102-101010", "damaged");
+  WriteData("Sub/Pens.xml.unreadable-20270102-101010", "damaged");
+  WriteData("Parameters.xml", "parameters");
+
+  Directories::BackupLocalDataFiles();
+
+  EXPECT_EQ(ReadFile(Backup("Settings.xml")), "the user's settings");
+  EXPECT_EQ(ReadFile(Backup("Sub/Pens.xml")), "the user's pens");
+  EXPECT_EQ(ReadFile(Backup("Settings.xml.unreadable-20270102-101010")), "damaged");
+  EXPECT_FALSE(fs::exists(Backup("Gone.xml"))) << "only files kept aside are taken over";
+  EXPECT_EQ(ReadFile(Backup("Parameters.xml")), "parameters");
+  ExpectNoLeftovers();
+}
+
+TEST_F(LocalDataBackupTest, AHalfBuiltErrorBackupIsSweptByTheNextBackup) {
+  WriteData("a.xml", "a");
+  temp_.Write("local/Files_ErrorBackup.new/a.xml", "half");
+  Directories::BackupLocalDataFiles();
+  EXPECT_FALSE(fs::exists(local_ + "Files_ErrorBackup.new"));
+  ExpectNoLeftovers();
+}
+
+TEST_F(LocalDataBackupTest, TheOldBackupIsRemovedInTheBackgroundAndACutShortRemovalFinishedLater) {
+  WriteData("a.xml", "new");
+  WriteBackup("a.xml", "old");
+  // What a process that ended during an earlier removal left.
+  temp_.Write("local/Files_Backup.removing-abcd1234/Sub/old.xml", "old");
+
+  Directories::BackupLocalDataFiles();
+
+  EXPECT_EQ(ReadFile(Backup("a.xml")), "new");
+  ExpectNoLeftovers();
+}
+
+TEST_F(LocalDataBackupTest, LinksWhoseTargetIsAwayAreKeptByBackupErrorBackupAndRestore) {
+  WriteData("a.xml", "damaged");
+  WriteBackup("a.xml", "good");
+  if (!Halvex::Testing::TryCreateSymlink("/media/usb-stick/drawings", Data("drawings-on-stick"), true))
+    GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+  const auto isTheLink = [](const std::string& path) {
+    return fs::is_symlink(fs::symlink_status(path)) && fs::read_symlink(path) == fs::path("/media/usb-stick/drawings");
+  };
+
+  ASSERT_TRUE(Directories::RestoreLocalDataFiles());
+  EXPECT_TRUE(isTheLink(Data("drawings-on-stick")));
+  EXPECT_TRUE(isTheLink(ErrorBackup("drawings-on-stick")));
+  Directories::BackupLocalDataFiles();
+  EXPECT_TRUE(isTheLink(Backup("drawings-on-stick")));
+  ExpectNoLeftovers();
+}
+
+TEST_F(LocalDataBackupTest, AStoppedBackupOrRestoreKeepsEveryFolderAsItWas) {
+  WriteData("a.xml", "data");
+  WriteBackup("a.xml", "backup");
+  std::stop_source stop;
+  stop.request_stop();
+
+  EXPECT_EQ(Directories::BackupLocalDataFiles(stop.get_token()), Result::Cancelled);
+  EXPECT_EQ(Directories::RestoreLocalDataFiles(stop.get_token()), Result::Cancelled);
+
+  EXPECT_EQ(ReadFile(Data("a.xml")), "data");
+  EXPECT_EQ(ReadFile(Backup("a.xml")), "backup");
+  EXPECT_FALSE(fs::exists(ErrorBackup()));
+  EXPECT_TRUE(FailedBackups().empty()) << "a cancel is not a failure";
+  ExpectNoLeftovers();
+
+  EXPECT_EQ(Directories::BackupLocalDataFiles(std::stop_source().get_token()), Result::Done);
+  EXPECT_EQ(ReadFile(Backup("a.xml")), "data");
+  EXPECT_EQ(Directories::RestoreLocalDataFiles(std::stop_source().get_token()), Result::Done);
+  fs::remove_all(Backup());
+  EXPECT_EQ(Directories::RestoreLocalDataFiles(std::stop_source().get_token()), Result::NothingToDo);
 }
 
 }  // namespace

@@ -237,6 +237,7 @@ TEST_P(SaveKillsTest, EveryKillLeavesOldOrNewFilesThatTheNextStartReads) {
     for (const auto& folder : saveCase.whole) App::Detail::RecoverFolder(copy.Root().Path() + folder);
     OS::RemoveStaleTemporaries(copy.User(), true);
     OS::RemoveStaleTemporaries(copy.Temp(), true);
+    App::Detail::WaitForBackgroundRemovals();
     EXPECT_EQ(TemporariesBelow(copy.Root().Path()), std::vector<std::string>{}) << "leftovers stay after the sweep";
 
     const Snapshot now = Take(copy, saveCase);

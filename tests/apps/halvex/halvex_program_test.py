@@ -386,6 +386,27 @@ class Backup(ScratchTest):
     def test_backup_needs_an_explicit_folder(self):
         self.assertFails(run("backup"), "--user")
 
+    def test_a_backup_that_cannot_be_made_fails_with_the_reason_and_keeps_the_old_one(self):
+        user = self.user_copy()
+        self.assertEqual(run("backup", "--user", user).returncode, 0)
+        before = tree_digest(os.path.join(user, "Files_Backup"))
+        with open(os.path.join(user, "Files/Settings.xml"), "a") as f:
+            f.write("<!-- changed -->")
+        # A restore an earlier start could not finish is pending: this backup must wait (root too).
+        with open(os.path.join(user, "Files_Restore.journal"), "w") as f:
+            f.write("pending\n")
+        self.assertFails(run("backup", "--user", user), "pending")
+        self.assertEqual(tree_digest(os.path.join(user, "Files_Backup")), before)
+        os.remove(os.path.join(user, "Files_Restore.journal"))
+        if os.name == "nt" or os.geteuid() == 0:
+            return  # a read-only folder stops neither Windows' owner nor root
+        os.chmod(user, 0o555)
+        try:
+            self.assertFails(run("backup", "--user", user), "could not be made")
+        finally:
+            os.chmod(user, 0o755)
+        self.assertEqual(tree_digest(os.path.join(user, "Files_Backup")), before)
+
 
 class Zip(ScratchTest):
     def test_a_folder_round_trips_with_and_without_password_and_zip64(self):

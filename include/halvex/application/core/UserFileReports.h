@@ -23,10 +23,26 @@ struct FailedSave {
   friend bool operator==(const FailedSave&, const FailedSave&) = default;
 };
 
+// A backup of the user's data folder that could not be made, or a backup that could not be
+// put back over it. The backup that was there before stays as it was in either case.
+struct FailedBackup {
+  enum class Operation { Backup, Restore };
+  Operation Kind = Operation::Backup;
+  std::string Path;        // the folder that was to be written
+  std::string Reason;      // the operating system's account of why, naming the path
+  std::string KeptBackup;  // when the backup that is kept was made ("yyyy-MM-dd HH:mm:ss UTC"); empty: none
+  friend bool operator==(const FailedBackup&, const FailedBackup&) = default;
+};
+
 // The user files moved aside since the process started, oldest first.
 std::vector<UnreadableSettingsFile> UnreadableFiles();
 
 // The saves of user files that failed since the process started, oldest first.
 std::vector<FailedSave> FailedSaves();
+
+// The backups and restores of the user's data folder that failed since the process started,
+// oldest first (Directories::BackupLocalDataFiles reports nothing itself). Each is also shown
+// to the user as a warning, once the host window exists.
+std::vector<FailedBackup> FailedBackups();
 
 }  // namespace Halvex::Application

@@ -4,6 +4,7 @@
 // separator (Halvex::OS::PathSeparator) so that file names can be appended directly;
 // relative parts are appended as they are, ".." included, without normalising.
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,16 @@ class Directories {
   // source does nothing; other errors reach the caller with what was copied so far left.
   // Symbolic links are never followed: a link (to a file or a folder) is copied as a link
   // with the same target text, a link standing in the destination is replaced rather than
-  // written through, and a link whose target is missing is not copied.
+  // written through, and a link whose target is missing is copied as a link too (matched
+  // against searchPattern like a file), since its text is all there is of it.
   static void DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
                             const Tools::LowerStringCollection* excludeNames, bool excludeTopOnly,
                             const std::string& destDirName, bool copySubDirs);
+  // The same, stopped through `stop` between two files with OperationCancelledError
+  // (FileErrors.h); every file copied so far is whole, as after any other error.
+  static void DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
+                            const Tools::LowerStringCollection* excludeNames, bool excludeTopOnly,
+                            const std::string& destDirName, bool copySubDirs, std::stop_token stop);
   static void DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
                             const std::string& destDirName, bool copySubDirs);
   static void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs);
@@ -71,6 +78,9 @@ class Directories {
   // sourceDirName) when the source directory is missing.
   static void FileCopy(const std::string& sourceDirName, const std::string& destDirName,
                        const std::vector<std::string>& names);
+  // The same, stopped through `stop` between two files with OperationCancelledError.
+  static void FileCopy(const std::string& sourceDirName, const std::string& destDirName,
+                       const std::vector<std::string>& names, std::stop_token stop);
   // True when the child directory is the parent or lies anywhere below it, both taken
   // absolute against the current directory and compared without regard to letter case (on
   // every platform). Neither has to exist; a path that cannot be made absolute gives false.
@@ -79,13 +89,39 @@ class Directories {
   // Replaces LocalData() + "Files_Backup" with a copy of the user's data folder, less the
   // top-level "LibraryFiles", "LibraryImages" and "LibraryPanel.dat" and the leftovers of
   // killed saves. The copy is built beside the backup, flushed to disk and only then swapped
-  // in, so a failure at any point keeps the last good backup. Never throws.
+  // in, so a failure at any point keeps the last good backup; the old backup is removed in
+  // the background afterwards. Symbolic links are kept as links, dangling ones too; pipes,
+  // sockets and devices are left out. A file the old backup holds while the data folder has
+  // it only as a copy set aside unreadable ("<name>.unreadable-<time>") stays in the backup.
+  // No backup is made while a restore of the data folder is pending (an earlier start set a
+  // damaged file aside and could not finish putting the backup back). Never throws: a backup
+  // that could not be made is listed by FailedBackups() (UserFileReports.h) and shown to the
+  // user as a warning naming when the backup that is kept was made.
   static void BackupLocalDataFiles();
   // Puts the backup back over the user's data folder, merging: entries only the data folder
-  // has stay. The first time, the data folder as it was is kept in "Files_ErrorBackup". The
-  // new folder is built beside the data folder and swapped in, so the user's folder is never
-  // left half replaced. True when a backup existed and was put back; false on any error.
+  // has stay, pipes, sockets and devices among them. The first time, the data folder as it was
+  // is kept in "Files_ErrorBackup". The new folder is built beside the data folder and swapped
+  // in, so the user's folder is never left half replaced. True when a backup existed and was
+  // put back; false on any error, which FailedBackups() then lists and the user is told of.
+  // A complete restore ends a pending one.
   static bool RestoreLocalDataFiles();
+
+  // What the overloads that can be stopped answer.
+  enum class LocalDataResult {
+    Done,         // backed up, or restored
+    NothingToDo,  // no data folder to back up, no backup to restore
+    Failed,       // listed by FailedBackups(); the previous folders are as they were
+    Cancelled,    // stopped through the token; nothing half written is left, nothing reported
+  };
+  // BackupLocalDataFiles and RestoreLocalDataFiles that a host can stop through `stop`
+  // (checked between files). Never throw.
+  static LocalDataResult BackupLocalDataFiles(std::stop_token stop);
+  static LocalDataResult RestoreLocalDataFiles(std::stop_token stop);
+  // The old folders that the backup and restore swapped out are removed on a background thread
+  // after the swap, so that nobody waits for them. A program that ends right after a backup
+  // (a command-line tool) waits here; one that ends without waiting leaves the rest of them to
+  // the next backup or restore, which removes them in the background again.
+  static void WaitForBackgroundRemovals();
 
   class Images {
    public:

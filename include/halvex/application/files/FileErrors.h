@@ -18,4 +18,11 @@ class IOError : public std::runtime_error {
   explicit IOError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A long operation was stopped through its std::stop_token. Whatever it was writing is
+// removed again and the files it would have replaced are whole.
+class OperationCancelledError : public std::runtime_error {
+ public:
+  OperationCancelledError() : std::runtime_error("The operation was cancelled.") {}
+};
+
 }  // namespace Halvex::Application

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "halvex/os/FileStream.h"
@@ -34,6 +35,12 @@ bool FileCopy(OS::FileStream& source, OS::FileStream& destination, const std::op
 bool FileCopy(const std::string& sourceFileName, const std::string& destFileName,
               const std::optional<std::string>& progressText, bool enabledCance, int progressStartPos,
               int progressEndPos);
+// The same, stopped by the host through `stop` (checked before each chunk): the copy then
+// throws Application::OperationCancelledError (FileErrors.h), its temporary is removed and the
+// previous destination is left whole (a cancel on the progress bar keeps its meaning above).
+bool FileCopy(const std::string& sourceFileName, const std::string& destFileName,
+              const std::optional<std::string>& progressText, bool enabledCance, int progressStartPos,
+              int progressEndPos, std::stop_token stop);
 // Compares the two files in chunks of 32768 bytes; throws Application::IOError with
 // "File is not copied corectly." + "\r\n(" + destFileName + ")" when they differ.
 void FileCopyCheck(const std::string& sourceFileName, const std::string& destFileName);
