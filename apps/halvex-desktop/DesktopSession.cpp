@@ -141,6 +141,8 @@ void DesktopSession::Stop() {
   try {
     App::Terminate();
     if (App::Info::RunModeIsNormal()) App::MachineInfo::Terminate();
+    // The old folders a backup or restore swapped out are removed in the background.
+    App::Directories::WaitForBackgroundRemovals();
   } catch (...) {
     Tools::Form::SetActiveForm(nullptr);
     App::ReleaseMainForm();

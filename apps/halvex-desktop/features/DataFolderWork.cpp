@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "halvex/application/application/Lifecycle.h"
+#include "halvex/application/core/UserFileReports.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/files/Zip.h"
 #include "halvex/application/feedback/Message.h"
@@ -34,7 +35,7 @@ size_t FileCount(const std::string& folder) {
 template <typename Result>
 Result OnWorker(DesktopMainWindow& window, const std::string& message, std::function<Result()> work) {
   DesktopStatusBar& bar = window.Status();
-  bar.StartProgress(false, message, 0, 0, 0, 0, 1);  // no range: a busy bar
+  bar.StartProgress(false, message, 0, 0, 0, 0, 1);  // no range: a busy bar; cancel from the scope
   std::packaged_task<Result()> task(std::move(work));
   std::future<Result> done = task.get_future();
   std::thread worker(std::move(task));
@@ -44,7 +45,8 @@ Result OnWorker(DesktopMainWindow& window, const std::string& message, std::func
     if (done.wait_for(std::chrono::seconds(0)) == std::future_status::ready) loop.quit();
   });
   poll.start(15);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  // The window is disabled but for the status bar, whose cancel button stays usable.
+  loop.exec();
   worker.join();
   bar.EndProgress(true);
   return done.get();
@@ -64,34 +66,52 @@ std::string Beside(const std::string& name) { return App::Directories::LocalData
 
 }  // namespace
 
+// The reason the library recorded for the last failed backup or restore.
+std::string LastFailure() {
+  const auto failures = App::FailedBackups();
+  if (failures.empty()) return "the library gave no reason";
+  const App::FailedBackup& last = failures.back();
+  return last.Reason + (last.KeptBackup.empty() ? "" : " (the backup kept was made " + last.KeptBackup + ")");
+}
+
+using LocalDataResult = App::Directories::LocalDataResult;
+
 WorkResult BackupNow(DesktopMainWindow& window) {
   const std::string source = App::Directories::LocalDataFiles();
   const std::string backup = Beside("Files_Backup");
-  std::error_code ec;
-  const auto before = fs::last_write_time(OS::PathFromUtf8(backup), ec);
-  const bool hadBackup = !ec;
-  // The backup never throws: a backup folder that is missing or unchanged is its failure.
-  const bool made = OnWorker<bool>(window, "Backing up the user's data folder", [&] {
-    App::Directories::BackupLocalDataFiles();
-    std::error_code after;
-    const auto written = fs::last_write_time(OS::PathFromUtf8(backup), after);
-    return !after && (!hadBackup || written != before);
-  });
-  if (!made) return Report(window, WorkOutcome::Failed, "The backup could not be made in " + backup);
-  return Report(window, WorkOutcome::Done,
-                "Backed up " + source + " to " + backup + " (" + std::to_string(FileCount(backup)) + " files)");
+  DesktopStatusBar::CancellableWork cancellable(window.Status());
+  const std::stop_token stop = cancellable.Token();
+  const LocalDataResult result = OnWorker<LocalDataResult>(
+      window, "Backing up the user's data folder", [stop] { return App::Directories::BackupLocalDataFiles(stop); });
+  switch (result) {
+    case LocalDataResult::Done:
+      return Report(window, WorkOutcome::Done,
+                    "Backed up " + source + " to " + backup + " (" + std::to_string(FileCount(backup)) + " files)");
+    case LocalDataResult::Cancelled:
+      return Report(window, WorkOutcome::Cancelled, "The backup was cancelled; the earlier backup is as it was");
+    case LocalDataResult::NothingToDo:
+      return Report(window, WorkOutcome::Failed, "There is no data folder to back up: " + source);
+    case LocalDataResult::Failed: break;
+  }
+  return Report(window, WorkOutcome::Failed, "The backup could not be made in " + backup + ": " + LastFailure());
 }
 
 WorkResult RestoreBackup(DesktopMainWindow& window) {
   const std::string backup = Beside("Files_Backup");
-  std::error_code ec;
-  if (!fs::is_directory(OS::PathFromUtf8(backup), ec))
-    return Report(window, WorkOutcome::Failed, "There is no backup to restore: " + backup + " is missing");
-  const bool restored =
-      OnWorker<bool>(window, "Restoring the user's data folder", [] { return App::Directories::RestoreLocalDataFiles(); });
-  if (!restored)
-    return Report(window, WorkOutcome::Failed,
-                  "The backup could not be put back; the user's folder is as it was: " + App::Directories::LocalDataFiles());
+  DesktopStatusBar::CancellableWork cancellable(window.Status());
+  const std::stop_token stop = cancellable.Token();
+  const LocalDataResult result = OnWorker<LocalDataResult>(
+      window, "Restoring the user's data folder", [stop] { return App::Directories::RestoreLocalDataFiles(stop); });
+  switch (result) {
+    case LocalDataResult::Done: break;
+    case LocalDataResult::Cancelled:
+      return Report(window, WorkOutcome::Cancelled, "The restore was cancelled; the user's folder is as it was");
+    case LocalDataResult::NothingToDo:
+      return Report(window, WorkOutcome::Failed, "There is no backup to restore: " + backup + " is missing");
+    case LocalDataResult::Failed:
+      return Report(window, WorkOutcome::Failed,
+                    "The backup could not be put back; the user's folder is as it was: " + LastFailure());
+  }
   // What is in memory is the folder as it was: read the restored files, so the shut-down
   // saves them rather than the old values.
   try {

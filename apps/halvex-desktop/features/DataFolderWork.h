@@ -1,7 +1,7 @@
 #pragma once
 // What the program does with the user's data folder, with progress in the status bar:
 // backing it up now and putting the backup back (on a worker thread, the bar showing that
-// work runs), a ZIP archive of it and extracting one (the library's progress, with cancel
+// work runs, with cancel through a std::stop_token), a ZIP archive of it and extracting one (the library's progress, with cancel
 // through a std::stop_token: a cancelled archive leaves nothing behind and an earlier one
 // whole; a cancelled extraction leaves only complete files).
 
