@@ -17,6 +17,7 @@
 #include "halvex/os/System.h"
 #include "halvex/os/Utf8Path.h"
 #include "halvex/tools/host/Form.h"
+#include "host/DesktopDialog.h"
 #include "host/DesktopMainWindow.h"
 #include "host/DesktopServices.h"
 #include "host/ScreenDpi.h"
@@ -124,6 +125,14 @@ int DesktopSession::Start(std::shared_ptr<DesktopMainWindow> window, uint32_t sc
   App::MachineInfo::Initialize("en-US", nullptr);
   App::MachineSpec::Initialize();
   App::MailSender::Initialize();
+  // Shown before every hand-over to the mail program so its window comes up in front: an
+  // invisible dialog, which the library closes once it is shown.
+  App::MailSender::SetTransparentDialogFactory([]() -> std::unique_ptr<Tools::Form> {
+    auto dialog = std::make_unique<DesktopDialog>("MailHandOver", "");
+    dialog->setWindowOpacity(0.0);
+    dialog->setWindowFlag(Qt::FramelessWindowHint, true);
+    return dialog;
+  });
   InstallDesktopServices();
   unreadableBefore_ = App::UnreadableFiles().size();
   started_ = true;

@@ -1,6 +1,7 @@
 #include "host/DesktopDialog.h"
 
 #include <QShowEvent>
+#include <QTimer>
 
 namespace Halvex::Desktop {
 
@@ -21,6 +22,10 @@ Tools::DialogResult DesktopDialog::ShowDialog(Tools::IWin32Window* owner) {
   SetResult(Tools::DialogResult::None);
   exec();
   return DialogResult();
+}
+
+void DesktopDialog::Close() {
+  QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void DesktopDialog::showEvent(QShowEvent* event) {

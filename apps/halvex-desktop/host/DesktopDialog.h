@@ -15,6 +15,9 @@ class DesktopDialog : public QDialog, public QtFormOf<Tools::Form> {
 
   // Shown over the owner's widget (null: the active window), waits until it closes.
   Tools::DialogResult ShowDialog(Tools::IWin32Window* owner) override;
+  // Closes the dialog from the event loop: a Shown handler may close it while QDialog::exec
+  // has not yet started its loop, which would then wait for ever.
+  void Close() override;
 
 
  protected:

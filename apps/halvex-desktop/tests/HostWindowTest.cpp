@@ -44,6 +44,7 @@ class HostWindowTest : public QObject {
   void waitCursorOverridesAndIsTakenBack();
   void fileDialogFiltersAreWrittenAsQtWritesThem();
   void toolTipsAndContextMenusReachTheirWidgets();
+  void aDialogClosedWhenShownEndsItsShowing();
 };
 
 void HostWindowTest::messagesReachTheBarInOrderWithLevels() {
@@ -343,6 +344,23 @@ void HostWindowTest::toolTipsAndContextMenusReachTheirWidgets() {
     menu->Dispose();
     QVERIFY(menu->IsDisposed());
   }
+}
+
+void HostWindowTest::aDialogClosedWhenShownEndsItsShowing() {
+  DesktopFixture program;
+  program.Start();
+  // As the mail hand-over's blank form: closed by a Shown handler, before the loop runs.
+  DesktopDialog dialog("MailHandOver", "");
+  int shown = 0, closed = 0;
+  dialog.Shown.Add([&](Tools::Form& form) {
+    ++shown;
+    form.Close();
+  });
+  dialog.FormClosed.Add([&](Tools::Form&) { ++closed; });
+  QVERIFY(App::ModalDialog::Show(dialog) == Tools::DialogResult::Cancel);
+  QCOMPARE(shown, 1);
+  QCOMPARE(closed, 1);
+  QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(HostWindowTest)
