@@ -74,6 +74,13 @@ void DesktopStatusBar::StartProgress(bool enableCancel, const std::string& messa
   Begin(enableCancel, message, 0, 0, 100, 1);
 }
 
+void DesktopStatusBar::OnWindowThread(std::function<void()> change) {
+  if (QThread::currentThread() == progress_->thread())
+    change();
+  else
+    QMetaObject::invokeMethod(progress_, std::move(change), Qt::QueuedConnection);
+}
+
 void DesktopStatusBar::Begin(bool enableCancel, const std::string& message, int value, int minimum, int maximum,
                              int step) {
   minimum_ = minimum;
@@ -83,28 +90,30 @@ void DesktopStatusBar::Begin(bool enableCancel, const std::string& message, int 
   stop_ = false;
   enabled_ = true;
   if (cancellableWork_ == 0) cancelled_ = false;
-  progress_->setRange(minimum_, maximum_);
-  progress_->setValue(value_);
-  progress_->show();
   const bool offerCancel = enableCancel || cancellableWork_ > 0;
-  cancel_->setVisible(offerCancel);
-  cancel_->setEnabled(offerCancel && !cancelled_);
-  text_->setText(message.empty() ? QObject::tr("Working...") : Q(message));
-  for (const QPointer<QWidget>& widget : busy_)
-    if (widget && widget->isEnabled()) {
-      widget->setEnabled(false);
-      disabled_.push_back(widget);
-    }
-  Show();
+  const QString text = message.empty() ? QObject::tr("Working...") : Q(message);
+  // Work on a worker thread may start a bar too: the widgets change on their own thread.
+  OnWindowThread([this, offerCancel, text, low = minimum_.load(), high = maximum_.load()] {
+    progress_->setRange(low, high);
+    progress_->setValue(value_);
+    progress_->show();
+    cancel_->setVisible(offerCancel);
+    cancel_->setEnabled(offerCancel && !cancelled_);
+    text_->setText(text);
+    for (const QPointer<QWidget>& widget : busy_)
+      if (widget && widget->isEnabled()) {
+        widget->setEnabled(false);
+        disabled_.push_back(widget);
+      }
+  });
+  if (QThread::currentThread() == progress_->thread()) Show();
 }
 
 void DesktopStatusBar::Show() {
   progress_->setValue(value_);
   if (invalidate_) invalidate_->Invalidate(true);
-  if (observer_ && value_ != observed_) {
-    observed_ = value_;
-    observer_(observed_);
-  }
+  const int value = value_;
+  if (observer_ && value != observed_.exchange(value)) observer_(value);
   // Paint the bar and take the cancel click; user input elsewhere is blocked by the
   // disabled window.
   QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -149,18 +158,18 @@ bool DesktopStatusBar::PerformStepProgressValueForParallel() {
 }
 
 void DesktopStatusBar::EndProgress(bool) {
-  if (!enabled_) return;
-  enabled_ = false;
+  if (!enabled_.exchange(false)) return;
   observed_ = -1;
-  progress_->setValue(value_);
-  const QString finished = cancelled_ ? QObject::tr("Cancelled: %1").arg(text_->text().remove(QObject::tr(" (cancelling)")))
-                                      : QObject::tr("Done: %1").arg(text_->text());
-  progress_->hide();
-  cancel_->hide();
-  text_->setText(finished);
-  for (const QPointer<QWidget>& widget : disabled_)
-    if (widget) widget->setEnabled(true);
-  disabled_.clear();
+  OnWindowThread([this, cancelled = cancelled_.load()] {
+    progress_->setValue(value_);
+    const QString shown = text_->text().remove(QObject::tr(" (cancelling)"));
+    progress_->hide();
+    cancel_->hide();
+    text_->setText(cancelled ? QObject::tr("Cancelled: %1").arg(shown) : QObject::tr("Done: %1").arg(shown));
+    for (const QPointer<QWidget>& widget : disabled_)
+      if (widget) widget->setEnabled(true);
+    disabled_.clear();
+  });
 }
 
 }  // namespace Halvex::Desktop

@@ -89,6 +89,8 @@ class DesktopStatusBar final : public Tools::IStatusBar {
 
  private:
   void Begin(bool enableCancel, const std::string& message, int value, int minimum, int maximum, int step);
+  // Runs change now on the window's thread, or queues it there from another.
+  void OnWindowThread(std::function<void()> change);
   // Shows the current value (on the window's thread) and lets the window take events.
   bool Step();
   void Show();
@@ -114,7 +116,7 @@ class DesktopStatusBar final : public Tools::IStatusBar {
   std::stop_source stopSource_;
   Tools::Control* invalidate_ = nullptr;
   std::function<void(int)> observer_;
-  int observed_ = -1;
+  std::atomic<int> observed_ = -1;
 };
 
 }  // namespace Halvex::Desktop

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "DesktopFixture.h"
 #include "features/DataFolderWork.h"
@@ -23,6 +24,7 @@ class DataFolderTest : public QObject {
   void zipProgressAdvancesToTheEnd();
   void cancelledZipLeavesNoArchive();
   void cancelledExtractionLeavesNoPartialFile();
+  void progressFromAWorkerThreadReachesTheBar();
   void backupAndRestorePutTheFolderBack();
 };
 
@@ -134,6 +136,25 @@ void DataFolderTest::cancelledExtractionLeavesNoPartialFile() {
     QCOMPARE(fs::file_size(entry.path()), fs::file_size(original));
   }
   QVERIFY(files < 40);  // cancelled before the end
+}
+
+void DataFolderTest::progressFromAWorkerThreadReachesTheBar() {
+  DesktopFixture program;
+  program.Start();
+  DesktopStatusBar& bar = program.Window().Status();
+  std::thread worker([&bar] {
+    bar.StartProgress(false, "Checking", 0, 10, 1);
+    for (int i = 0; i < 6; ++i) bar.PerformStepProgressValueForParallel();
+  });
+  worker.join();
+  // The widgets change on the window's thread once its loop runs.
+  QTRY_VERIFY(bar.ProgressWidget().isVisible());
+  QTRY_COMPARE(bar.ProgressWidget().value(), 6);
+  QVERIFY(!program.Window().menuBar()->isEnabled());
+  std::thread([&bar] { bar.EndProgress(true); }).join();
+  QTRY_VERIFY(!bar.ProgressWidget().isVisible());
+  QVERIFY(program.Window().menuBar()->isEnabled());
+  QVERIFY(bar.TextWidget().text().startsWith("Done: Checking"));
 }
 
 void DataFolderTest::backupAndRestorePutTheFolderBack() {
