@@ -2,12 +2,16 @@
 // dialog bounds kept across a restart, tool-bar icons at the screen's DPI.
 
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "DesktopFixture.h"
@@ -45,6 +49,7 @@ class HostWindowTest : public QObject {
   void fileDialogFiltersAreWrittenAsQtWritesThem();
   void toolTipsAndContextMenusReachTheirWidgets();
   void aDialogClosedWhenShownEndsItsShowing();
+  void recentFilesAndCommandsAreInTheFileMenuAfterARestart();
 };
 
 void HostWindowTest::messagesReachTheBarInOrderWithLevels() {
@@ -361,6 +366,47 @@ void HostWindowTest::aDialogClosedWhenShownEndsItsShowing() {
   QCOMPARE(shown, 1);
   QCOMPARE(closed, 1);
   QVERIFY(!dialog.isVisible());
+}
+
+namespace {
+
+// The texts of a File submenu as the user opens it.
+QStringList MenuTexts(DesktopMainWindow& window, const char* name) {
+  QMenu* menu = window.menuBar()->findChild<QMenu*>(name);
+  if (!menu) return {};
+  emit menu->aboutToShow();
+  QStringList texts;
+  for (QAction* action : menu->actions()) texts << action->text();
+  return texts;
+}
+
+}  // namespace
+
+void HostWindowTest::recentFilesAndCommandsAreInTheFileMenuAfterARestart() {
+  DesktopFixture program;
+  program.Start();
+  const std::string drawing = program.Paths().Temp + "plant-room.hvx";
+  std::ofstream(drawing) << "a drawing";
+  program.App().OpenFile(drawing);
+  // The machine report opens modally; the user closes it.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  closer.start(20);
+  program.Window().RunCommand("Desktop.MachineReport", std::nullopt);
+  closer.stop();
+  program.Stop();
+
+  program.Start();
+  QVERIFY(MenuTexts(program.Window(), "RecentFiles").join('|').contains(QString::fromStdString(drawing)));
+  QVERIFY(MenuTexts(program.Window(), "RecentCommands").contains("Machine Report") ||
+          MenuTexts(program.Window(), "RecentCommands").contains("Desktop.MachineReport"));
+  // A recent file that is gone is reported and leaves the list.
+  std::filesystem::remove(drawing);
+  program.App().OpenFile(drawing);
+  QCOMPARE(program.Window().MessageDock().Entries().back().Level, MessageLevel::Error);
+  QVERIFY(!MenuTexts(program.Window(), "RecentFiles").join('|').contains(QString::fromStdString(drawing)));
 }
 
 QTEST_MAIN(HostWindowTest)
