@@ -5,7 +5,7 @@
 #   package  the Debian packages and their checks (scripts/check-package.sh: dpkg-dev, lintian)
 #   windows  the MinGW-w64 cross build and Wine (scripts/check-windows.sh, about 1.2 GB)
 #   fuzz     clang and its libFuzzer runtime (scripts/fuzz.sh)
-#   desktop  Qt 6 and a virtual X server for the desktop host
+#   desktop  Qt 6, a virtual X server and a font for the desktop host
 #   docs     Doxygen (scripts/build-docs.sh)
 # Usage: install-deps.sh [--all | group ...]   (no group: build tests)
 # It looks first and asks for root (through sudo) only when something is missing; without a
@@ -19,7 +19,7 @@ declare -A groups=(
   [package]="dpkg-dev file lintian"
   [windows]="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine wine64"
   [fuzz]="clang-14 libclang-rt-14-dev"
-  [desktop]="qt6-base-dev xvfb xauth"
+  [desktop]="qt6-base-dev xvfb xauth fonts-dejavu-core"
   [docs]="doxygen"
 )
 order=(build tests package windows fuzz desktop docs)

@@ -29,6 +29,7 @@ Tools::MainForm& RequireMainForm() {
 
 std::shared_ptr<Tools::MainForm> MainForm() { return D().mainForm; }
 std::shared_ptr<Tools::FormManager> FormManager() { return D().formManager; }
+void ReleaseMainForm() { Detail::SetHostWindow(nullptr, nullptr); }
 
 bool PlanMode() { return D().planMode; }
 void SetPlanMode(bool value) { D().planMode = value; }

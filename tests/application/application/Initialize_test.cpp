@@ -66,6 +66,16 @@ TEST_F(InitializeTest, AnOrdinaryStartBacksUpLoadsTheListsAndStoresTheWindow) {
   EXPECT_EQ(ReadFile(Backup() + "Parameters.xml"), ReadFile(UserFile("Parameters.xml")));
 }
 
+TEST_F(InitializeTest, ReleaseMainFormAfterTerminateLeavesNoWindowHeld) {
+  ASSERT_EQ(Initialize(form), 0);
+  Terminate();
+  ReleaseMainForm();
+  EXPECT_EQ(MainForm(), nullptr);
+  EXPECT_EQ(FormManager(), nullptr);
+  // The library's copy is gone: the host's is the last one.
+  EXPECT_EQ(form.use_count(), 1);
+}
+
 TEST_F(InitializeTest, AFailedLoadIsAnsweredByTheBackupAndASecondLoad) {
   WriteBackup();
   const std::string backupBefore = ReadFile(Backup() + "Parameters.xml");

@@ -13,6 +13,11 @@ namespace Halvex::Application {
 // The host window and the registry of modal forms, stored at the end of start-up; null before.
 std::shared_ptr<Tools::MainForm> MainForm();
 std::shared_ptr<Tools::FormManager> FormManager();
+// Lets go of the host window and the form registry, after Terminate: a host whose toolkit
+// must destroy its windows before it shuts down (a Qt window outlives no QApplication) calls
+// it, so the library holds no window until the end of the process. Messages reported
+// afterwards are held as before Initialize; a later Initialize stores a window again.
+void ReleaseMainForm();
 
 bool PlanMode();
 void SetPlanMode(bool value);
