@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "halvex/os/FileSystem.h"
+#include "halvex/tools/documents/XmlText.h"
 #include "tools/documents/XmlFileRoot.h"
 #include "tools/documents/XmlLineEnds.h"
 
@@ -17,6 +18,43 @@ namespace Halvex::Tools {
 // An element whose only content is blanks keeps them as its text, so that such a text reads
 // back as written.
 unsigned int DataDocument::ParseOptions() const { return pugi::parse_default | pugi::parse_ws_pcdata_single; }
+
+namespace {
+
+// Every name and text the document put into its tree, checked before anything is written:
+// pugixml writes whatever it holds, well-formed or not.
+void RequireWritable(const pugi::xml_node& top) {
+  struct Walker : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node& node) override {
+      switch (node.type()) {
+        case pugi::node_element: {
+          const std::string element = std::string("element \"") + node.name() + "\"";
+          XmlText::RequireName(node.name(), element);
+          for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+            XmlText::RequireName(a.name(), "an attribute name of " + element);
+            XmlText::RequireText(a.value(), std::string("attribute \"") + a.name() + "\" of " + element);
+          }
+          break;
+        }
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+          XmlText::RequireText(node.value(), std::string("the text in element \"") + node.parent().name() + "\"");
+          break;
+        case pugi::node_comment:
+        case pugi::node_pi:
+          XmlText::RequireText(node.value(), "a comment or processing instruction");
+          break;
+        default:
+          break;
+      }
+      return true;
+    }
+  } walker;
+  pugi::xml_node node = top;
+  node.traverse(walker);
+}
+
+}  // namespace
 
 bool DataDocument::LoadXml(std::string_view xml) {
   pugi::xml_document parsed;
@@ -57,6 +95,7 @@ std::string DataDocument::ToXml() const {
   pugi::xml_node root = doc.append_child(std::string(RootElementName()).c_str());
   root.append_attribute("format") = 1;
   WriteXml(root);
+  RequireWritable(doc);
   std::ostringstream out;
   doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
   return XmlFile::EscapeCarriageReturnsInText(out.str());
@@ -75,11 +114,19 @@ bool DataDocument::Save(const std::string& path, std::string& error) const {
   } catch (const std::system_error& failure) {
     error = failure.what();
     return false;
+  } catch (const InvalidXmlText& failure) {
+    error = path + ": " + failure.what();
+    return false;
   }
 }
 
 bool DataDocument::Save(std::ostream& stream) const {
-  const std::string xml = ToXml();
+  std::string xml;
+  try {
+    xml = ToXml();
+  } catch (const InvalidXmlText&) {
+    return false;
+  }
   stream.write(xml.data(), static_cast<std::streamsize>(xml.size()));
   return static_cast<bool>(stream);
 }

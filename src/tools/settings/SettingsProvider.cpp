@@ -11,6 +11,7 @@
 
 #include "halvex/math/StringConvert.h"
 #include "halvex/os/FileSystem.h"
+#include "halvex/tools/documents/XmlText.h"
 #include "halvex/tools/host/Form.h"
 #include "SettingsXml.h"
 
@@ -232,6 +233,9 @@ const std::string_view* SettingsProvider::Find(std::string_view key) const {
 }
 
 bool SettingsProvider::Put(std::string_view key, std::string_view text) {
+  // Refused before anything changes: the file could not carry it.
+  if (!XmlText::IsValidText(key)) XmlText::RequireText(key, "a settings key");
+  if (!XmlText::IsValidText(text)) XmlText::RequireText(text, "the value of settings key \"" + std::string(key) + "\"");
   const size_t hash = HashOf(key);
   const size_t position = IndexOf(key, hash);
   if (position != npos) {

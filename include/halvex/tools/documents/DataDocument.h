@@ -41,7 +41,10 @@ class DataDocument {
   bool LoadXml(std::string_view xml);
 
   // Writes the document atomically (temporary file beside it, flushed, renamed over it).
-  // Returns false when it could not be written; the previous file then stays whole.
+  // Returns false when it could not be written; the previous file then stays whole. A
+  // document holding a name or text that XML 1.0 cannot carry (XmlText.h) is not written:
+  // Save returns false (the path and InvalidXmlText's message in error) and ToXml throws
+  // InvalidXmlText.
   bool Save(const std::string& path) const;
   // The same, with the reason on failure (the OS's message, naming the path) in error;
   // error is cleared on success.
