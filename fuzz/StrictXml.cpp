@@ -10,10 +10,23 @@ namespace Halvex::Fuzzing {
 
 namespace {
 
-// Whether the byte at `at` lies in a name of a tag: after a '<' with no quote or '>' since.
+// Whether the byte at `at` lies in a name of a tag: after a '<', outside quotes and with no
+// '>' since.
 bool InTagName(std::string_view text, size_t at) {
   const size_t open = text.rfind('<', at);
-  return open != std::string_view::npos && text.substr(open, at - open).find_first_of("\"'>= \t\r\n") == std::string_view::npos;
+  if (open == std::string_view::npos) return false;
+  char quote = 0;
+  for (size_t p = open + 1; p < at; ++p) {
+    const char c = text[p];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      return false;
+    }
+  }
+  return quote == 0;
 }
 
 // The text with the non-ASCII character at `at` replaced by as many 'x' as it has bytes.
@@ -39,10 +52,8 @@ bool IsWellFormedXml(std::string_view text) {
   const XML_Index at = XML_GetCurrentByteIndex(parser.get());
   if (XML_GetErrorCode(parser.get()) != XML_ERROR_INVALID_TOKEN || at < 0) return false;
   const size_t byte = static_cast<size_t>(at);
-  for (size_t p = byte; p < text.size() && p < byte + 64; ++p) {
+  for (size_t p = byte; p < text.size() && text[p] != '>'; ++p)
     if (static_cast<unsigned char>(text[p]) >= 0x80 && InTagName(text, p)) return IsWellFormedXml(Masked(text, p));
-    if (text[p] == '>' || text[p] == '"' || text[p] == '\'') break;
-  }
   return false;
 }
 
