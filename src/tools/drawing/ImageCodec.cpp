@@ -1,5 +1,6 @@
 #include "halvex/tools/drawing/ImageCodec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -56,14 +57,28 @@ std::shared_ptr<Bitmap> DecodeImage(const void* data, std::size_t size) {
 }
 
 std::shared_ptr<Bitmap> DecodeImageFile(const std::string& path) {
-  std::ifstream in(OS::PathFromUtf8(path), std::ios::binary | std::ios::ate);
+  std::ifstream in(OS::PathFromUtf8(path), std::ios::binary);
   if (!in) return nullptr;
-  const std::streamoff length = in.tellg();
-  if (length <= 0 || length > MaxImageFileBytes) return nullptr;
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(length));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), length)) return nullptr;
-  return DecodeImage(bytes.data(), bytes.size());
+  // Read to the end without asking for the length first (no seeks): icons are small, so one
+  // read mostly takes the whole file.
+  std::vector<uint8_t> bytes(std::min<std::size_t>(64 * 1024, static_cast<std::size_t>(MaxImageFileBytes) + 1));
+  std::size_t used = 0;
+  for (;;) {
+    std::streamsize got = 0;
+    try {
+      got = in.rdbuf()->sgetn(reinterpret_cast<char*>(bytes.data() + used),
+                              static_cast<std::streamsize>(bytes.size() - used));
+    } catch (const std::exception&) {
+      return nullptr;  // a read error (a folder of the name, a failing disk): no image
+    }
+    if (got <= 0) break;
+    used += static_cast<std::size_t>(got);
+    if (used > static_cast<std::size_t>(MaxImageFileBytes)) return nullptr;
+    if (used == bytes.size())
+      bytes.resize(std::min<std::size_t>(bytes.size() * 2, static_cast<std::size_t>(MaxImageFileBytes) + 1));
+  }
+  if (used == 0) return nullptr;
+  return DecodeImage(bytes.data(), used);
 }
 
 std::vector<uint8_t> EncodeImage(const Bitmap& image, ImageFormat format) {
