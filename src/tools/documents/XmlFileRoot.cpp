@@ -42,10 +42,15 @@ bool NamesAreValid(const pugi::xml_node& top) {
         if (!Check(attribute.name())) return valid = false;
         names.push_back(attribute.name());
       }
-      if (names.size() > 1) {
+      if (names.size() > 16) {
         std::sort(names.begin(), names.end(), [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
         for (size_t i = 1; i < names.size(); ++i)
           if (std::strcmp(names[i - 1], names[i]) == 0) return valid = false;
+      } else {
+        // A few attributes, the common case: each against the ones before it.
+        for (size_t i = 1; i < names.size(); ++i)
+          for (size_t j = 0; j < i; ++j)
+            if (names[i][0] == names[j][0] && std::strcmp(names[i], names[j]) == 0) return valid = false;
       }
       return true;
     }

@@ -2,8 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <bit>
+#include <cstring>
 #include <optional>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "halvex/tools/documents/XmlText.h"
 #include "tools/documents/XmlChars.h"
@@ -195,6 +201,43 @@ bool SkipDoctype(std::string_view text, size_t& at) {
   return false;
 }
 
+// The bytes the scan stops at in each state: in text '<', '&', control characters and
+// bytes past ASCII; in a tag also quotes and '>'; in a quoted value its quote, '<', '&' and
+// the same characters.
+enum class State { Text, Tag, Quoted };
+
+// The position of the next byte at or after `at` that the state stops at, or `size`.
+// Sixteen bytes at a time where SSE2 is there (every x86-64), else with the tables.
+inline size_t NextStop(const char* data, size_t at, size_t size, State state, char quote) {
+#if defined(__SSE2__)
+  const __m128i lt = _mm_set1_epi8('<');
+  const __m128i amp = _mm_set1_epi8('&');
+  const __m128i space = _mm_set1_epi8(0x20);
+  const __m128i q1 = _mm_set1_epi8(state == State::Quoted ? quote : '"');
+  const __m128i q2 = _mm_set1_epi8(state == State::Quoted ? quote : '\'');
+  const __m128i gt = _mm_set1_epi8(state == State::Quoted ? quote : '>');
+  while (size - at >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    // Signed: bytes past ASCII are negative, so one compare finds them and the controls.
+    __m128i hits = _mm_or_si128(_mm_cmplt_epi8(v, space), _mm_or_si128(_mm_cmpeq_epi8(v, lt), _mm_cmpeq_epi8(v, amp)));
+    if (state != State::Text)
+      hits = _mm_or_si128(hits, _mm_or_si128(_mm_cmpeq_epi8(v, q1), _mm_or_si128(_mm_cmpeq_epi8(v, q2), _mm_cmpeq_epi8(v, gt))));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+    if (mask != 0) return at + static_cast<size_t>(std::countr_zero(mask));
+    at += 16;
+  }
+#endif
+  const std::array<uint8_t, 256>& stops = state == State::Text ? TextStops : TagStops;
+  while (at < size) {
+    const unsigned char c = static_cast<unsigned char>(data[at]);
+    if (stops[c] != Plain && (state != State::Quoted || c < 0x20 || c >= 0x80 || c == '<' || c == '&' ||
+                              c == static_cast<unsigned char>(quote)))
+      return at;
+    ++at;
+  }
+  return size;
+}
+
 bool CheckText(std::string_view text) {
   const char* const data = text.data();
   const size_t size = text.size();
@@ -202,8 +245,7 @@ bool CheckText(std::string_view text) {
   char quote = 0;
   size_t at = 0;
   while (at < size) {
-    const std::array<uint8_t, 256>& stops = inTag ? TagStops : TextStops;
-    while (at < size && stops[static_cast<unsigned char>(data[at])] == Plain) ++at;
+    at = NextStop(data, at, size, !inTag ? State::Text : quote ? State::Quoted : State::Tag, quote);
     if (at == size) break;
     const unsigned char c = static_cast<unsigned char>(data[at]);
     if (c >= 0x80 || c < 0x20) {
