@@ -106,8 +106,21 @@ Tools::Bitmap StretchBitmap(const Tools::Bitmap& source, int32_t width, int32_t 
   const size_t tw = static_cast<size_t>(width);
   const size_t sourceValues = source.Pixels().size() * 4;
   const size_t horizontalValues = static_cast<size_t>(sh) * tw * 4;
-  std::vector<float> work(sourceValues + horizontalValues + tw * 4);
-  float* premultiplied = work.data();
+  // Every value is written before it is read, so the area is not cleared; icon-sized areas
+  // reuse one buffer of the thread instead of an allocation per image.
+  const size_t values = sourceValues + horizontalValues + tw * 4;
+  constexpr size_t ReusedValues = 64 * 1024;
+  thread_local std::unique_ptr<float[]> reused;
+  std::unique_ptr<float[]> own;
+  float* area;
+  if (values <= ReusedValues) {
+    if (!reused) reused = std::make_unique_for_overwrite<float[]>(ReusedValues);
+    area = reused.get();
+  } else {
+    own = std::make_unique_for_overwrite<float[]>(values);
+    area = own.get();
+  }
+  float* premultiplied = area;
   float* horizontal = premultiplied + sourceValues;
   float* sums = horizontal + horizontalValues;
 
