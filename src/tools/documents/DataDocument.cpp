@@ -2,11 +2,14 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <istream>
 #include <iterator>
 #include <ostream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "halvex/os/FileSystem.h"
 #include "halvex/tools/documents/XmlText.h"
@@ -57,8 +60,12 @@ void RequireWritable(const pugi::xml_node& top) {
 }  // namespace
 
 bool DataDocument::LoadXml(std::string_view xml) {
-  pugi::xml_document parsed;
   std::string buffer(xml);
+  return LoadBuffer(buffer);
+}
+
+bool DataDocument::LoadBuffer(std::string& buffer) {
+  pugi::xml_document parsed;
   // The encoding is taken from a byte order mark or the declaration; without either, UTF-8.
   pugi::xml_node root = XmlFile::ParseWholeFile(buffer, parsed, ParseOptions(), pugi::encoding_auto);
   if (!root || std::string_view(root.name()) != RootElementName()) return false;
@@ -77,14 +84,14 @@ bool DataDocument::Load(const std::string& path) {
   } catch (const std::system_error&) {
     return false;
   }
-  return LoadXml(contents);
+  return LoadBuffer(contents);  // parsed where it was read, not copied
 }
 
 bool DataDocument::Load(std::istream& stream) {
   if (!stream) return false;
   std::string contents((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   if (stream.bad()) return false;
-  return LoadXml(contents);
+  return LoadBuffer(contents);
 }
 
 std::string DataDocument::ToXml() const {
@@ -137,26 +144,66 @@ unsigned int OpaqueContent::OpaqueParseOptions() {
 
 namespace {
 
-// Whether elements below `root` nest deeper than MaxNestingDepth; walked without recursion,
-// as the file may nest far deeper than the stack would allow.
-bool NestsTooDeeply(const pugi::xml_node& root) {
+bool IsAsciiName(const char* name) {
+  for (; *name; ++name)
+    if (static_cast<unsigned char>(*name) >= 0x80) return false;
+  return true;
+}
+
+bool IsName(const char* name) { return IsAsciiName(name) || XmlText::IsValidName(name); }
+
+// Whether one of the element's attributes repeats another's name.
+bool RepeatsAnAttribute(const pugi::xml_node& node, std::vector<const char*>& names) {
+  names.clear();
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) names.push_back(a.name());
+  if (names.size() > 16) {
+    std::sort(names.begin(), names.end(), [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+    for (size_t i = 1; i < names.size(); ++i)
+      if (std::strcmp(names[i - 1], names[i]) == 0) return true;
+    return false;
+  }
+  for (size_t i = 1; i < names.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (names[i][0] == names[j][0] && std::strcmp(names[i], names[j]) == 0) return true;
+  return false;
+}
+
+// Whether content kept as it stands can be written back as well-formed XML: what pugixml
+// reads although XML does not allow it (names outside the XML name rule, pugixml taking any
+// byte past ASCII for a name character; an attribute repeated) would be written back so.
+// Documents that read their content into fields write names of their own instead.
+bool KeepsWell(const pugi::xml_node& node, std::vector<const char*>& names) {
+  if (node.type() != pugi::node_element && node.type() != pugi::node_pi) return true;
+  if (!IsName(node.name())) return false;
+  if (node.type() != pugi::node_element) return true;
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+    if (!IsName(a.name())) return false;
+  return !RepeatsAnAttribute(node, names);
+}
+
+// Whether elements below `root` nest deeper than MaxNestingDepth, or hold what KeepsWell
+// refuses; walked without recursion, as the file may nest far deeper than the stack would
+// allow.
+bool CannotBeKept(const pugi::xml_node& root) {
   struct Walker : pugi::xml_tree_walker {
-    bool tooDeep = false;
+    bool refused = false;
+    std::vector<const char*> names;
     bool for_each(pugi::xml_node& node) override {
       // depth() is 0 for the root's children, which are level 1.
-      if (node.type() == pugi::node_element && depth() >= MaxNestingDepth) tooDeep = true;
-      return !tooDeep;
+      if ((node.type() == pugi::node_element && depth() >= MaxNestingDepth) || !KeepsWell(node, names)) refused = true;
+      return !refused;
     }
   } walker;
+  if (!KeepsWell(root, walker.names)) return true;
   pugi::xml_node top = root;
   top.traverse(walker);
-  return walker.tooDeep;
+  return walker.refused;
 }
 
 }  // namespace
 
 bool OpaqueContent::ReadContent(const pugi::xml_node& root) {
-  if (NestsTooDeeply(root)) return false;
+  if (CannotBeKept(root)) return false;
   std::vector<std::pair<std::string, std::string>> attributes;
   for (pugi::xml_attribute attribute = root.first_attribute(); attribute; attribute = attribute.next_attribute())
     if (std::string_view(attribute.name()) != "format") attributes.emplace_back(attribute.name(), attribute.value());

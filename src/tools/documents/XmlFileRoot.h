@@ -15,8 +15,7 @@ namespace Halvex::Tools::XmlFile {
 // document's text storage and must outlive it) and answers its root element: null when the
 // file is not well-formed or holds anything at the top but that one element, markup and
 // blanks. The bytes are first brought to checked UTF-8 (XmlInput.h): pugi::encoding_utf8
-// accepts UTF-8 alone, any other value the encodings the file itself declares. Names that
-// are not XML names and repeated attributes are refused too.
+// accepts UTF-8 alone, any other value the encodings the file itself declares.
 pugi::xml_node ParseWholeFile(std::string& buffer, pugi::xml_document& document, unsigned int options,
                               pugi::xml_encoding encoding);
 

@@ -119,14 +119,8 @@ bool OneOf(const std::string& name, std::initializer_list<std::string_view> name
 // ---- the check of the UTF-8 text ---------------------------------------------------------
 
 // Bytes the scan must look at: control characters, everything past ASCII, and the markup
-// characters of each state.
+// characters.
 enum : uint8_t { Plain = 0, Look = 1 };
-
-constexpr std::array<uint8_t, 256> TextStops = [] {
-  std::array<uint8_t, 256> table{};
-  for (size_t c = 0; c < 256; ++c) table[c] = (c < 0x20 || c >= 0x80 || c == '<' || c == '&') ? Look : Plain;
-  return table;
-}();
 
 constexpr std::array<uint8_t, 256> TagStops = [] {
   std::array<uint8_t, 256> table{};
@@ -201,41 +195,25 @@ bool SkipDoctype(std::string_view text, size_t& at) {
   return false;
 }
 
-// The bytes the scan stops at in each state: in text '<', '&', control characters and
-// bytes past ASCII; in a tag also quotes and '>'; in a quoted value its quote, '<', '&' and
-// the same characters.
-enum class State { Text, Tag, Quoted };
-
-// The position of the next byte at or after `at` that the state stops at, or `size`.
-// Sixteen bytes at a time where SSE2 is there (every x86-64), else with the tables.
-inline size_t NextStop(const char* data, size_t at, size_t size, State state, char quote) {
+// The positions of the bytes any state may stop at ('<', '&', quotes, '>', control
+// characters, bytes past ASCII) among the `count` (at most 16) bytes at `p`, one bit each.
+inline uint32_t StopMask(const char* p, size_t count) {
 #if defined(__SSE2__)
-  const __m128i lt = _mm_set1_epi8('<');
-  const __m128i amp = _mm_set1_epi8('&');
-  const __m128i space = _mm_set1_epi8(0x20);
-  const __m128i q1 = _mm_set1_epi8(state == State::Quoted ? quote : '"');
-  const __m128i q2 = _mm_set1_epi8(state == State::Quoted ? quote : '\'');
-  const __m128i gt = _mm_set1_epi8(state == State::Quoted ? quote : '>');
-  while (size - at >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+  if (count == 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     // Signed: bytes past ASCII are negative, so one compare finds them and the controls.
-    __m128i hits = _mm_or_si128(_mm_cmplt_epi8(v, space), _mm_or_si128(_mm_cmpeq_epi8(v, lt), _mm_cmpeq_epi8(v, amp)));
-    if (state != State::Text)
-      hits = _mm_or_si128(hits, _mm_or_si128(_mm_cmpeq_epi8(v, q1), _mm_or_si128(_mm_cmpeq_epi8(v, q2), _mm_cmpeq_epi8(v, gt))));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
-    if (mask != 0) return at + static_cast<size_t>(std::countr_zero(mask));
-    at += 16;
+    const __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(v, _mm_set1_epi8('&')))),
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(v, _mm_set1_epi8('>')))));
+    return static_cast<uint32_t>(_mm_movemask_epi8(hits));
   }
 #endif
-  const std::array<uint8_t, 256>& stops = state == State::Text ? TextStops : TagStops;
-  while (at < size) {
-    const unsigned char c = static_cast<unsigned char>(data[at]);
-    if (stops[c] != Plain && (state != State::Quoted || c < 0x20 || c >= 0x80 || c == '<' || c == '&' ||
-                              c == static_cast<unsigned char>(quote)))
-      return at;
-    ++at;
-  }
-  return size;
+  uint32_t mask = 0;
+  for (size_t i = 0; i < count; ++i)
+    if (TagStops[static_cast<unsigned char>(p[i])] != Plain) mask |= 1u << i;
+  return mask;
 }
 
 bool CheckText(std::string_view text) {
@@ -243,58 +221,65 @@ bool CheckText(std::string_view text) {
   const size_t size = text.size();
   bool inTag = false;
   char quote = 0;
-  size_t at = 0;
-  while (at < size) {
-    at = NextStop(data, at, size, !inTag ? State::Text : quote ? State::Quoted : State::Tag, quote);
-    if (at == size) break;
-    const unsigned char c = static_cast<unsigned char>(data[at]);
-    if (c >= 0x80 || c < 0x20) {
-      const char* p = data + at;
-      if (!XmlChars::IsChar(XmlChars::Decode(p, data + size))) return false;
-      at = static_cast<size_t>(p - data);
-      continue;
-    }
-    if (c == '&') {
-      if (inTag && !quote) return false;
-      if (!ReadReference(text, at)) return false;
-      continue;
-    }
-    if (inTag) {
-      if (quote) {
-        if (c == '<') return false;
-        if (c == static_cast<unsigned char>(quote)) quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = static_cast<char>(c);
-      } else if (c == '>') {
-        inTag = false;
-      } else {  // '<'
-        return false;
+  size_t resume = 0;  // bytes before it are read (a character, a reference, a section)
+  for (size_t block = 0; block < size; block += 16) {
+    if (resume >= block + 16) continue;
+    uint32_t mask = StopMask(data + block, std::min<size_t>(16, size - block));
+    while (mask != 0) {
+      const size_t at = block + static_cast<size_t>(std::countr_zero(mask));
+      mask &= mask - 1;
+      if (at < resume) continue;
+      const unsigned char c = static_cast<unsigned char>(data[at]);
+      if (c >= 0x80 || c < 0x20) {
+        const char* p = data + at;
+        if (!XmlChars::IsChar(XmlChars::Decode(p, data + size))) return false;
+        resume = static_cast<size_t>(p - data);
+        continue;
       }
-      ++at;
-      continue;
+      if (c == '&') {
+        if (inTag && !quote) return false;
+        size_t end = at;
+        if (!ReadReference(text, end)) return false;
+        resume = end;
+        continue;
+      }
+      if (inTag) {
+        if (quote) {
+          if (c == '<') return false;
+          if (c == static_cast<unsigned char>(quote)) quote = 0;
+        } else if (c == '"' || c == '\'') {
+          quote = static_cast<char>(c);
+        } else if (c == '>') {
+          inTag = false;
+        } else if (c == '<') {
+          return false;
+        }
+        continue;
+      }
+      if (c != '<') continue;  // quotes and '>' in text stand for themselves
+      const std::string_view rest = text.substr(at);
+      size_t end = at;
+      bool read = true;
+      if (Starts(rest, "<!--")) {
+        // "--" may not stand inside a comment, nor '-' at its end.
+        const size_t close = text.find("-->", at + 4);
+        if (close == std::string_view::npos || text.substr(at + 4, close - at - 4).find("--") != std::string_view::npos ||
+            (close > at + 4 && text[close - 1] == '-'))
+          return false;
+        read = SkipSection(text, end, "<!--", "-->");
+      } else if (Starts(rest, "<![CDATA[")) {
+        read = SkipSection(text, end, "<![CDATA[", "]]>");
+      } else if (Starts(rest, "<?")) {
+        read = SkipSection(text, end, "<?", "?>");
+      } else if (Starts(rest, "<!")) {
+        read = SkipDoctype(text, end);
+      } else {
+        inTag = true;
+        end = at + 1;
+      }
+      if (!read) return false;
+      resume = end;
     }
-    // '<' in text.
-    const std::string_view rest = text.substr(at);
-    bool read = true;
-    if (Starts(rest, "<!--")) {
-      // "--" may not stand inside a comment, nor '-' at its end.
-      const size_t end = text.find("-->", at + 4);
-      if (end == std::string_view::npos || text.substr(at + 4, end - at - 4).find("--") != std::string_view::npos ||
-          (end > at + 4 && text[end - 1] == '-'))
-        return false;
-      read = SkipSection(text, at, "<!--", "-->");
-    }
-    else if (Starts(rest, "<![CDATA["))
-      read = SkipSection(text, at, "<![CDATA[", "]]>");
-    else if (Starts(rest, "<?"))
-      read = SkipSection(text, at, "<?", "?>");
-    else if (Starts(rest, "<!"))
-      read = SkipDoctype(text, at);
-    else {
-      inTag = true;
-      ++at;
-    }
-    if (!read) return false;
   }
   return true;
 }

@@ -130,8 +130,11 @@ const ContentCase contentCases[] = {
     {"invalid UTF-8 byte", "$\xFF", std::nullopt},
     {"undefined entity", "$&nbsp;", std::nullopt},
     {"'<' in an attribute value", "$<X a=\"<\" />", std::nullopt},
-    {"repeated attribute", "$<X a=\"1\" a=\"2\" />", std::nullopt},
-    {"element name outside the name rule", "$<X\xC3\x97 />", std::nullopt},
+    // What these readers do not read is not written back either (their names are their own):
+    // a repeated attribute or an odd name of an element they skip does them no harm. Kept
+    // documents, which write back what they read, refuse them (KeptContentRule below).
+    {"repeated attribute", "$<X a=\"1\" a=\"2\" />", "a"},
+    {"element name outside the name rule", "$<X\xC3\x97 />", "a"},
     {"element name past ASCII", "$<X\xC3\xA9 />", "a"},
     {"ISO-8859-1 declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>$<X b=\"\xE9\" />", "a"},
     {"US-ASCII declared with a byte past ASCII", "<?xml version=\"1.0\" encoding=\"us-ascii\"?>$<X b=\"\xC3\xA9\" />",
@@ -187,6 +190,34 @@ INSTANTIATE_TEST_SUITE_P(Content, ContentRule, ::testing::ValuesIn(contentCases)
                              name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                            return name;
                          });
+
+// A document that keeps its content as it stands writes it back: what XML does not allow
+// there is refused on reading.
+class Kept : public Halvex::Tools::OpaqueDocument<Kept> {
+ public:
+  std::string_view RootElementName() const override { return "Kept"; }
+};
+
+TEST(KeptContentRule, NamesAndAttributesThatCouldNotBeWrittenBackAreRefused) {
+  const struct {
+    const char* content;
+    bool accepted;
+  } cases[] = {
+      {"<X a=\"1\" b=\"2\" />", true},
+      {"<X a=\"1\" a=\"2\" />", false},
+      {"<X\xC3\xA9 \xC3\xA9t\xC3\xA9=\"1\" />", true},
+      {"<X\xC3\x97 />", false},
+      {"<X a\xC3\x97=\"1\" />", false},
+      {"<Y><Z><X c=\"1\" d=\"1\" c=\"2\" /></Z></Y>", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    Kept document;
+    EXPECT_EQ(document.LoadXml(std::string("<Kept format=\"1\">") + c.content + "</Kept>"), c.accepted);
+  }
+  Kept document;
+  EXPECT_FALSE(document.LoadXml("<Kept format=\"1\" a=\"1\" a=\"2\" />"));  // on the root too
+}
 
 TEST(ContentRule, Utf16FilesReadWhenTheirDeclarationAgrees) {
   const auto utf16 = [](const std::string& ascii) {

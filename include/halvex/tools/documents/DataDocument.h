@@ -65,6 +65,9 @@ class DataDocument {
   // comments).
   virtual unsigned int ParseOptions() const;
 
+  // Parses the text in place (it becomes the parser's storage and is spoilt) and loads it.
+  bool LoadBuffer(std::string& buffer);
+
   // Reads a parsed file whose root element has the expected name into a copy of this
   // document and, when that succeeds, makes the copy this document's content.
   virtual bool LoadRoot(const pugi::xml_node& root) = 0;
@@ -109,7 +112,9 @@ class Document : public DataDocument {
 // A document whose content this library never looks into: it keeps what it read (the root
 // element's attributes other than "format", and every child node including comments and
 // processing instructions) and writes it back unchanged. Content nested deeper than
-// MaxNestingDepth is refused. Derived classes give the root element's name:
+// MaxNestingDepth is refused, and so are names outside the XML name rule and an attribute
+// repeated in one element, which could not be written back as well-formed XML. Derived
+// classes give the root element's name:
 //   class Patterns : public OpaqueDocument<Patterns> {
 //    public: std::string_view RootElementName() const override { return "Patterns"; } };
 class OpaqueContent {
