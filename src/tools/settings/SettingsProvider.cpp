@@ -48,6 +48,15 @@ size_t HashOf(std::string_view key) {
   return static_cast<size_t>(h);
 }
 
+// Asks for the cache line of a slot that is about to be read.
+inline void PrefetchSlot(const uint64_t* slot) {
+#if defined(__GNUC__)
+  __builtin_prefetch(slot);
+#else
+  (void)slot;
+#endif
+}
+
 template <class T>
 std::string_view FormatNumber(T value, char (&buffer)[64]) {
   auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -339,10 +348,19 @@ bool SettingsProvider::MergeBuffer(std::unique_ptr<std::string> buffer) {
   blocks_.push_back(std::move(buffer));
   // Room for every new key up front: no regrowth of the index while merging.
   if (after * 2 > slots_.size()) Reindex(after, before);
+  // The keys' hashes first, so that the slot each key will look at can be fetched from
+  // memory a few keys ahead: a large store's index is far bigger than the caches, and the
+  // merge otherwise waits for memory at every key.
+  constexpr size_t Ahead = 8;
+  std::vector<size_t> hashes(after - before);
+  for (size_t i = before; i < after; ++i) hashes[i - before] = HashOf(entries_[i].first);
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = before; i < after && i < before + Ahead; ++i) PrefetchSlot(&slots_[hashes[i - before] & mask]);
   size_t kept = before;
   for (size_t i = before; i < after; ++i) {
+    if (i + Ahead < after) PrefetchSlot(&slots_[hashes[i + Ahead - before] & mask]);
     const Entry item = entries_[i];
-    const size_t hash = HashOf(item.first);
+    const size_t hash = hashes[i - before];
     const size_t position = IndexOf(item.first, hash);
     if (position != npos) {
       // A key already present, or repeated in the file: the last value wins, in the first
