@@ -9,7 +9,8 @@
 #                                               parameters scaled x100
 #   LocalSettingsData FromStatic + Save, 1 core against pugixml serialising every XML file that
 #                                               Save writes (recorded the same way), each through
-#                                               a flushed temporary and a rename
+#                                               a flushed temporary, a rename and a flush of the
+#                                               folder (the durability the library's saves give)
 #   cold load of 500 icons at 120 DPI, 1 core   against libpng decoding the same files
 #   a spot-parts accessor on 8 threads          against the same on 1 thread (time per call)
 #

@@ -6,7 +6,8 @@
 //                                                   line, recorded from a run of "opens")
 //   localsettings <root> <written-list> <runs> <n>  LocalSettingsData::FromStatic + Save against
 //                                                   pugixml serialising every file Save wrote,
-//                                                   each through a flushed temporary and a rename
+//                                                   each through a flushed temporary, a rename
+//                                                   and a flush of its folder (as the library)
 //   icons <runs>                                    a cold load of 500 icons at 120 DPI (16 to 20
 //                                                   pixels) against libpng decoding the files
 //   spotparts <runs> <threads>                      the time per call of a spot-parts accessor
@@ -127,7 +128,8 @@ int Load(const std::string& root, const std::string& list, int runs, int loads) 
   return 0;
 }
 
-// What the library's saves do: a temporary file beside the target, flushed, renamed over it.
+// The durability the library's saves give: a temporary file beside the target, flushed,
+// renamed over it, and the folder flushed so that the rename itself survives a crash.
 void ReplaceLikeTheLibrary(const std::string& path, const std::string& bytes) {
   const std::string temporary = path + ".peer-tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -136,6 +138,12 @@ void ReplaceLikeTheLibrary(const std::string& path, const std::string& bytes) {
   ::fsync(fd);
   ::close(fd);
   std::rename(temporary.c_str(), path.c_str());
+  const std::string folder = fs::path(path).parent_path().string();
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
 }
 
 int LocalSettings(const std::string& root, const std::string& list, int runs, int saves) {
