@@ -11,7 +11,7 @@ packages=(
   xdg-utils python3
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine wine64
   zip unzip p7zip-full
-  clang-14 libclang-rt-14-dev libexpat1-dev
+  clang-14 libclang-rt-14-dev libexpat1-dev strace
   dpkg-dev file
 )
 
