@@ -1,6 +1,6 @@
 // Every data document family's reader on any text, given to the family whose root element
 // it names (or, for any other root, to one chosen by the name). A document that loads writes
-// a text that loads again and writes the same text.
+// a well-formed XML text (expat reads it) that loads again and writes the same text.
 
 #include <pugixml.hpp>
 
@@ -14,6 +14,7 @@
 
 #include "DocumentFamilies.h"
 #include "FuzzScratch.h"
+#include "StrictXml.h"
 #include "XmlMutator.h"
 
 using namespace Halvex;
@@ -55,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const std::string written = document->ToXml();
+  Fuzzing::Check(Fuzzing::IsWellFormedXml(written), "a written document is not well-formed XML");
   std::unique_ptr<Tools::DataDocument> again = make();
   Fuzzing::Check(again->LoadXml(written), "a written document does not load");
   Fuzzing::Check(again->ToXml() == written, "a written document loads to other content");

@@ -1,5 +1,5 @@
-// The settings store's reader on any file; a store that loads saves and loads again to the
-// same content and the same bytes.
+// The settings store's reader on any file; a store that loads saves a well-formed XML file
+// (expat reads it) that loads again to the same content and the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "FuzzScratch.h"
+#include "StrictXml.h"
 #include "XmlMutator.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/tools/settings/SettingsProvider.h"
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzzing::Check(again.Load(saved), "a saved store does not load");
   Fuzzing::Check(again == store, "a saved store loads to other content");
   const std::string first = OS::ReadFileContents(saved);
+  Fuzzing::Check(Fuzzing::IsWellFormedXml(first), "a saved store is not well-formed XML");
   Fuzzing::Check(again.Save(saved, error), "a reloaded store could not be saved");
   Fuzzing::Check(OS::ReadFileContents(saved) == first, "saving a reloaded store writes other bytes");
   return 0;

@@ -1,17 +1,22 @@
 // Application::Load over the sample user folder with one file damaged: the first byte picks
 // the file, the rest is its new content. Load must neither crash nor raise for a user file;
-// when the damaged file was accepted (not set aside as unreadable), the shut-down saves,
-// and a second start on what was saved saves the same bytes again.
+// when the damaged file was accepted (not set aside as unreadable), the shut-down saves
+// well-formed XML files (expat reads them), and a second start on what was saved saves the
+// same bytes again.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "FuzzScratch.h"
+#include "StrictXml.h"
 #include "XmlMutator.h"
 #include "halvex/application/application/Application.h"
 #include "halvex/application/application/CommandInfosResource.h"
@@ -68,6 +73,11 @@ std::vector<std::string> UserFileContents() {
   return contents;
 }
 
+ino_t InodeOf(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -77,12 +87,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::copy(Sample + "user", f.root + "user", fs::copy_options::recursive);
   const std::string& damaged = f.userFiles[data[0] % f.userFiles.size()];
   Fuzzing::WriteBytes(f.Files() + damaged, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  const ino_t damagedInode = InodeOf(f.Files() + damaged);
 
   Start();
   if (!Application::UnreadableFiles().empty()) return 0;
   Application::Terminate();
   Fuzzing::Check(Application::FailedSaves().empty(), "a save failed");
   const auto first = UserFileContents();
+  // Every XML file the library wrote; the damaged file counts only when it was replaced (a
+  // save renames a new file over it), as the start may not read it at all.
+  const bool damagedWritten = InodeOf(f.Files() + damaged) != damagedInode;
+  for (const std::string& file : first) {
+    const std::string_view contents = std::string_view(file).substr(file.find('\n') + 1);
+    if (!damagedWritten && std::string_view(file).substr(0, file.find('\n')) == damaged) continue;
+    if (contents.starts_with("<?xml") && !Fuzzing::IsWellFormedXml(contents)) {
+      std::fprintf(stderr, "%s\n", file.c_str());
+      Fuzzing::Check(false, "a saved user file is not well-formed XML");
+    }
+  }
   Start();
   Fuzzing::Check(Application::UnreadableFiles().empty(), "a saved file cannot be read again");
   Application::Terminate();

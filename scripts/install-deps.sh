@@ -4,7 +4,7 @@
 #   tests    the test suite and the benchmarks (with build: the README's test command)
 #   package  the Debian packages and their checks (scripts/check-package.sh: dpkg-dev, lintian)
 #   windows  the MinGW-w64 cross build and Wine (scripts/check-windows.sh, about 1.2 GB)
-#   fuzz     clang and its libFuzzer runtime (scripts/fuzz.sh)
+#   fuzz     clang, its libFuzzer runtime and expat (scripts/fuzz.sh)
 #   desktop  Qt 6, a virtual X server and a font for the desktop host
 #   docs     Doxygen (scripts/build-docs.sh)
 # Usage: install-deps.sh [--all | group ...]   (no group: build tests)
@@ -15,10 +15,10 @@ set -euo pipefail
 declare -A groups=(
   [build]="build-essential cmake ninja-build pkg-config git libpugixml-dev zlib1g-dev libpng-dev
            libjpeg62-turbo-dev libutf8proc-dev libfmt-dev libstb-dev libcli11-dev xdg-utils python3"
-  [tests]="libgtest-dev libgmock-dev libbenchmark-dev zip unzip p7zip-full"
+  [tests]="libgtest-dev libgmock-dev libbenchmark-dev zip unzip p7zip-full strace"
   [package]="dpkg-dev file lintian"
   [windows]="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine wine64"
-  [fuzz]="clang-14 libclang-rt-14-dev"
+  [fuzz]="clang-14 libclang-rt-14-dev libexpat1-dev"
   [desktop]="qt6-base-dev xvfb xauth fonts-dejavu-core"
   [docs]="doxygen"
 )

@@ -1,7 +1,8 @@
 # Timing helpers shared by the bench scripts (sourced, not run). Output convention, read by
 # bench/run-all.sh:
 #   "  run <i>: ours <a> ms, theirs <b> ms"     one line per round
-#   "<label> ours / theirs = <ratio>"           the median ratio of a comparison
+#   "<label> ours / theirs = <ratio> (<min>-<max>)"  the median ratio of a comparison and the
+#                                                lowest and highest of its rounds
 # Needs $runs (rounds per comparison).
 
 bench_now() { date +%s%N; }
@@ -33,8 +34,12 @@ bench_compare() {
     ratios+=("$(( a * 1000 / (b > 0 ? b : 1) ))")
     printf '  run %d: ours %d ms, theirs %d ms\n' "$i" "$a" "$b"
   done
-  median=$(printf '%s\n' "${ratios[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
-  printf '%-40s ours / theirs = %d.%03d\n' "$label" $((median / 1000)) $((median % 1000))
+  local sorted low high
+  sorted=$(printf '%s\n' "${ratios[@]}" | sort -n)
+  median=$(sed -n "$(( (runs + 1) / 2 ))p" <<<"$sorted")
+  low=$(head -1 <<<"$sorted") high=$(tail -1 <<<"$sorted")
+  printf '%-40s ours / theirs = %d.%03d (%d.%03d-%d.%03d)\n' "$label" $((median / 1000)) $((median % 1000)) \
+    $((low / 1000)) $((low % 1000)) $((high / 1000)) $((high % 1000))
 }
 
 # The driver program of the files benchmarks, as an absolute path; exits when it is missing.

@@ -65,6 +65,7 @@
 #include "halvex/tools/documentdata/WiringMarkSetting.h"
 #include "halvex/tools/documentdata/ZoneSetting.h"
 #include "halvex/tools/documents/DataDocument.h"
+#include "halvex/tools/documents/XmlText.h"
 #include "halvex/tools/drawing/Bitmap.h"
 #include "halvex/tools/drawing/Color.h"
 #include "halvex/tools/drawing/CreateImage.h"

@@ -9,9 +9,19 @@
 //
 // std::atomic<std::shared_ptr> would do the same, but libstdc++ guards it with a spin lock
 // in the pointer word, which makes concurrent readers many times slower.
+//
+// Copying the published shared_ptr itself would still make every reader bump the one
+// reference count of the object, a cache line all threads write. So each thread keeps its
+// own holder of the object (one shared_ptr copy, made on its first read after a publish) and
+// hands out shared_ptrs that share the holder's count: a repeated read touches memory of its
+// own thread alone. What callers get is unchanged (a shared_ptr that keeps the object alive);
+// a thread's holder lets go of an unpublished object on that thread's next read of the
+// pointer, at once on the thread that unpublishes it, and at the thread's end.
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -133,6 +143,17 @@ class RetiredEntries {
   std::vector<Retired> entries_;
 };
 
+// A thread's holder of what one published pointer showed at one generation.
+struct ThreadHolder {
+  uint64_t generation = 0;  // 0: none
+  std::shared_ptr<void> holder;
+  void* object = nullptr;
+};
+
+inline std::atomic<size_t> publishedPointerCount{0};
+// Indexed by the published pointer's number.
+inline thread_local std::vector<ThreadHolder> threadHolders;
+
 template <class T>
 class PublishedPointer {
  public:
@@ -143,6 +164,37 @@ class PublishedPointer {
 
   // The published object, or null.
   std::shared_ptr<T> Get() const {
+    // A holder made at the present generation holds the present object or a newer one:
+    // Replace counts the generation up only after the new entry is in place.
+    const uint64_t generation = generation_.load(std::memory_order_acquire);
+    if (number_ < threadHolders.size()) {
+      const ThreadHolder& held = threadHolders[number_];
+      if (held.generation == generation) return std::shared_ptr<T>(held.holder, static_cast<T*>(held.object));
+    }
+    std::shared_ptr<T> value = Copy();
+    if (!value) return value;
+    if (number_ >= threadHolders.size()) threadHolders.resize(number_ + 1);
+    ThreadHolder& held = threadHolders[number_];
+    held.holder = std::make_shared<std::shared_ptr<T>>(value);
+    held.object = value.get();
+    held.generation = generation;
+    return std::shared_ptr<T>(held.holder, value.get());
+  }
+  bool IsSet() const { return current_.load(std::memory_order_acquire) != nullptr; }
+
+  // Makes a completely built object visible to every reader.
+  void Publish(std::shared_ptr<T> value) { Replace(std::make_unique<Entry>(Entry{std::move(value)})); }
+
+  // Unpublishes the object; readers that already hold it keep a valid copy.
+  void Clear() { Replace(nullptr); }
+
+ private:
+  struct Entry {
+    std::shared_ptr<T> value;
+  };
+
+  // A copy of the published shared_ptr, or null.
+  std::shared_ptr<T> Copy() const {
     Entry* entry = current_.load(std::memory_order_acquire);
     if (entry == nullptr) return nullptr;
     HazardSlot& slot = ThisThreadHazardSlot();
@@ -160,27 +212,20 @@ class PublishedPointer {
     slot.guarded.store(nullptr, std::memory_order_release);  // the copy is made before the entry may go
     return value;
   }
-  bool IsSet() const { return current_.load(std::memory_order_acquire) != nullptr; }
-
-  // Makes a completely built object visible to every reader.
-  void Publish(std::shared_ptr<T> value) { Replace(std::make_unique<Entry>(Entry{std::move(value)})); }
-
-  // Unpublishes the object; readers that already hold it keep a valid copy.
-  void Clear() { Replace(nullptr); }
-
- private:
-  struct Entry {
-    std::shared_ptr<T> value;
-  };
 
   static void Free(const void* entry) { delete static_cast<const Entry*>(entry); }
 
   void Replace(std::unique_ptr<Entry> entry) {
     RetiredEntries& retired = RetiredEntries::Instance();
     retired.Retire([&] { return current_.exchange(entry.release(), std::memory_order_seq_cst); }, Free);
+    generation_.fetch_add(1, std::memory_order_release);
+    // This thread's holder goes at once; the entry's copy may be the last but one.
+    if (number_ < threadHolders.size()) threadHolders[number_] = ThreadHolder{};
     retired.FreeUnguarded();
   }
 
+  const size_t number_ = publishedPointerCount.fetch_add(1, std::memory_order_relaxed);
+  std::atomic<uint64_t> generation_{1};
   std::atomic<Entry*> current_{nullptr};
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "halvex/tools/documents/XmlText.h"
+
 namespace Halvex::Application::Detail {
 
 void RecentList::RemoveEqual(const std::string& entry) {
@@ -36,8 +38,15 @@ void RecentList::Save(Tools::SettingsProvider* store) const {
     store->SetString(Key(0), std::string());
     return;
   }
-  for (int n = 0; n < capacity_; ++n)
-    store->SetString(Key(n), n < static_cast<int>(entries_->size()) ? (*entries_)[static_cast<size_t>(n)] : std::string());
+  // An entry the store cannot hold (a file name that is not valid text, which the store's
+  // XML file could not carry) is left out rather than cost the rest of the shut-down's saves.
+  int n = 0;
+  for (const std::string& entry : *entries_) {
+    if (n == capacity_) break;
+    if (!Tools::XmlText::IsValidText(entry)) continue;
+    store->SetString(Key(n++), entry);
+  }
+  for (; n < capacity_; ++n) store->SetString(Key(n), std::string());
 }
 
 }  // namespace Halvex::Application::Detail

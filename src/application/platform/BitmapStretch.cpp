@@ -1,7 +1,9 @@
 #include "application/platform/BitmapStretch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace Halvex::Application::Detail {
@@ -55,6 +57,25 @@ AxisTaps MakeTaps(int32_t sourceLength, int32_t targetLength) {
   return taps;
 }
 
+// The taps of the last few size pairs this thread stretched: a store of icons stretches
+// hundreds of images from one size to another, and the taps depend on the sizes alone.
+std::shared_ptr<const AxisTaps> TapsFor(int32_t sourceLength, int32_t targetLength) {
+  struct Cached {
+    int32_t source = 0;
+    int32_t target = 0;
+    std::shared_ptr<const AxisTaps> taps;
+  };
+  constexpr size_t Kept = 8;
+  thread_local std::array<Cached, Kept> cache;
+  thread_local size_t next = 0;
+  for (const Cached& cached : cache)
+    if (cached.taps && cached.source == sourceLength && cached.target == targetLength) return cached.taps;
+  Cached& slot = cache[next];
+  next = (next + 1) % Kept;
+  slot = Cached{sourceLength, targetLength, std::make_shared<const AxisTaps>(MakeTaps(sourceLength, targetLength))};
+  return slot.taps;
+}
+
 // Values are never negative: every weight is.
 uint32_t ToByte(float value) { return value >= 254.5f ? 255u : static_cast<uint32_t>(value + 0.5f); }
 
@@ -74,8 +95,10 @@ Tools::Bitmap StretchBitmap(const Tools::Bitmap& source, int32_t width, int32_t 
 
   const int32_t sw = source.Width();
   const int32_t sh = source.Height();
-  const AxisTaps columns = MakeTaps(sw, width);
-  const AxisTaps rows = MakeTaps(sh, height);
+  const std::shared_ptr<const AxisTaps> columnTaps = TapsFor(sw, width);
+  const std::shared_ptr<const AxisTaps> rowTaps = TapsFor(sh, height);
+  const AxisTaps& columns = *columnTaps;
+  const AxisTaps& rows = *rowTaps;
 
   // One allocation for the three working areas, four values per pixel (alpha, then red,
   // green and blue premultiplied): the source, the source rows at the target width, and the
@@ -83,8 +106,21 @@ Tools::Bitmap StretchBitmap(const Tools::Bitmap& source, int32_t width, int32_t 
   const size_t tw = static_cast<size_t>(width);
   const size_t sourceValues = source.Pixels().size() * 4;
   const size_t horizontalValues = static_cast<size_t>(sh) * tw * 4;
-  std::vector<float> work(sourceValues + horizontalValues + tw * 4);
-  float* premultiplied = work.data();
+  // Every value is written before it is read, so the area is not cleared; icon-sized areas
+  // reuse one buffer of the thread instead of an allocation per image.
+  const size_t values = sourceValues + horizontalValues + tw * 4;
+  constexpr size_t ReusedValues = 64 * 1024;
+  thread_local std::unique_ptr<float[]> reused;
+  std::unique_ptr<float[]> own;
+  float* area;
+  if (values <= ReusedValues) {
+    if (!reused) reused = std::make_unique_for_overwrite<float[]>(ReusedValues);
+    area = reused.get();
+  } else {
+    own = std::make_unique_for_overwrite<float[]>(values);
+    area = own.get();
+  }
+  float* premultiplied = area;
   float* horizontal = premultiplied + sourceValues;
   float* sums = horizontal + horizontalValues;
 

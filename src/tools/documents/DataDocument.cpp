@@ -2,13 +2,17 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <istream>
 #include <iterator>
 #include <ostream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "halvex/os/FileSystem.h"
+#include "halvex/tools/documents/XmlText.h"
 #include "tools/documents/XmlFileRoot.h"
 #include "tools/documents/XmlLineEnds.h"
 
@@ -18,9 +22,50 @@ namespace Halvex::Tools {
 // back as written.
 unsigned int DataDocument::ParseOptions() const { return pugi::parse_default | pugi::parse_ws_pcdata_single; }
 
+namespace {
+
+// Every name and text the document put into its tree, checked before anything is written:
+// pugixml writes whatever it holds, well-formed or not.
+void RequireWritable(const pugi::xml_node& top) {
+  struct Walker : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node& node) override {
+      switch (node.type()) {
+        case pugi::node_element: {
+          const std::string element = std::string("element \"") + node.name() + "\"";
+          XmlText::RequireName(node.name(), element);
+          for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+            XmlText::RequireName(a.name(), "an attribute name of " + element);
+            XmlText::RequireText(a.value(), std::string("attribute \"") + a.name() + "\" of " + element);
+          }
+          break;
+        }
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+          XmlText::RequireText(node.value(), std::string("the text in element \"") + node.parent().name() + "\"");
+          break;
+        case pugi::node_comment:
+        case pugi::node_pi:
+          XmlText::RequireText(node.value(), "a comment or processing instruction");
+          break;
+        default:
+          break;
+      }
+      return true;
+    }
+  } walker;
+  pugi::xml_node node = top;
+  node.traverse(walker);
+}
+
+}  // namespace
+
 bool DataDocument::LoadXml(std::string_view xml) {
-  pugi::xml_document parsed;
   std::string buffer(xml);
+  return LoadBuffer(buffer);
+}
+
+bool DataDocument::LoadBuffer(std::string& buffer) {
+  pugi::xml_document parsed;
   // The encoding is taken from a byte order mark or the declaration; without either, UTF-8.
   pugi::xml_node root = XmlFile::ParseWholeFile(buffer, parsed, ParseOptions(), pugi::encoding_auto);
   if (!root || std::string_view(root.name()) != RootElementName()) return false;
@@ -39,14 +84,14 @@ bool DataDocument::Load(const std::string& path) {
   } catch (const std::system_error&) {
     return false;
   }
-  return LoadXml(contents);
+  return LoadBuffer(contents);  // parsed where it was read, not copied
 }
 
 bool DataDocument::Load(std::istream& stream) {
   if (!stream) return false;
   std::string contents((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   if (stream.bad()) return false;
-  return LoadXml(contents);
+  return LoadBuffer(contents);
 }
 
 std::string DataDocument::ToXml() const {
@@ -57,6 +102,7 @@ std::string DataDocument::ToXml() const {
   pugi::xml_node root = doc.append_child(std::string(RootElementName()).c_str());
   root.append_attribute("format") = 1;
   WriteXml(root);
+  RequireWritable(doc);
   std::ostringstream out;
   doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
   return XmlFile::EscapeCarriageReturnsInText(out.str());
@@ -75,11 +121,19 @@ bool DataDocument::Save(const std::string& path, std::string& error) const {
   } catch (const std::system_error& failure) {
     error = failure.what();
     return false;
+  } catch (const InvalidXmlText& failure) {
+    error = path + ": " + failure.what();
+    return false;
   }
 }
 
 bool DataDocument::Save(std::ostream& stream) const {
-  const std::string xml = ToXml();
+  std::string xml;
+  try {
+    xml = ToXml();
+  } catch (const InvalidXmlText&) {
+    return false;
+  }
   stream.write(xml.data(), static_cast<std::streamsize>(xml.size()));
   return static_cast<bool>(stream);
 }
@@ -90,26 +144,66 @@ unsigned int OpaqueContent::OpaqueParseOptions() {
 
 namespace {
 
-// Whether elements below `root` nest deeper than MaxNestingDepth; walked without recursion,
-// as the file may nest far deeper than the stack would allow.
-bool NestsTooDeeply(const pugi::xml_node& root) {
+bool IsAsciiName(const char* name) {
+  for (; *name; ++name)
+    if (static_cast<unsigned char>(*name) >= 0x80) return false;
+  return true;
+}
+
+bool IsName(const char* name) { return IsAsciiName(name) || XmlText::IsValidName(name); }
+
+// Whether one of the element's attributes repeats another's name.
+bool RepeatsAnAttribute(const pugi::xml_node& node, std::vector<const char*>& names) {
+  names.clear();
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) names.push_back(a.name());
+  if (names.size() > 16) {
+    std::sort(names.begin(), names.end(), [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+    for (size_t i = 1; i < names.size(); ++i)
+      if (std::strcmp(names[i - 1], names[i]) == 0) return true;
+    return false;
+  }
+  for (size_t i = 1; i < names.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (names[i][0] == names[j][0] && std::strcmp(names[i], names[j]) == 0) return true;
+  return false;
+}
+
+// Whether content kept as it stands can be written back as well-formed XML: what pugixml
+// reads although XML does not allow it (names outside the XML name rule, pugixml taking any
+// byte past ASCII for a name character; an attribute repeated) would be written back so.
+// Documents that read their content into fields write names of their own instead.
+bool KeepsWell(const pugi::xml_node& node, std::vector<const char*>& names) {
+  if (node.type() != pugi::node_element && node.type() != pugi::node_pi) return true;
+  if (!IsName(node.name())) return false;
+  if (node.type() != pugi::node_element) return true;
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+    if (!IsName(a.name())) return false;
+  return !RepeatsAnAttribute(node, names);
+}
+
+// Whether elements below `root` nest deeper than MaxNestingDepth, or hold what KeepsWell
+// refuses; walked without recursion, as the file may nest far deeper than the stack would
+// allow.
+bool CannotBeKept(const pugi::xml_node& root) {
   struct Walker : pugi::xml_tree_walker {
-    bool tooDeep = false;
+    bool refused = false;
+    std::vector<const char*> names;
     bool for_each(pugi::xml_node& node) override {
       // depth() is 0 for the root's children, which are level 1.
-      if (node.type() == pugi::node_element && depth() >= MaxNestingDepth) tooDeep = true;
-      return !tooDeep;
+      if ((node.type() == pugi::node_element && depth() >= MaxNestingDepth) || !KeepsWell(node, names)) refused = true;
+      return !refused;
     }
   } walker;
+  if (!KeepsWell(root, walker.names)) return true;
   pugi::xml_node top = root;
   top.traverse(walker);
-  return walker.tooDeep;
+  return walker.refused;
 }
 
 }  // namespace
 
 bool OpaqueContent::ReadContent(const pugi::xml_node& root) {
-  if (NestsTooDeeply(root)) return false;
+  if (CannotBeKept(root)) return false;
   std::vector<std::pair<std::string, std::string>> attributes;
   for (pugi::xml_attribute attribute = root.first_attribute(); attribute; attribute = attribute.next_attribute())
     if (std::string_view(attribute.name()) != "format") attributes.emplace_back(attribute.name(), attribute.value());

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "tools/documents/XmlInput.h"
+
 namespace Halvex::Tools::XmlFile {
 
 namespace {
@@ -18,10 +20,13 @@ bool EndsInText(std::string_view buffer) {
 
 pugi::xml_node ParseWholeFile(std::string& buffer, pugi::xml_document& document, unsigned int options,
                               pugi::xml_encoding encoding) {
+  const XmlInput::Encoding expected =
+      encoding == pugi::encoding_utf8 ? XmlInput::Encoding::Utf8 : XmlInput::Encoding::Declared;
+  if (!XmlInput::ToCheckedUtf8(buffer, expected)) return {};
   if (EndsInText(buffer)) return {};
   // Fragment parsing keeps other top-level text in the tree, where it can be seen.
   options |= pugi::parse_fragment | pugi::parse_cdata;
-  if (!document.load_buffer_inplace(buffer.data(), buffer.size(), options, encoding)) return {};
+  if (!document.load_buffer_inplace(buffer.data(), buffer.size(), options, pugi::encoding_utf8)) return {};
   pugi::xml_node root;
   for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
     switch (node.type()) {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "halvex/math/StringConvert.h"
+#include "halvex/tools/documents/XmlText.h"
 
 namespace Halvex::Tools::XmlValues {
 
@@ -184,6 +185,8 @@ bool TryRead(const pugi::xml_node& node, const char* name, Color& value, Presenc
 }
 
 void SetText(pugi::xml_node& node, const char* name, std::string_view value) {
+  // A NUL would silently cut the value short in pugixml's tree.
+  XmlText::RequireText(value, std::string("attribute \"") + name + "\" of element \"" + node.name() + "\"");
   node.append_attribute(name) = std::string(value).c_str();
 }
 

@@ -1,8 +1,10 @@
 #include "halvex/tools/drawing/ImageCodec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -56,14 +58,35 @@ std::shared_ptr<Bitmap> DecodeImage(const void* data, std::size_t size) {
 }
 
 std::shared_ptr<Bitmap> DecodeImageFile(const std::string& path) {
-  std::ifstream in(OS::PathFromUtf8(path), std::ios::binary | std::ios::ate);
+  std::ifstream in(OS::PathFromUtf8(path), std::ios::binary);
   if (!in) return nullptr;
-  const std::streamoff length = in.tellg();
-  if (length <= 0 || length > MaxImageFileBytes) return nullptr;
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(length));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), length)) return nullptr;
-  return DecodeImage(bytes.data(), bytes.size());
+  // Read to the end without asking for the length first (no seeks): icons are small, so one
+  // read mostly takes the whole file.
+  // The buffer is not cleared: only what was read is looked at.
+  const std::size_t limit = static_cast<std::size_t>(MaxImageFileBytes) + 1;
+  std::size_t capacity = std::min<std::size_t>(64 * 1024, limit);
+  std::unique_ptr<uint8_t[]> bytes = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+  std::size_t used = 0;
+  for (;;) {
+    std::streamsize got = 0;
+    try {
+      got = in.rdbuf()->sgetn(reinterpret_cast<char*>(bytes.get() + used), static_cast<std::streamsize>(capacity - used));
+    } catch (const std::exception&) {
+      return nullptr;  // a read error (a folder of the name, a failing disk): no image
+    }
+    if (got <= 0) break;
+    used += static_cast<std::size_t>(got);
+    if (used > static_cast<std::size_t>(MaxImageFileBytes)) return nullptr;
+    if (used == capacity) {
+      const std::size_t larger = std::min<std::size_t>(capacity * 2, limit);
+      std::unique_ptr<uint8_t[]> grown = std::make_unique_for_overwrite<uint8_t[]>(larger);
+      std::memcpy(grown.get(), bytes.get(), used);
+      bytes = std::move(grown);
+      capacity = larger;
+    }
+  }
+  if (used == 0) return nullptr;
+  return DecodeImage(bytes.get(), used);
 }
 
 std::vector<uint8_t> EncodeImage(const Bitmap& image, ImageFormat format) {

@@ -11,6 +11,7 @@
 
 #include "halvex/math/StringConvert.h"
 #include "halvex/os/FileSystem.h"
+#include "halvex/tools/documents/XmlText.h"
 #include "halvex/tools/host/Form.h"
 #include "SettingsXml.h"
 
@@ -45,6 +46,15 @@ size_t HashOf(std::string_view key) {
   h *= 0x94D049BB133111EBull;
   h ^= h >> 31;
   return static_cast<size_t>(h);
+}
+
+// Asks for the cache line of a slot that is about to be read.
+inline void PrefetchSlot(const uint64_t* slot) {
+#if defined(__GNUC__)
+  __builtin_prefetch(slot);
+#else
+  (void)slot;
+#endif
 }
 
 template <class T>
@@ -232,6 +242,9 @@ const std::string_view* SettingsProvider::Find(std::string_view key) const {
 }
 
 bool SettingsProvider::Put(std::string_view key, std::string_view text) {
+  // Refused before anything changes: the file could not carry it.
+  if (!XmlText::IsValidText(key)) XmlText::RequireText(key, "a settings key");
+  if (!XmlText::IsValidText(text)) XmlText::RequireText(text, "the value of settings key \"" + std::string(key) + "\"");
   const size_t hash = HashOf(key);
   const size_t position = IndexOf(key, hash);
   if (position != npos) {
@@ -335,10 +348,19 @@ bool SettingsProvider::MergeBuffer(std::unique_ptr<std::string> buffer) {
   blocks_.push_back(std::move(buffer));
   // Room for every new key up front: no regrowth of the index while merging.
   if (after * 2 > slots_.size()) Reindex(after, before);
+  // The keys' hashes first, so that the slot each key will look at can be fetched from
+  // memory a few keys ahead: a large store's index is far bigger than the caches, and the
+  // merge otherwise waits for memory at every key.
+  constexpr size_t Ahead = 8;
+  std::vector<size_t> hashes(after - before);
+  for (size_t i = before; i < after; ++i) hashes[i - before] = HashOf(entries_[i].first);
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = before; i < after && i < before + Ahead; ++i) PrefetchSlot(&slots_[hashes[i - before] & mask]);
   size_t kept = before;
   for (size_t i = before; i < after; ++i) {
+    if (i + Ahead < after) PrefetchSlot(&slots_[hashes[i + Ahead - before] & mask]);
     const Entry item = entries_[i];
-    const size_t hash = HashOf(item.first);
+    const size_t hash = hashes[i - before];
     const size_t position = IndexOf(item.first, hash);
     if (position != npos) {
       // A key already present, or repeated in the file: the last value wins, in the first

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "tools/documents/XmlChars.h"
 #include "tools/documents/XmlFileRoot.h"
 
 namespace Halvex::Tools::SettingsXml {
@@ -20,7 +21,8 @@ constexpr std::string_view Footer = "</Settings>\n";
 
 // ---- writing -----------------------------------------------------------------------------
 
-// Attribute text: markup characters become entities and control characters character
+// Attribute text: markup characters become entities and tabs and line breaks (the only
+// control characters a text may hold) character
 // references, so that line breaks, tabs and leading or trailing blanks read back unchanged.
 // Length of each byte's written form; 1 for bytes written as they are.
 constexpr std::array<uint8_t, 256> EscapedLengths = [] {
@@ -78,10 +80,12 @@ constexpr uint64_t Highs = 0x8080808080808080ull;
 constexpr uint64_t ZeroBytes(uint64_t v) { return (v - Ones) & ~v & Highs; }
 
 // The high bit of each of the 8 bytes that is one an attribute reader must stop at: the
-// closing quote, an entity, a '<' or a NUL. Bits above the lowest may be false alarms (a
-// borrow runs on), the lowest one is exact.
+// closing quote, an entity, a '<', a control character or a byte past ASCII. Bits above the
+// lowest may be false alarms (a borrow runs on), the lowest one is exact.
 inline uint64_t Stops(uint64_t v) {
-  return ZeroBytes(v) | ZeroBytes(v ^ (Ones * '"')) | ZeroBytes(v ^ (Ones * '&')) | ZeroBytes(v ^ (Ones * '<'));
+  const uint64_t controls = (v - Ones * 0x20) & ~v & Highs;
+  return (v & Highs) | controls | ZeroBytes(v ^ (Ones * '"')) | ZeroBytes(v ^ (Ones * '&')) |
+         ZeroBytes(v ^ (Ones * '<'));
 }
 
 bool StartsWith(const char* at, const char* end, std::string_view text) {
@@ -111,7 +115,10 @@ int EntityValue(const char*& r, const char* end) {
     ++p;
     ++digits;
   }
-  if (digits == 0 || p == end || *p != ';' || value == 0 || value > 127) return -1;
+  // Only characters XML allows; any other reference is left to the full reader, which
+  // refuses it.
+  if (digits == 0 || p == end || *p != ';' || value > 127 || (value < 0x20 && value != 9 && value != 10 && value != 13))
+    return -1;
   r = p + 1;
   return value;
 }
@@ -127,7 +134,9 @@ bool ReadQuoted(const char*& r, const char* end, std::string_view& text, bool& e
     // Eight bytes at a time to the next byte that needs a look.
     for (;;) {
       if (end - p < 8) {
-        while (p != end && *p != '"' && *p != '&' && *p != '<' && *p != '\0') ++p;
+        while (p != end && *p != '"' && *p != '&' && *p != '<' && static_cast<unsigned char>(*p) >= 0x20 &&
+               static_cast<unsigned char>(*p) < 0x80)
+          ++p;
         break;
       }
       uint64_t word;
@@ -145,7 +154,14 @@ bool ReadQuoted(const char*& r, const char* end, std::string_view& text, bool& e
       r = p;
       return true;
     }
-    if (c != '&' || EntityValue(p, end) < 0) return false;  // '<' or NUL: left to pugixml
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0x80 || u < 0x20) {
+      // A character past ASCII or a control character: read as it stands when XML allows
+      // it, else left to the full reader, which refuses the file.
+      if (!XmlChars::IsChar(XmlChars::Decode(p, end))) return false;
+      continue;
+    }
+    if (c != '&' || EntityValue(p, end) < 0) return false;  // '<': left to pugixml
     entities = true;
   }
 }

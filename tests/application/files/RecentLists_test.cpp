@@ -149,6 +149,16 @@ TEST_P(RecentList, SaveWritesAllTwentyPositionsClearingLeftovers) {
   EXPECT_FALSE(parameters->ContainsKey(Key(20)));
 }
 
+// A name the parameters file could not carry (invalid UTF-8, a control character) is left
+// out of the save instead of stopping it; the others keep their order without a gap.
+TEST_P(RecentList, SaveLeavesOutEntriesTheStoreCannotHold) {
+  AddAll({"first", "bad\xFF", "second", "ctl\x01", "third"});
+  ASSERT_NO_THROW(GetParam().save());
+  const Names expected = {"third", "second", "first"};
+  for (int n = 0; n < 20; ++n)
+    EXPECT_EQ(parameters->String(Key(n)), n < 3 ? expected[static_cast<size_t>(n)] : "") << n;
+}
+
 TEST_P(RecentList, SurvivesARestartInOrder) {
   AddAll({"first", "second", "third"});
   GetParam().save();

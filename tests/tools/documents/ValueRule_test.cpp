@@ -20,7 +20,7 @@ namespace XmlValues = Halvex::Tools::XmlValues;
 
 const char* const texts[] = {"0",    "1",     "-1",    "+1",   " 1 ",   "True",   "true",  " FALSE\r\n", "yes",
                              "nan",  "NaN",   "-nan",  "inf",  "-inf",  "+inf",   "1.5",   "+.5",        "1e3",
-                             "0x10", "1,5",   "12abc", "",     " ",     "\f1",    "++1",   "+-1",        "1e400",
+                             "0x10", "1,5",   "12abc", "",     " ",     "\t1\n",  "++1",   "+-1",        "1e400",
                              "1e-400", "2147483648", "-2147483649", "9223372036854775807"};
 
 // NaN compares unequal to itself: compare the kind of value and its bits otherwise.

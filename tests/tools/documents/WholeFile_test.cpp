@@ -4,13 +4,17 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "halvex/tools/documents/DataDocument.h"
+#include "halvex/tools/documents/XmlText.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 #include "halvex/tools/usersettings/SystemColors.h"
 #include "support/TempDir.h"
+#include "tools/documents/XmlValues.h"
 
 namespace {
 
@@ -27,7 +31,10 @@ class Names : public Document<Names> {
     return true;
   }
   void WriteXml(pugi::xml_node& root) const override {
-    for (const auto& name : names) root.append_child("Name").append_attribute("value") = name.c_str();
+    for (const auto& name : names) {
+      pugi::xml_node node = root.append_child("Name");
+      Halvex::Tools::XmlValues::SetText(node, "value", name);
+    }
   }
 };
 
@@ -58,6 +65,13 @@ const WholeFileCase wholeFileCases[] = {
     {"second element of another name", "@\n<Other />", false},
     {"no root at all", "<!-- only a comment -->", false},
     {"cut off after the root", "@<", false},
+    {"UTF-16 declared on UTF-8 bytes", "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n@", false},
+    {"unknown encoding", "<?xml version=\"1.0\" encoding=\"x-unknown\"?>\n@", false},
+    {"encoding in capitals", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n@", true},
+    {"control character in a comment", "<!-- \x01 -->@", false},
+    {"double hyphen in a comment", "<!-- a -- b -->@", false},
+    {"invalid UTF-8 in a processing instruction", "@<?editor \xFF?>", false},
+    {"character past ASCII in a comment", "<!-- \xC3\xA9 -->@", true},
 };
 
 std::string WithRoot(const char* text, const std::string& root) {
@@ -96,6 +110,152 @@ TEST_P(WholeFileRule, DocumentsAndTheSettingsStoreAgree) {
       WithRoot(c.text, "<SystemColors format=\"1\"><Color name=\"Rubber\" normal=\"#FF102030\" /></SystemColors>"));
   Halvex::Tools::SystemColors colors;
   EXPECT_EQ(colors.Initialize(colorsPath), c.accepted);
+}
+
+// What may stand inside: the forms pugixml reads although XML does not allow them are
+// refused by every reader, so that nothing loads that would be written back in another form.
+// "%" stands for the text of an attribute value, "$" for the whole item element.
+struct ContentCase {
+  const char* what;
+  const char* text;
+  std::optional<std::string> read;  // the value read; null when the file is refused
+};
+
+const ContentCase contentCases[] = {
+    {"plain value", "<?xml version=\"1.0\" encoding=\"utf-8\"?>$", "a"},
+    {"characters past ASCII", "<?xml version=\"1.0\"?>$<X b=\"\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80\" />", "a"},
+    {"references to characters XML allows", "$<X b=\"&#233;&#x1F600;&#9;&#xD;\" />", "a"},
+    {"reference to a control character", "<?xml version=\"1.0\"?>$&#1;", std::nullopt},
+    {"reference to NUL", "$&#0;", std::nullopt},
+    {"raw control character", "$\x02", std::nullopt},
+    {"invalid UTF-8 byte", "$\xFF", std::nullopt},
+    {"undefined entity", "$&nbsp;", std::nullopt},
+    {"'<' in an attribute value", "$<X a=\"<\" />", std::nullopt},
+    // What these readers do not read is not written back either (their names are their own):
+    // a repeated attribute or an odd name of an element they skip does them no harm. Kept
+    // documents, which write back what they read, refuse them (KeptContentRule below).
+    {"repeated attribute", "$<X a=\"1\" a=\"2\" />", "a"},
+    {"element name outside the name rule", "$<X\xC3\x97 />", "a"},
+    {"element name past ASCII", "$<X\xC3\xA9 />", "a"},
+    {"ISO-8859-1 declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>$<X b=\"\xE9\" />", "a"},
+    {"US-ASCII declared with a byte past ASCII", "<?xml version=\"1.0\" encoding=\"us-ascii\"?>$<X b=\"\xC3\xA9\" />",
+     std::nullopt},
+    {"UTF-8 byte order mark with another encoding declared",
+     "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"latin1\"?>$", std::nullopt},
+};
+
+// The case's text with "$" as an item whose value is "a" and the rest around it inside the
+// reader's root element; the declaration stays first.
+std::string ContentFile(const char* text, const std::string& root, const std::string& item) {
+  std::string t = text;
+  std::string head;
+  if (t.starts_with("\xEF\xBB\xBF")) head = t.substr(0, 3), t = t.substr(3);
+  if (t.starts_with("<?xml")) {
+    const size_t end = t.find("?>") + 2;
+    head += t.substr(0, end);
+    t = t.substr(end);
+  }
+  const size_t at = t.find('$');
+  return head + "<" + root + " format=\"1\">" + t.substr(0, at) + item + t.substr(at + 1) + "</" + root + ">";
+}
+
+class ContentRule : public ::testing::TestWithParam<ContentCase> {};
+
+TEST_P(ContentRule, DocumentsAndTheSettingsStoreReadOrRefuseAlike) {
+  const ContentCase& c = GetParam();
+
+  Names document;
+  document.names = {"kept"};
+  const std::string documentText = ContentFile(c.text, "Names", "<Name value=\"a\" />");
+  ASSERT_EQ(document.LoadXml(documentText), c.read.has_value()) << documentText;
+  if (c.read) {
+    EXPECT_EQ(document.names, std::vector<std::string>{*c.read});
+    Names again;
+    ASSERT_TRUE(again.LoadXml(document.ToXml()));
+    EXPECT_EQ(again.ToXml(), document.ToXml());
+  } else {
+    EXPECT_EQ(document.names, std::vector<std::string>{"kept"});
+  }
+
+  SettingsProvider store;
+  store.SetValue("kept", "1");
+  const std::string storeText = ContentFile(c.text, "Settings", "<Item key=\"read\" value=\"a\" />");
+  ASSERT_EQ(store.MergeXml(storeText), c.read.has_value()) << storeText;
+  EXPECT_EQ(store.Item("read"), c.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ContentRule, ::testing::ValuesIn(contentCases),
+                         [](const ::testing::TestParamInfo<ContentCase>& info) {
+                           std::string name;
+                           for (const char* p = info.param.what; *p; ++p)
+                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                           return name;
+                         });
+
+// A document that keeps its content as it stands writes it back: what XML does not allow
+// there is refused on reading.
+class Kept : public Halvex::Tools::OpaqueDocument<Kept> {
+ public:
+  std::string_view RootElementName() const override { return "Kept"; }
+};
+
+TEST(KeptContentRule, NamesAndAttributesThatCouldNotBeWrittenBackAreRefused) {
+  const struct {
+    const char* content;
+    bool accepted;
+  } cases[] = {
+      {"<X a=\"1\" b=\"2\" />", true},
+      {"<X a=\"1\" a=\"2\" />", false},
+      {"<X\xC3\xA9 \xC3\xA9t\xC3\xA9=\"1\" />", true},
+      {"<X\xC3\x97 />", false},
+      {"<X a\xC3\x97=\"1\" />", false},
+      {"<Y><Z><X c=\"1\" d=\"1\" c=\"2\" /></Z></Y>", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    Kept document;
+    EXPECT_EQ(document.LoadXml(std::string("<Kept format=\"1\">") + c.content + "</Kept>"), c.accepted);
+  }
+  Kept document;
+  EXPECT_FALSE(document.LoadXml("<Kept format=\"1\" a=\"1\" a=\"2\" />"));  // on the root too
+}
+
+TEST(ContentRule, Utf16FilesReadWhenTheirDeclarationAgrees) {
+  const auto utf16 = [](const std::string& ascii) {
+    std::string out = "\xFF\xFE";
+    for (const char c : ascii) out += std::string{c, '\0'};
+    return out;
+  };
+  const std::string body = "<Names format=\"1\"><Name value=\"a\" /></Names>";
+  for (const auto& [declaration, accepted] : std::vector<std::pair<std::string, bool>>{
+           {"", true},
+           {"<?xml version=\"1.0\" encoding=\"utf-16\"?>", true},
+           {"<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>", true},
+           {"<?xml version=\"1.0\" encoding=\"utf-8\"?>", false},
+       }) {
+    SCOPED_TRACE(declaration);
+    Names document;
+    EXPECT_EQ(document.LoadXml(utf16(declaration + body)), accepted);
+  }
+  // An unpaired surrogate is no text.
+  Names document;
+  EXPECT_FALSE(document.LoadXml(utf16(body.substr(0, 20)) + std::string("\x00\xD8", 2) + utf16(body.substr(20))));
+}
+
+// A document holding a text XML cannot carry is not written, and says why.
+TEST(ContentRule, ADocumentWithAnUnwritableTextIsNotSaved) {
+  Halvex::Testing::TempDir temp;
+  const std::string path = temp.Write("Names.xml", "old");
+  for (const std::string& text : {std::string("a\x01"), std::string("\xFF"), std::string("a\0b", 3)}) {
+    Names document;
+    document.names = {"fine", text};
+    std::string error;
+    EXPECT_FALSE(document.Save(path, error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("attribute \"value\" of element \"Name\""), std::string::npos) << error;
+    EXPECT_THROW(document.ToXml(), Halvex::Tools::InvalidXmlText);
+    EXPECT_EQ(Halvex::Testing::ReadFile(path), "old");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WholeFileRule, ::testing::ValuesIn(wholeFileCases),

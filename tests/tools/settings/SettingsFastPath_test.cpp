@@ -116,7 +116,8 @@ SettingsProvider StoreOf(const Items& items) {
 size_t Below(std::mt19937& rng, size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); }
 
 // Valid UTF-8 throughout (so that the same text can be converted to UTF-16), with markup
-// characters, entity-like text, control characters and multi-byte sequences mixed in.
+// characters, entity-like text, the control characters XML allows (tab, CR, LF) and
+// multi-byte sequences mixed in.
 std::string RandomText(std::mt19937& rng) {
   size_t length;
   const size_t kind = Below(rng, 20);
@@ -128,7 +129,7 @@ std::string RandomText(std::mt19937& rng) {
     length = 1 + Below(rng, 40);
   static const char* const pieces[] = {
       "&",      "<",      ">",      "\"",     "'",     "&amp;", "&lt;",     "&#10;", "&#x41;", "]]>",
-      "\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "\t", "\n",  "\r\n", "\x01",     "\x1F",  "\x7F",   " ",
+      "\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "\t", "\n",  "\r\n", "\r",       "\xEF\xBF\xBD", "\x7F", " ",
       "=",      "/>",     "<!--",   ";",      "#",
   };
   std::string text;
@@ -139,7 +140,7 @@ std::string RandomText(std::mt19937& rng) {
     else if (pick < 9)
       text += pieces[Below(rng, std::size(pieces))];
     else
-      text += static_cast<char>(1 + Below(rng, 31));  // any control character but NUL
+      text += "\t\n\r"[Below(rng, 3)];
   }
   return text;
 }
@@ -259,8 +260,10 @@ std::string HandWritten(const Items& items) {
   return xml + "</Settings>\r\n";
 }
 
-// UTF-16LE with its byte order mark; the text must be valid UTF-8.
-std::string Utf16(const std::string& utf8) {
+// UTF-16LE with its byte order mark, declared as such; the text must be valid UTF-8.
+std::string Utf16(std::string utf8) {
+  const std::string declared = "encoding=\"utf-8\"";
+  if (const size_t at = utf8.find(declared); at != std::string::npos) utf8.replace(at, declared.size(), "encoding=\"utf-16\"");
   std::string out = "\xFF\xFE";
   const auto unit = [&](uint32_t u) {
     out += static_cast<char>(u & 0xFF);
@@ -414,7 +417,21 @@ TEST(SettingsReaderBorderTest, BorderlineTextsReadAlikeEitherWay) {
     std::optional<std::string> expected;  // null: the file must be refused
   } cases[] = {
       {"apos entity", "it&apos;s", "it's"},
-      {"decimal references", "&#65;&#9;&#127;&#1;", "A\t\x7F\x01"},
+      {"decimal references", "&#65;&#9;&#127;&#13;", "A\t\x7F\r"},
+      {"reference to a control character", "a&#1;b", std::nullopt},
+      {"reference to NUL", "a&#0;b", std::nullopt},
+      {"hex reference to a control character", "&#x1f;", std::nullopt},
+      {"reference to U+FFFE", "&#xFFFE;", std::nullopt},
+      {"reference to a surrogate", "&#xD800;", std::nullopt},
+      {"reference past U+10FFFF", "&#x110000;", std::nullopt},
+      {"raw control character", "a\x01b", std::nullopt},
+      {"raw form feed", "\f", std::nullopt},
+      {"invalid UTF-8 byte", "a\xC3(b", std::nullopt},
+      {"overlong UTF-8", "\xC0\xAF", std::nullopt},
+      {"UTF-8 surrogate", "\xED\xA0\x80", std::nullopt},
+      {"raw U+FFFF", "\xEF\xBF\xBF", std::nullopt},
+      {"character past ASCII", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80"},
+      {"undefined entity", "&nbsp;", std::nullopt},
       {"three digit reference", "&#065;", "A"},
       {"four digit reference", "&#0065;", "A"},
       {"hex reference", "&#x41;&#x042;", "AB"},
@@ -572,7 +589,14 @@ TEST_P(SettingsChurnTest, EveryReadMatchesTheModelThroughReclaiming) {
     } else if (op < 65) {
       // Shrink a present value to a part of itself, in place.
       if (const std::optional<std::string> old = model.Get(key)) {
-        const std::string text = old->substr(Below(rng, old->size() + 1) / 2, Below(rng, old->size() + 1) / 2);
+        // Cut on character boundaries: a part of a character is no text.
+        const auto boundary = [&](size_t at) {
+          while (at < old->size() && (static_cast<unsigned char>((*old)[at]) & 0xC0) == 0x80) ++at;
+          return at;
+        };
+        const size_t from = boundary(Below(rng, old->size() + 1) / 2);
+        const size_t to = boundary(std::min(old->size(), from + Below(rng, old->size() + 1) / 2));
+        const std::string text = old->substr(from, to - from);
         store.SetValue(key, text);
         model.Set(key, text);
       }

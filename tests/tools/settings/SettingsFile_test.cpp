@@ -37,7 +37,6 @@ TEST_F(SettingsFileTest, KeysAndValuesWithAnyCharactersRoundTrip) {
       "<tag attr=\"x\">&amp; 'quoted'</tag>",
       "]]> --> <!--",
       "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xC3\xA9\xC3\xA8 \xF0\x9F\x98\x80",
-      "control \x01\x02\x1f end",
       "C:\\Program Files\\App\\",
       "&#10; stays text",
   };
@@ -245,3 +244,59 @@ TEST_F(SettingsFileTest, ASuccessfulSaveReplacesTheFileAndLeavesNoTemporaryFile)
 }
 
 }  // namespace
+
+namespace {
+
+// Texts an XML 1.0 file cannot carry, each with the byte at which the fault starts.
+const struct {
+  const char* what;
+  std::string text;
+  size_t offset;
+} unwritableTexts[] = {
+    {"control character", "a\x01" "b", 1},
+    {"form feed", "x\f", 1},
+    {"NUL", std::string("ab\0c", 4), 2},
+    {"invalid UTF-8 byte", "caf\xE9", 3},
+    {"cut-off sequence", "\xE6\x97", 0},
+    {"overlong form", "\xC0\xAF", 0},
+    {"surrogate", "ok \xED\xA0\x80", 3},
+    {"U+FFFE", "\xEF\xBF\xBE", 0},
+    {"U+FFFF after text", "long enough text \xEF\xBF\xBF", 17},
+};
+
+}  // namespace
+
+TEST(SettingsSetterTest, RefusesTextsAnXmlFileCannotCarryAndChangesNothing) {
+  using Halvex::Tools::InvalidXmlText;
+  for (const auto& c : unwritableTexts) {
+    SCOPED_TRACE(c.what);
+    SettingsProvider store;
+    store.SetValue("Kept", "old");
+    const auto expectRefused = [&](auto&& set, const char* keyInMessage) {
+      try {
+        set();
+        ADD_FAILURE() << "not refused";
+      } catch (const InvalidXmlText& failure) {
+        EXPECT_EQ(failure.Offset(), c.offset);
+        EXPECT_NE(std::string(failure.what()).find(keyInMessage), std::string::npos) << failure.what();
+      }
+      EXPECT_EQ(store.Keys(), std::vector<std::string>{"Kept"});
+      EXPECT_EQ(store.Item("Kept"), "old");
+    };
+    expectRefused([&] { store.SetValue("Kept", c.text); }, "\"Kept\"");
+    expectRefused([&] { store.SetString("Kept", c.text); }, "\"Kept\"");
+    expectRefused([&] { store.SetItem("Kept", c.text); }, "\"Kept\"");
+    expectRefused([&] { store.SetValue("New", c.text); }, "\"New\"");
+    expectRefused([&] { store.SetValue(c.text, "value"); }, "settings key");
+  }
+}
+
+TEST(SettingsSetterTest, AcceptsEveryCharacterXmlAllows) {
+  const std::string texts[] = {"\t\n\r", "\x7F", "\xC2\x80", "\xED\x9F\xBF", "\xEE\x80\x80", "\xEF\xBF\xBD",
+                               "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"};
+  SettingsProvider store;
+  for (const std::string& text : texts) {
+    store.SetValue(text, text);
+    EXPECT_EQ(store.Item(text), text);
+  }
+}

@@ -41,7 +41,10 @@ class DataDocument {
   bool LoadXml(std::string_view xml);
 
   // Writes the document atomically (temporary file beside it, flushed, renamed over it).
-  // Returns false when it could not be written; the previous file then stays whole.
+  // Returns false when it could not be written; the previous file then stays whole. A
+  // document holding a name or text that XML 1.0 cannot carry (XmlText.h) is not written:
+  // Save returns false (the path and InvalidXmlText's message in error) and ToXml throws
+  // InvalidXmlText.
   bool Save(const std::string& path) const;
   // The same, with the reason on failure (the OS's message, naming the path) in error;
   // error is cleared on success.
@@ -61,6 +64,9 @@ class DataDocument {
   // blank-only element texts kept, unless a document needs more of the file, such as
   // comments).
   virtual unsigned int ParseOptions() const;
+
+  // Parses the text in place (it becomes the parser's storage and is spoilt) and loads it.
+  bool LoadBuffer(std::string& buffer);
 
   // Reads a parsed file whose root element has the expected name into a copy of this
   // document and, when that succeeds, makes the copy this document's content.
@@ -106,7 +112,9 @@ class Document : public DataDocument {
 // A document whose content this library never looks into: it keeps what it read (the root
 // element's attributes other than "format", and every child node including comments and
 // processing instructions) and writes it back unchanged. Content nested deeper than
-// MaxNestingDepth is refused. Derived classes give the root element's name:
+// MaxNestingDepth is refused, and so are names outside the XML name rule and an attribute
+// repeated in one element, which could not be written back as well-formed XML. Derived
+// classes give the root element's name:
 //   class Patterns : public OpaqueDocument<Patterns> {
 //    public: std::string_view RootElementName() const override { return "Patterns"; } };
 class OpaqueContent {

@@ -6,6 +6,12 @@
 // Keys keep the order in which they were first added (or read from a file), so a load
 // followed by a save writes the keys in the same order. The file format is described in
 // docs/formats/settings-store.md.
+//
+// Keys and values are UTF-8 texts that an XML 1.0 file can carry (XmlText.h): every setter
+// (SetValue, SetItem, the typed properties, SetInt32Array, the window placements) throws
+// InvalidXmlText, leaving the store unchanged, for a key or value with invalid UTF-8 or a
+// character XML does not allow (a control character other than tab, line feed and carriage
+// return, U+FFFE, U+FFFF). Load and MergeXml refuse a file holding such text.
 
 #include <cstdint>
 #include <limits>
@@ -17,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "halvex/tools/documents/XmlText.h"
 #include "halvex/tools/drawing/Geometry.h"
 
 #include "halvex/Win32MacrosSuspend.h"
