@@ -19,6 +19,8 @@ set(HALVEX_INTERNAL_SYMBOL_MARKERS
   "Halvex::Tools::ReferenceText::"
   "Halvex::Tools::SettingsXml::"
   "Halvex::Tools::UserSettingsStore::"
+  "Halvex::Tools::XmlChars::"
+  "Halvex::Tools::XmlInput::"
   "Halvex::Tools::XmlFile::"
   "Halvex::Tools::XmlValues::")
 
