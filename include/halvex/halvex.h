@@ -11,6 +11,7 @@
 #include "halvex/os/Display.h"
 #include "halvex/os/Drives.h"
 #include "halvex/os/ExclusiveCreate.h"
+#include "halvex/os/FileReplacement.h"
 #include "halvex/os/FileStream.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/MachineFacts.h"

@@ -1,13 +1,10 @@
-// The name form of the temporary files written beside a target, and the exclusive creation of
-// one; shared by every platform's writers and the sweep, so they agree on what is theirs.
+// The name form of the temporary files written beside a target; shared by every platform's
+// writers and the sweep, so they agree on what is theirs.
 
-#include <filesystem>
 #include <random>
-#include <system_error>
 #include <string>
 #include <string_view>
 
-#include "halvex/os/ExclusiveCreate.h"
 #include "halvex/os/FileSystem.h"
 #include "os/TemporaryNames.h"
 
@@ -31,24 +28,6 @@ std::string Detail::RandomNameSuffix(std::string_view kind) {
   std::string suffix(kind);
   for (int i = 0; i < 8; ++i) suffix += letters[random() % 36];
   return suffix;
-}
-
-ExclusiveFile CreateFileBeside(const std::string& target) {
-  for (int attempt = 1;; ++attempt) {
-    const std::string suffix = Detail::RandomNameSuffix(".tmp-");
-    try {
-      try {
-        return CreateFileExclusive(target + suffix);
-      } catch (const std::system_error& error) {
-        if (error.code() != std::errc::filename_too_long) throw;
-        // The target's own name is close to the limit: the short form in its folder.
-        const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-        return CreateFileExclusive((folder / (".hx" + suffix)).string());
-      }
-    } catch (const std::system_error& error) {
-      if (error.code() != std::errc::file_exists || attempt == 100) throw;
-    }
-  }
 }
 
 }  // namespace Halvex::OS

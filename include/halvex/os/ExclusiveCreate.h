@@ -35,10 +35,6 @@ class ExclusiveFile {
   int64_t Length() const;
   // Forces what was written to the disk.
   void Flush();
-  // Moves the file onto `target`, replacing what is there (a link at the target is replaced,
-  // not followed), and closes it. The file stays open, and so held against the leftover
-  // sweep of halvex/os/FileSystem.h, until its name is gone where the platform allows it.
-  void MoveOnto(const std::string& target);
   // Closing twice is harmless; errors on close are not reported.
   void Close() noexcept;
 
@@ -56,11 +52,6 @@ class ExclusiveFile {
 // its name (POSIX: it holds an exclusive advisory lock; Windows: the sweep's unshared open
 // fails on an open file).
 ExclusiveFile CreateFileExclusive(const std::string& path);
-
-// CreateFileExclusive under a fresh temporary name beside `target` (the form the leftover sweep
-// of halvex/os/FileSystem.h recognises), for writers that stream a file and then move it onto
-// its target with MoveOnto.
-ExclusiveFile CreateFileBeside(const std::string& target);
 
 // Creates a folder that only the owner may enter, read and write. Returns false when
 // anything already has the name; throws std::system_error for any other failure (missing

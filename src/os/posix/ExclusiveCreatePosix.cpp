@@ -74,14 +74,6 @@ void ExclusiveFile::Flush() {
   if (::fsync(Fd(handle_)) != 0) ThrowErrno(errno, "Cannot flush", path_);
 }
 
-void ExclusiveFile::MoveOnto(const std::string& target) {
-  if (!IsOpen()) ThrowErrno(EBADF, "Cannot move closed file", path_);
-  // Renamed while still open and locked; rename replaces a link at the target itself.
-  if (::rename(path_.c_str(), target.c_str()) != 0) ThrowErrno(errno, "Cannot replace", target);
-  path_ = target;
-  Close();
-}
-
 void ExclusiveFile::Close() noexcept {
   if (handle_ >= 0) {
     ::close(Fd(handle_));

@@ -14,12 +14,16 @@
 #include <system_error>
 #include <vector>
 
+#include "halvex/os/FileReplacement.h"
 #include "halvex/os/FileSystem.h"
 #include "os/TemporaryNames.h"
 #include "os/WriteBudget.h"
+#include "os/posix/UniqueDescriptor.h"
 
 namespace Halvex::OS {
 namespace {
+
+using Posix::UniqueDescriptor;
 
 [[noreturn]] void ThrowErrno(const std::string& what, const std::string& path) {
   throw std::system_error(errno, std::generic_category(), what + " '" + path + "'");
@@ -89,54 +93,6 @@ void LockForWriting(int fd) {
   }
 }
 
-// A name beside the target that no other file has. The file is created with O_EXCL and mode
-// 0666 so that the kernel applies the umask, as for an ordinary new file; reading the umask
-// instead would mean changing it, which races with other threads.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::string& target) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string suffix = Detail::RandomNameSuffix(".tmp-");
-      path_ = target + suffix;
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ < 0 && errno == ENAMETOOLONG) {
-        // The target's own name is close to the limit: use a short hidden name in its folder.
-        path_ = DirectoryOf(target) + "/.hx" + suffix;
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      }
-      if (fd_ >= 0) {
-        LockForWriting(fd_);
-        // A sweeper may have taken the lock between the open and ours and removed the name:
-        // then this file is nobody's, and another name is needed.
-        struct stat st {};
-        if (::fstat(fd_, &st) == 0 && st.st_nlink > 0) return;
-        ::close(fd_);
-        fd_ = -1;
-        continue;
-      }
-      if (errno != EEXIST) break;
-    }
-    committed_ = true;  // nothing of ours to remove
-    ThrowErrno("Cannot create a temporary file beside", target);
-  }
-  ~TemporaryFile() {
-    // Unlinked before the descriptor (and with it the lock) goes, so no sweeper races it.
-    if (!committed_) ::unlink(path_.c_str());
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-  void Commit() { committed_ = true; }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-  bool committed_ = false;
-};
-
 // Removes one leftover when no writer holds it: a plain file (never through a link) whose
 // lock can be taken at once, and that is still the same file under that name.
 void RemoveIfStale(const std::string& path) {
@@ -202,58 +158,180 @@ void SweepFolder(const std::string& folder, bool recursive, int depth) {
   for (const std::string& subfolder : subfolders) SweepFolder(subfolder, recursive, depth + 1);
 }
 
-// Writes `contents` into a new temporary beside `target` with the given permission bits (or,
-// without them, those of the file it replaces) and moves it into place: renamed over the
-// target, or, when the target must not exist, linked to the target's name, which fails
-// atomically when the name is taken.
-void WriteBeside(const std::string& target, std::string_view contents, const struct stat* permissionsFrom,
-                 bool overwrite) {
-  RemoveStaleTemporariesOf(target);
-
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (!overwrite && exists) {
-    errno = EEXIST;
-    ThrowErrno("Cannot create", target);
-  }
-
-  TemporaryFile temporary(target);
-  WriteAll(temporary.fd(), contents, temporary.path());
-  if (exists && !permissionsFrom) {
-    // Keep the owner where the process may (root, or a group it belongs to); a plain user
-    // cannot give files away, and the replacement then belongs to that user.
-    if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
-      if (::fchown(temporary.fd(), existing.st_uid, existing.st_gid) != 0 &&
-          ::fchown(temporary.fd(), static_cast<uid_t>(-1), existing.st_gid) != 0) {
-        // Not permitted: the replacement keeps this process's owner and group.
-      }
+// Creates the temporary beside `target`: a name no other file has, made with O_EXCL and mode
+// 0666 so that the kernel applies the umask, as for an ordinary new file (reading the umask
+// instead would mean changing it, which races with other threads). Locked before it is
+// returned.
+UniqueDescriptor CreateTemporaryBeside(const std::string& target, std::string& path) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string suffix = Detail::RandomNameSuffix(".tmp-");
+    constexpr int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    path = target + suffix;
+    UniqueDescriptor fd(::open(path.c_str(), flags, 0666));
+    if (!fd.IsValid() && errno == ENAMETOOLONG) {
+      // The target's own name is close to the limit: use a short hidden name in its folder.
+      path = DirectoryOf(target) + "/.hx" + suffix;
+      fd = UniqueDescriptor(::open(path.c_str(), flags, 0666));
     }
-    permissionsFrom = &existing;
+    if (fd.IsValid()) {
+      LockForWriting(fd.Get());
+      // A sweeper may have taken the lock between the open and ours and removed the name:
+      // then this file is nobody's, and another name is needed.
+      struct stat st {};
+      if (::fstat(fd.Get(), &st) == 0 && st.st_nlink > 0) return fd;
+      continue;
+    }
+    if (errno != EEXIST) break;
   }
-  if (permissionsFrom && ::fchmod(temporary.fd(), permissionsFrom->st_mode & 07777) != 0)
-    ThrowErrno("Cannot set permissions of", temporary.path());
-  if (::fsync(temporary.fd()) != 0) ThrowErrno("Cannot flush", temporary.path());
-  // The descriptor, and with it the lock, stays until the temporary's name is gone.
-  if (overwrite) {
-    if (::rename(temporary.path().c_str(), target.c_str()) != 0) ThrowErrno("Cannot replace", target);
-  } else {
-    if (::link(temporary.path().c_str(), target.c_str()) != 0) ThrowErrno("Cannot create", target);
-    ::unlink(temporary.path().c_str());
-  }
-  temporary.Commit();
-
-  // Make the rename itself durable; a failure here no longer endangers either version.
-  int dir = ::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  ThrowErrno("Cannot create a temporary file beside", target);
 }
 
 }  // namespace
 
+struct FileReplacement::State {
+  std::string target;
+  std::string path;
+  UniqueDescriptor fd;
+  bool overwrite = true;
+  bool exists = false;  // a file to take the permissions and owner from
+  struct stat existing {};
+  bool fromSource = false;
+  struct stat source {};
+  bool synced = false;
+  bool committed = false;
+
+  void Check() const {
+    if (committed || !fd.IsValid()) {
+      errno = EBADF;
+      ThrowErrno("Cannot write closed file", path);
+    }
+  }
+};
+
+FileReplacement::FileReplacement(const std::string& target, ReplacementOptions options)
+    : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.target = options.links == LinkAtTarget::Follow ? ResolveLinks(target) : target;
+  s.overwrite = options.overwrite;
+  if (!options.permissionsFrom.empty()) {
+    if (::stat(options.permissionsFrom.c_str(), &s.source) != 0) ThrowErrno("Cannot open", options.permissionsFrom);
+    s.fromSource = true;
+  }
+  RemoveStaleTemporariesOf(s.target);
+
+  struct stat st {};
+  const int found = options.links == LinkAtTarget::Follow ? ::stat(s.target.c_str(), &st) : ::lstat(s.target.c_str(), &st);
+  if (found == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
+      ThrowErrno("Cannot replace", s.target);
+    }
+    if (!s.overwrite) {
+      errno = EEXIST;
+      ThrowErrno("Cannot create", s.target);
+    }
+    // A link being replaced (LinkAtTarget::Replace) has no permissions to hand on.
+    s.exists = S_ISREG(st.st_mode);
+    s.existing = st;
+  }
+  s.fd = CreateTemporaryBeside(s.target, s.path);
+}
+
+FileReplacement::~FileReplacement() {
+  if (!state_ || state_->committed) return;
+  // Unlinked before the descriptor (and with it the lock) goes, so no sweeper races it.
+  ::unlink(state_->path.c_str());
+}
+
+FileReplacement::FileReplacement(FileReplacement&&) noexcept = default;
+FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
+  if (this != &other) {
+    FileReplacement discarded(std::move(*this));
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+
+const std::string& FileReplacement::Target() const { return state_->target; }
+const std::string& FileReplacement::Path() const { return state_->committed ? state_->target : state_->path; }
+
+void FileReplacement::Write(const void* data, size_t size) {
+  state_->Check();
+  state_->synced = false;
+  WriteAll(state_->fd.Get(), std::string_view(static_cast<const char*>(data), size), state_->path);
+}
+
+size_t FileReplacement::Read(void* buffer, size_t size) {
+  state_->Check();
+  for (;;) {
+    const ssize_t n = ::read(state_->fd.Get(), buffer, size);
+    if (n >= 0) return static_cast<size_t>(n);
+    if (errno != EINTR) ThrowErrno("Cannot read", state_->path);
+  }
+}
+
+int64_t FileReplacement::Seek(int64_t offset, SeekOrigin origin) {
+  state_->Check();
+  const int whence = origin == SeekOrigin::Begin ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
+  const off_t result = ::lseek(state_->fd.Get(), static_cast<off_t>(offset), whence);
+  if (result < 0) ThrowErrno("Cannot seek in", state_->path);
+  return static_cast<int64_t>(result);
+}
+
+int64_t FileReplacement::Length() const {
+  state_->Check();
+  struct stat st {};
+  if (::fstat(state_->fd.Get(), &st) != 0) ThrowErrno("Cannot measure", state_->path);
+  return static_cast<int64_t>(st.st_size);
+}
+
+void FileReplacement::Sync() {
+  State& s = *state_;
+  s.Check();
+  const int fd = s.fd.Get();
+  if (s.fromSource) {
+    if (::fchmod(fd, s.source.st_mode & 07777) != 0) ThrowErrno("Cannot set permissions of", s.path);
+  } else if (s.exists) {
+    // Keep the owner where the process may (root, or a group it belongs to); a plain user
+    // cannot give files away, and the replacement then belongs to that user. Owner first:
+    // changing it clears the set-id bits that the mode then puts back.
+    if (s.existing.st_uid != ::geteuid() || s.existing.st_gid != ::getegid()) {
+      if (::fchown(fd, s.existing.st_uid, s.existing.st_gid) != 0 &&
+          ::fchown(fd, static_cast<uid_t>(-1), s.existing.st_gid) != 0) {
+        // Not permitted: the replacement keeps this process's owner and group.
+      }
+    }
+    if (::fchmod(fd, s.existing.st_mode & 07777) != 0) ThrowErrno("Cannot set permissions of", s.path);
+  }
+  // A new file keeps what the kernel gave it at creation: 0666 less the umask.
+  if (::fsync(fd) != 0) ThrowErrno("Cannot flush", s.path);
+  s.synced = true;
+}
+
+void FileReplacement::Commit() {
+  State& s = *state_;
+  s.Check();
+  if (!s.synced) Sync();
+  // The descriptor, and with it the lock, stays until the temporary's name is gone.
+  if (s.overwrite) {
+    if (::rename(s.path.c_str(), s.target.c_str()) != 0) ThrowErrno("Cannot replace", s.target);
+  } else {
+    // link fails atomically when the name was taken meanwhile.
+    if (::link(s.path.c_str(), s.target.c_str()) != 0) ThrowErrno("Cannot create", s.target);
+    ::unlink(s.path.c_str());
+  }
+  s.committed = true;
+  s.fd.Close();
+
+  // Make the rename itself durable; a failure here no longer endangers either version.
+  UniqueDescriptor dir(::open(DirectoryOf(s.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.IsValid()) ::fsync(dir.Get());
+}
+
 void ReplaceFileContents(const std::string& path, std::string_view contents) {
-  WriteBeside(ResolveLinks(path), contents, nullptr, true);
+  FileReplacement file(path);
+  file.Write(contents.data(), contents.size());
+  file.Commit();
 }
 
 void CopyFileContents(const std::string& source, const std::string& destination, bool overwrite) {
@@ -264,7 +342,12 @@ void CopyFileContents(const std::string& source, const std::string& destination,
     ThrowErrno("Cannot copy", source);
   }
   const std::string contents = ReadFileContents(source);
-  WriteBeside(ResolveLinks(destination), contents, &sourceStat, overwrite);
+  ReplacementOptions options;
+  options.overwrite = overwrite;
+  options.permissionsFrom = source;
+  FileReplacement file(destination, options);
+  file.Write(contents.data(), contents.size());
+  file.Commit();
 }
 
 void RemoveStaleTemporaries(const std::string& folder, bool recursive) {

@@ -174,17 +174,6 @@ void ExclusiveFile::Flush() {
   if (!::FlushFileBuffers(Native(handle_))) ThrowLastError("Cannot flush", path_);
 }
 
-void ExclusiveFile::MoveOnto(const std::string& target) {
-  if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot move closed file", path_);
-  // An open file cannot be moved over another; the sweep's minute of grace covers the moment
-  // between closing and moving.
-  Close();
-  if (!::MoveFileExW(Windows::WidePath(path_).c_str(), Windows::WidePath(target).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    ThrowLastError("Cannot replace", target);
-  path_ = target;
-}
-
 void ExclusiveFile::Close() noexcept {
   if (handle_ >= 0) {
     ::CloseHandle(Native(handle_));

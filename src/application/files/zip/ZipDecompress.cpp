@@ -89,7 +89,9 @@ void ExtractEntry(ZipReader& reader, const PlannedEntry& planned, const fs::path
   std::error_code ec;
   if (fs::is_directory(fs::symlink_status(destination, ec)))
     throw Zip::Error("Cannot extract the entry '" + planned.name + "': a folder has its name");
-  ReplacementFile out(OS::Utf8FromPath(destination), planned.entry->size);
+  // A link standing where the file goes is replaced, never followed: no entry is written
+  // outside the target.
+  ReplacementFile out(OS::Utf8FromPath(destination), planned.entry->size, OS::LinkAtTarget::Replace);
   const auto size = static_cast<int64_t>(planned.entry->size);
   reader.Extract(*planned.entry, planned.name, password, [&](const uint8_t* data, size_t length) {
     out.Write(data, length);
