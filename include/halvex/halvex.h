@@ -5,6 +5,7 @@
 #include "halvex/math/Calc.h"
 #include "halvex/math/DivideSetting.h"
 #include "halvex/math/GUID.h"
+#include "halvex/math/PathSeparator.h"
 #include "halvex/math/StringConvert.h"
 #include "halvex/math/View.h"
 #include "halvex/os/CodePage932.h"
