@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "halvex/os/FileHandle.h"
+
 namespace Halvex::OS {
 
 enum class SeekOrigin { Begin, Current, End };
@@ -17,14 +19,14 @@ enum class SeekOrigin { Begin, Current, End };
 class ExclusiveFile {
  public:
   ExclusiveFile() = default;
-  ~ExclusiveFile();
-  ExclusiveFile(ExclusiveFile&& other) noexcept;
-  ExclusiveFile& operator=(ExclusiveFile&& other) noexcept;
+  ~ExclusiveFile() = default;
+  ExclusiveFile(ExclusiveFile&& other) noexcept = default;
+  ExclusiveFile& operator=(ExclusiveFile&& other) noexcept = default;
   ExclusiveFile(const ExclusiveFile&) = delete;
   ExclusiveFile& operator=(const ExclusiveFile&) = delete;
 
   const std::string& Path() const { return path_; }
-  bool IsOpen() const { return handle_ >= 0; }
+  bool IsOpen() const { return handle_.IsOpen(); }
 
   // Reads up to `count` bytes at the current position; 0 at the end of the file.
   size_t Read(void* buffer, size_t count);
@@ -36,13 +38,13 @@ class ExclusiveFile {
   // Forces what was written to the disk.
   void Flush();
   // Closing twice is harmless; errors on close are not reported.
-  void Close() noexcept;
+  void Close() noexcept { handle_.Close(); }
 
  private:
   friend ExclusiveFile CreateFileExclusive(const std::string& path);
   ExclusiveFile(intptr_t handle, std::string path) : handle_(handle), path_(std::move(path)) {}
 
-  intptr_t handle_ = -1;
+  FileHandle handle_;
   std::string path_;
 };
 

@@ -37,6 +37,14 @@ struct ReplacementOptions {
   // Not empty: the new file takes this file's permissions (and attributes) instead of those
   // of the file it replaces; for copies.
   std::string permissionsFrom;
+  // With permissionsFrom: the owner may write the new file even when that file is read-only.
+  bool ownerWritable = false;
+  // With permissionsFrom: the new file takes that file's access and modification times.
+  bool keepTimes = false;
+  // False for a file in a tree built aside and flushed once as a whole (halvex/os/TreeCopy.h):
+  // Sync sets the permissions but nothing is flushed, and the folder's leftovers are not
+  // swept first (a folder being built has none; its writers all hold theirs).
+  bool flush = true;
 };
 
 class FileReplacement {
@@ -60,6 +68,10 @@ class FileReplacement {
   size_t Read(void* buffer, size_t size);
   int64_t Seek(int64_t offset, SeekOrigin origin);
   int64_t Length() const;
+  // Writes the whole of the plain file `source` (a link there is not followed) at the
+  // position, in the kernel where the platform can (copy_file_range: a kernel copy, or shared
+  // blocks where the file system can).
+  void WriteContentsOf(const std::string& source);
 
   // Gives the file its permissions and flushes it to disk. A Commit after it, with no write in
   // between, only renames.

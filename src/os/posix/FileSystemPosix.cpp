@@ -96,14 +96,13 @@ void LockForWriting(int fd) {
 // Removes one leftover when no writer holds it: a plain file (never through a link) whose
 // lock can be taken at once, and that is still the same file under that name.
 void RemoveIfStale(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
+  const UniqueDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.IsValid()) return;
   struct stat opened {};
   struct stat named {};
-  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockWithoutWaiting(fd) &&
+  if (::fstat(fd.Get(), &opened) == 0 && S_ISREG(opened.st_mode) && LockWithoutWaiting(fd.Get()) &&
       ::lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
     ::unlink(path.c_str());
-  ::close(fd);
 }
 
 std::string NameOf(const std::string& path) {
@@ -186,6 +185,47 @@ UniqueDescriptor CreateTemporaryBeside(const std::string& target, std::string& p
   ThrowErrno("Cannot create a temporary file beside", target);
 }
 
+// Copies up to `size` bytes in the kernel, nothing where it cannot copy between these files.
+// Stopping short is not taken as the end of the file: the rest is left for CopyByHand, which
+// reads until the real end.
+void CopyInKernel(int from, int to, off_t size, const std::string& source, const std::string& destination) {
+#if defined(__linux__)
+  off_t left = size;
+  while (left > 0) {
+    const size_t allowed = Detail::WritableBytes(static_cast<size_t>(left));
+    const ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::copy_file_range(from, nullptr, to, nullptr, allowed, 0);
+    if (n >= 0) Detail::Unwritten(allowed - static_cast<size_t>(n));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (left == size && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP)) return;
+      ThrowErrno("Cannot copy to '" + destination + "' from", source);
+    }
+    if (n == 0) break;
+    left -= n;
+  }
+#else
+  (void)from;
+  (void)to;
+  (void)size;
+  (void)source;
+  (void)destination;
+#endif
+}
+
+void CopyByHand(int from, int to, const std::string& source, const std::string& destination) {
+  // One buffer per copying thread, not one per file: mostly this only finds the end.
+  thread_local std::vector<char> buffer(1 << 20);
+  for (;;) {
+    const ssize_t n = ::read(from, buffer.data(), buffer.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno("Cannot read", source);
+    }
+    if (n == 0) return;
+    WriteAll(to, std::string_view(buffer.data(), static_cast<size_t>(n)), destination);
+  }
+}
+
 }  // namespace
 
 struct FileReplacement::State {
@@ -197,6 +237,9 @@ struct FileReplacement::State {
   struct stat existing {};
   bool fromSource = false;
   struct stat source {};
+  bool ownerWritable = false;
+  bool keepTimes = false;
+  bool flush = true;
   bool synced = false;
   bool committed = false;
 
@@ -213,11 +256,14 @@ FileReplacement::FileReplacement(const std::string& target, ReplacementOptions o
   State& s = *state_;
   s.target = options.links == LinkAtTarget::Follow ? ResolveLinks(target) : target;
   s.overwrite = options.overwrite;
+  s.ownerWritable = options.ownerWritable;
+  s.keepTimes = options.keepTimes;
+  s.flush = options.flush;
   if (!options.permissionsFrom.empty()) {
     if (::stat(options.permissionsFrom.c_str(), &s.source) != 0) ThrowErrno("Cannot open", options.permissionsFrom);
     s.fromSource = true;
   }
-  RemoveStaleTemporariesOf(s.target);
+  if (s.flush) RemoveStaleTemporariesOf(s.target);
 
   struct stat st {};
   const int found = options.links == LinkAtTarget::Follow ? ::stat(s.target.c_str(), &st) : ::lstat(s.target.c_str(), &st);
@@ -285,12 +331,35 @@ int64_t FileReplacement::Length() const {
   return static_cast<int64_t>(st.st_size);
 }
 
+void FileReplacement::WriteContentsOf(const std::string& source) {
+  State& s = *state_;
+  s.Check();
+  s.synced = false;
+  const UniqueDescriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (!from.IsValid()) ThrowErrno("Cannot open", source);
+  struct stat st {};
+  if (::fstat(from.Get(), &st) != 0) ThrowErrno("Cannot read the status of", source);
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    ThrowErrno("Not a plain file:", source);
+  }
+  // Whatever the kernel did not copy (all of it where it cannot, a file that grew) is copied
+  // by hand from where it stopped.
+  CopyInKernel(from.Get(), s.fd.Get(), st.st_size, source, s.path);
+  CopyByHand(from.Get(), s.fd.Get(), source, s.path);
+}
+
 void FileReplacement::Sync() {
   State& s = *state_;
   s.Check();
   const int fd = s.fd.Get();
   if (s.fromSource) {
-    if (::fchmod(fd, s.source.st_mode & 07777) != 0) ThrowErrno("Cannot set permissions of", s.path);
+    const mode_t mode = (s.source.st_mode & 07777) | (s.ownerWritable ? S_IWUSR : 0);
+    if (::fchmod(fd, mode) != 0) ThrowErrno("Cannot set permissions of", s.path);
+    if (s.keepTimes) {
+      const struct timespec times[2] = {s.source.st_atim, s.source.st_mtim};
+      if (::futimens(fd, times) != 0) ThrowErrno("Cannot set the times of", s.path);
+    }
   } else if (s.exists) {
     // Keep the owner where the process may (root, or a group it belongs to); a plain user
     // cannot give files away, and the replacement then belongs to that user. Owner first:
@@ -304,7 +373,7 @@ void FileReplacement::Sync() {
     if (::fchmod(fd, s.existing.st_mode & 07777) != 0) ThrowErrno("Cannot set permissions of", s.path);
   }
   // A new file keeps what the kernel gave it at creation: 0666 less the umask.
-  if (::fsync(fd) != 0) ThrowErrno("Cannot flush", s.path);
+  if (s.flush && ::fsync(fd) != 0) ThrowErrno("Cannot flush", s.path);
   s.synced = true;
 }
 
@@ -324,6 +393,7 @@ void FileReplacement::Commit() {
   s.fd.Close();
 
   // Make the rename itself durable; a failure here no longer endangers either version.
+  if (!s.flush) return;
   UniqueDescriptor dir(::open(DirectoryOf(s.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.IsValid()) ::fsync(dir.Get());
 }
@@ -357,8 +427,9 @@ void RemoveStaleTemporaries(const std::string& folder, bool recursive) {
 }
 
 std::string ReadFileContents(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowErrno("Cannot open", path);
+  const UniqueDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.IsValid()) ThrowErrno("Cannot open", path);
+  const int fd = file.Get();
   struct stat st {};
   std::string data;
   // Sized from the file's length so a plain file is read straight into the result; files
@@ -370,15 +441,11 @@ std::string ReadFileContents(const std::string& path) {
     ssize_t n = ::read(fd, data.data() + used, data.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      errno = saved;
       ThrowErrno("Cannot read", path);
     }
     if (n == 0) break;
     used += static_cast<size_t>(n);
   }
-  ::close(fd);
   data.resize(used);
   return data;
 }

@@ -371,6 +371,10 @@ struct FileReplacement::State {
   bool follow = true;
   DWORD existing = INVALID_FILE_ATTRIBUTES;
   std::optional<DWORD> sourceAttributes;
+  std::optional<FILETIME> sourceAccessed;
+  std::optional<FILETIME> sourceWritten;
+  bool ownerWritable = false;
+  bool flush = true;
   bool synced = false;
   bool committed = false;
 
@@ -385,9 +389,17 @@ FileReplacement::FileReplacement(const std::string& target, ReplacementOptions o
   s.original = target;
   s.overwrite = options.overwrite;
   s.follow = options.links == LinkAtTarget::Follow;
+  s.ownerWritable = options.ownerWritable;
+  s.flush = options.flush;
   if (!options.permissionsFrom.empty()) {
     const DWORD attributes = FollowedAttributes(Windows::WidePath(options.permissionsFrom), options.permissionsFrom);
     s.sourceAttributes = attributes;
+    WIN32_FILE_ATTRIBUTE_DATA facts{};
+    if (options.keepTimes && ::GetFileAttributesExW(Windows::WidePath(options.permissionsFrom).c_str(),
+                                                    GetFileExInfoStandard, &facts)) {
+      s.sourceAccessed = facts.ftLastAccessTime;
+      s.sourceWritten = facts.ftLastWriteTime;
+    }
   }
   s.wideTarget = s.follow ? ResolveLinks(Windows::WidePath(target), target) : Windows::WidePath(target);
   s.target = Printable(s.wideTarget);
@@ -407,7 +419,7 @@ FileReplacement::FileReplacement(const std::string& target, ReplacementOptions o
       s.existing = existing;
     }
   }
-  RemoveStaleTemporariesOf(s.wideTarget);
+  if (s.flush) RemoveStaleTemporariesOf(s.wideTarget);
   s.temporary.emplace(s.wideTarget);
   s.path = Printable(s.temporary->Path());
 }
@@ -456,11 +468,36 @@ int64_t FileReplacement::Length() const {
   return size.QuadPart;
 }
 
-void FileReplacement::Sync() {
+void FileReplacement::WriteContentsOf(const std::string& source) {
   state_->Check();
-  // The attributes and the access list come with ReplaceFileW at the commit.
-  if (!::FlushFileBuffers(state_->temporary->Handle())) ThrowLastError("Cannot flush", state_->path);
-  state_->synced = true;
+  state_->synced = false;
+  UniqueHandle from(::CreateFileW(Windows::WidePath(source).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OPEN_REPARSE_POINT,
+                                  nullptr));
+  if (!from.IsValid()) ThrowLastError("Cannot open", source);
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  if (::GetFileInformationByHandleEx(from.Get(), FileAttributeTagInfo, &tag, sizeof tag) &&
+      (tag.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+    ThrowWin32(ERROR_INVALID_PARAMETER, "Not a plain file:", source);
+  std::vector<char> buffer(1 << 20);
+  for (;;) {
+    DWORD read = 0;
+    if (!::ReadFile(from.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr))
+      ThrowLastError("Cannot read", source);
+    if (read == 0) return;
+    WriteAll(state_->temporary->Handle(), std::string_view(buffer.data(), read), state_->temporary->Path());
+  }
+}
+
+void FileReplacement::Sync() {
+  State& s = *state_;
+  s.Check();
+  // The attributes and the access list come with ReplaceFileW at the commit; the times are
+  // set last, after every write.
+  if (s.sourceWritten && !::SetFileTime(s.temporary->Handle(), nullptr, &*s.sourceAccessed, &*s.sourceWritten))
+    ThrowLastError("Cannot set the times of", s.path);
+  if (s.flush && !::FlushFileBuffers(s.temporary->Handle())) ThrowLastError("Cannot flush", s.path);
+  s.synced = true;
 }
 
 void FileReplacement::Commit() {
@@ -487,7 +524,8 @@ void FileReplacement::Commit() {
   s.committed = true;
   if (s.sourceAttributes) {
     // A copy takes the source's attributes, as a Windows copy does.
-    const DWORD settable = *s.sourceAttributes & SettableAttributes;
+    DWORD settable = *s.sourceAttributes & SettableAttributes;
+    if (s.ownerWritable) settable &= ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
     ::SetFileAttributesW(s.wideTarget.c_str(), settable == 0 ? FILE_ATTRIBUTE_NORMAL : settable);
   }
 }
