@@ -1,6 +1,7 @@
 // The name form of the temporary files written beside a target; shared by every platform's
 // writers and the sweep, so they agree on what is theirs.
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
@@ -24,9 +25,13 @@ bool IsTemporaryName(std::string_view name) {
 
 std::string Detail::RandomNameSuffix(std::string_view kind) {
   static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
+  // Seeded once per thread from the system: the names need only differ, not be unguessable
+  // (every one is created exclusively, never through what is already there), and a read of
+  // the system's source per name costs more than a small file's copy.
+  thread_local std::mt19937_64 random{(static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
   std::string suffix(kind);
-  for (int i = 0; i < 8; ++i) suffix += letters[random() % 36];
+  uint64_t bits = random();
+  for (int i = 0; i < 8; ++i, bits /= 36) suffix += letters[bits % 36];
   return suffix;
 }
 

@@ -226,6 +226,18 @@ void CopyByHand(int from, int to, const std::string& source, const std::string& 
   }
 }
 
+// Moves `from` to `to`, failing atomically (EEXIST) when the name is taken. renameat2 does it in
+// one step, also where files cannot have a second name (FAT, exFAT); link then unlink where
+// the kernel or the file system lacks it.
+void MoveWithoutReplacing(const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) ThrowErrno("Cannot create", to);
+#endif
+  if (::link(from.c_str(), to.c_str()) != 0) ThrowErrno("Cannot create", to);
+  ::unlink(from.c_str());
+}
+
 }  // namespace
 
 struct FileReplacement::State {
@@ -385,9 +397,7 @@ void FileReplacement::Commit() {
   if (s.overwrite) {
     if (::rename(s.path.c_str(), s.target.c_str()) != 0) ThrowErrno("Cannot replace", s.target);
   } else {
-    // link fails atomically when the name was taken meanwhile.
-    if (::link(s.path.c_str(), s.target.c_str()) != 0) ThrowErrno("Cannot create", s.target);
-    ::unlink(s.path.c_str());
+    MoveWithoutReplacing(s.path, s.target);
   }
   s.committed = true;
   s.fd.Close();
