@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <atomic>
 
-#include "halvex/os/WriteFaults.h"
-#include "halvex/testing/ResetRegistry.h"
+#include "os/WriteFaults.h"
+#include "math/testing/ResetRegistry.h"
 #include "os/WriteBudget.h"
 
 namespace Halvex::OS {

@@ -2,7 +2,7 @@
 // before it.
 #include <gtest/gtest.h>
 
-#include "halvex/testing/ResetRegistry.h"
+#include "math/testing/ResetRegistry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "halvex/testing/ResetRegistry.h"
+#include "math/testing/ResetRegistry.h"
 
 namespace Halvex::Application::Detail {
 namespace {

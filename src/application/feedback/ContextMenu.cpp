@@ -3,7 +3,7 @@
 #include <mutex>
 #include <utility>
 
-#include "halvex/testing/ResetRegistry.h"
+#include "math/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "halvex/testing/ResetRegistry.h"
+#include "math/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "halvex/testing/ResetRegistry.h"
+#include "math/testing/ResetRegistry.h"
 
 namespace Halvex::Application::Detail::SharedIconCache {
 namespace {

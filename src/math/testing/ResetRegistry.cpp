@@ -1,4 +1,4 @@
-#include "halvex/testing/ResetRegistry.h"
+#include "math/testing/ResetRegistry.h"
 
 #include <mutex>
 #include <vector>

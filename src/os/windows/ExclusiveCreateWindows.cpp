@@ -141,7 +141,7 @@ void ExclusiveFile::Write(const void* data, size_t count) {
   if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot write closed file", path_);
   const char* p = static_cast<const char*>(data);
   while (count > 0) {
-    // A test's write limit (halvex/os/WriteFaults.h) makes the disk full here.
+    // A test's write limit (os/WriteFaults.h) makes the disk full here.
     const DWORD chunk = static_cast<DWORD>(Detail::WritableBytes(std::min<size_t>(count, 1u << 30)));
     if (chunk == 0) ThrowWin32(ERROR_DISK_FULL, "Cannot write", path_);
     DWORD written = 0;

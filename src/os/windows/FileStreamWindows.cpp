@@ -79,7 +79,7 @@ void FileStream::Write(std::span<const char> bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const size_t left = bytes.size() - done;
-    // A test's write limit (halvex/os/WriteFaults.h) makes the disk full here.
+    // A test's write limit (os/WriteFaults.h) makes the disk full here.
     const DWORD ask = static_cast<DWORD>(Detail::WritableBytes(left > kLargestTransfer ? kLargestTransfer : left));
     if (ask == 0) ThrowWin32(ERROR_DISK_FULL, "Cannot write", path_);
     DWORD put = 0;

@@ -190,7 +190,7 @@ void WriteAll(HANDLE file, std::string_view contents, const std::wstring& path) 
   const char* p = contents.data();
   size_t left = contents.size();
   while (left > 0) {
-    // A test's write limit (halvex/os/WriteFaults.h) makes the disk full here.
+    // A test's write limit (os/WriteFaults.h) makes the disk full here.
     const DWORD chunk = static_cast<DWORD>(Detail::WritableBytes(std::min<size_t>(left, 1u << 30)));
     if (chunk == 0) ThrowWin32(ERROR_DISK_FULL, "Cannot write", Printable(path));
     DWORD written = 0;

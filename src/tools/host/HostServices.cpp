@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "halvex/testing/ResetRegistry.h"
+#include "math/testing/ResetRegistry.h"
 
 namespace Halvex::Tools {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "halvex/math/View.h"
-#include "halvex/testing/ResetRegistry.h"
+#include "math/testing/ResetRegistry.h"
 
 namespace {
 
