@@ -74,9 +74,11 @@ class FileReplacement {
   void WriteContentsOf(const std::string& source);
 
   // Gives the file its permissions and flushes it to disk. A Commit after it, with no write in
-  // between, only renames.
+  // between, only renames: for writers that flush a batch of files first and rename them
+  // after, the folders' entries being theirs to flush (FlushToDisk) if they must be durable.
   void Sync();
-  // Sync (unless done since the last write), then renames the temporary onto the target.
+  // Sync (unless done since the last write), then renames the temporary onto the target and,
+  // unless Sync had been called, flushes the folder's entry so the rename is durable too.
   void Commit();
 
  private:

@@ -34,7 +34,7 @@ class ReplacementFile {
   // Overwrites bytes already written at `offset`.
   void Patch(int64_t offset, const void* data, size_t size);
   // Writes out the buffer, gives the file its permissions and flushes it to disk; a later
-  // Commit (with no write in between) then only renames.
+  // Commit (with no write in between) then only renames (the folder's entry is not flushed).
   void Sync();
   // Sync unless done, then renames the file onto the target. It keeps the permissions (and
   // owner, where permitted) of the file it replaces; a new file gets the usual ones (0666

@@ -392,6 +392,7 @@ void FileReplacement::Sync() {
 void FileReplacement::Commit() {
   State& s = *state_;
   s.Check();
+  const bool syncedBefore = s.synced;
   if (!s.synced) Sync();
   // The descriptor, and with it the lock, stays until the temporary's name is gone.
   if (s.overwrite) {
@@ -403,7 +404,7 @@ void FileReplacement::Commit() {
   s.fd.Close();
 
   // Make the rename itself durable; a failure here no longer endangers either version.
-  if (!s.flush) return;
+  if (!s.flush || syncedBefore) return;
   UniqueDescriptor dir(::open(DirectoryOf(s.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.IsValid()) ::fsync(dir.Get());
 }
