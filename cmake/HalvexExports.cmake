@@ -15,7 +15,6 @@ set(HALVEX_INTERNAL_SYMBOL_MARKERS
   "(anonymous namespace)"
   "Halvex::OS::Posix::"
   "Halvex::OS::Windows::"
-  "Halvex::Testing::"
   "Halvex::OS::LimitWrites("
   "Halvex::OS::UnlimitWrites("
   "Halvex::Tools::DocumentDataLists::"

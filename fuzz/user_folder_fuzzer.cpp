@@ -20,7 +20,7 @@
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/os/FileSystem.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 using namespace Halvex;
 namespace fs = std::filesystem;

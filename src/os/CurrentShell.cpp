@@ -1,7 +1,7 @@
 #include <mutex>
 
 #include "halvex/os/Shell.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::OS {
 namespace {

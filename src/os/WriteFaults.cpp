@@ -2,7 +2,7 @@
 #include <atomic>
 
 #include "os/WriteFaults.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "os/WriteBudget.h"
 
 namespace Halvex::OS {

@@ -2,7 +2,7 @@
 // before it.
 #include <gtest/gtest.h>
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace {
 

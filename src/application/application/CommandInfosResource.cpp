@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "halvex/os/System.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {

@@ -16,7 +16,7 @@
 #include "halvex/application/application/Application.h"
 #include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/common/SyncLocker.h"
 #include "halvex/tools/reference/SharingSettings.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"

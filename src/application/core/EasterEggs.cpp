@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "application/core/CoreFolders.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {

@@ -1,6 +1,6 @@
 #include "application/core/FacadeState.h"
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application::Detail {
 

@@ -6,7 +6,7 @@
 
 #include "halvex/application/core/EasterEggs.h"
 #include "halvex/application/core/ReferenceData.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "application/core/FacadeState.h"
 #include "halvex/application/core/ReferenceData.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/HostServices.h"
 #include "halvex/tools/reference/ScriptInfo.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application::Detail {
 namespace {

@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "halvex/os/TimeOfDay.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/io/LongPathUtils.h"
 #include "halvex/os/Utf8Path.h"
 

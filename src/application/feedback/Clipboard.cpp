@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/HostServices.h"
 
 namespace Halvex::Application {

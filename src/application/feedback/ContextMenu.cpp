@@ -3,7 +3,7 @@
 #include <mutex>
 #include <utility>
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

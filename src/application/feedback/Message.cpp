@@ -7,7 +7,7 @@
 
 #include "application/feedback/Reports.h"
 #include "halvex/application/core/Info.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

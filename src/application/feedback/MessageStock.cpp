@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "application/feedback/TextPrefix.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

@@ -11,7 +11,7 @@
 #include "halvex/application/core/Info.h"
 #include "halvex/application/core/MainWindow.h"
 #include "halvex/application/core/ReferenceData.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

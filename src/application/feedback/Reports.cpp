@@ -11,7 +11,7 @@
 #include "application/core/UserFiles.h"
 #include "halvex/application/feedback/Message.h"
 #include "halvex/application/core/MainWindow.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application::Detail {
 namespace {

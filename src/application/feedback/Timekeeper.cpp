@@ -10,7 +10,7 @@
 
 #include "application/feedback/Clock.h"
 #include "halvex/application/feedback/Message.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

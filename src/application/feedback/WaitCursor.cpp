@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "halvex/application/core/ReferenceData.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/HostServices.h"
 #include "halvex/tools/reference/Cursor.h"
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/HostServices.h"
 
 #include "halvex/Win32MacrosSuspend.h"

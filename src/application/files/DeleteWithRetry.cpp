@@ -7,7 +7,7 @@
 #include "application/files/DeleteRetry.h"
 #include "halvex/application/files/FileErrors.h"
 #include "halvex/application/files/FileTools.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/io/LongPathUtils.h"
 
 namespace Halvex::Application::Detail {

@@ -6,7 +6,7 @@
 #include "halvex/application/core/Info.h"
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/System.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 
 namespace Halvex::Application {

@@ -1,7 +1,7 @@
 #include "halvex/application/files/RecentFiles.h"
 
 #include "halvex/application/core/ReferenceData.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/common/CaseFold.h"
 #include "application/files/RecentList.h"
 #include "application/files/RecentListsLoaded.h"

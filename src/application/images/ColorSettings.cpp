@@ -1,7 +1,7 @@
 #include "halvex/application/images/ColorSettings.h"
 
 #include "halvex/application/core/ReferenceData.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

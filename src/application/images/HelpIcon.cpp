@@ -6,7 +6,7 @@
 #include "application/core/FacadeState.h"
 #include "halvex/application/files/Directories.h"
 #include "halvex/application/platform/DpiHelper.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 
 namespace Halvex::Application {

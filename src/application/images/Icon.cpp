@@ -5,7 +5,7 @@
 
 #include "halvex/application/core/IconViews.h"
 #include "halvex/application/images/ImageIndexers.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

@@ -5,7 +5,7 @@
 #include "application/images/LowerInvariant.h"
 #include "application/platform/BitmapStretch.h"
 #include "halvex/os/PathSeparator.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/drawing/ImageCodec.h"
 
 namespace Halvex::Application::Detail {

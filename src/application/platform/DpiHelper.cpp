@@ -6,7 +6,7 @@
 #include "application/core/DeviceDpi.h"
 #include "application/platform/BitmapStretch.h"
 #include "halvex/os/Display.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

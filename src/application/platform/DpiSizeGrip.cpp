@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "halvex/application/platform/DpiHelper.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/Form.h"
 #include "halvex/tools/reference/Cursor.h"
 

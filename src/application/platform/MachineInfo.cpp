@@ -10,7 +10,7 @@
 #include "halvex/os/Display.h"
 #include "halvex/os/MachineIdentity.h"
 #include "halvex/os/System.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/settings/SettingsProvider.h"
 
 namespace Halvex::Application {

@@ -5,7 +5,7 @@
 
 #include "application/platform/MachineReportText.h"
 #include "halvex/os/MachineFacts.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

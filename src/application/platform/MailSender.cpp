@@ -12,7 +12,7 @@
 #include "halvex/os/MailClient.h"
 #include "halvex/os/TimeOfDay.h"
 #include "halvex/os/Utf8Path.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/drawing/ImageCodec.h"
 
 namespace Halvex::Application {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/HostServices.h"
 
 namespace Halvex::Application {

@@ -2,7 +2,7 @@
 
 #include "application/images/SystemColorSet.h"
 #include "halvex/application/settings/LocalSettingsData.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 

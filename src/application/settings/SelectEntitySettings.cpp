@@ -1,6 +1,6 @@
 #include "halvex/application/settings/SelectEntitySettings.h"
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

@@ -1,6 +1,6 @@
 #include "halvex/math/Calc.h"
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Math {
 namespace {

@@ -1,4 +1,4 @@
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 #include <mutex>
 #include <vector>

@@ -1,6 +1,6 @@
 #include <mutex>
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/drawing/Icon.h"
 
 namespace Halvex::Tools {

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Tools {
 namespace {

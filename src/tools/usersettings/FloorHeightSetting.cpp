@@ -1,6 +1,6 @@
 #include "halvex/tools/usersettings/FloorHeightSetting.h"
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "tools/documents/XmlValues.h"
 
 namespace Halvex::Tools {

@@ -11,7 +11,7 @@
 #include "application/core/FacadeState.h"
 #include "halvex/application/files/RecentCommands.h"
 #include "halvex/application/files/RecentFiles.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

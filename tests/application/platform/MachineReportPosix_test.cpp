@@ -10,7 +10,7 @@
 
 #include "halvex/application/platform/MachineReport.h"
 #include "halvex/os/MachineFacts.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "os/posix/OsRelease.h"
 #include "support/ScopedEnvironment.h"
 

@@ -15,7 +15,7 @@
 #include "halvex/application/platform/MailSender.h"
 #include "halvex/os/MailClient.h"
 #include "halvex/os/PathSeparator.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/drawing/ImageCodec.h"
 #include "halvex/tools/host/HostServices.h"
 #include "support/TempDir.h"

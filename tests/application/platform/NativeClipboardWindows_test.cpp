@@ -12,7 +12,7 @@
 
 #include "halvex/application/feedback/Clipboard.h"
 #include "halvex/os/NativeClipboard.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/HostServices.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/os/Display.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "fakes/FakeForm.h"
 #include "halvex/application/platform/TouchWindow.h"
 #include "halvex/os/NativeGestures.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/HostServices.h"
 
 // Last: the fake form's member names are ones <windows.h> makes macros of.

@@ -12,7 +12,7 @@
 #include "fakes/FakeGestureHost.h"
 #include "fakes/FakeWindowSystemHost.h"
 #include "halvex/application/platform/TouchWindow.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/HostServices.h"
 
 namespace {

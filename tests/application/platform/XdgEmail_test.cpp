@@ -12,7 +12,7 @@
 
 #include "fakes/FakeMessageBoxHost.h"
 #include "halvex/application/platform/MailSender.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/host/HostServices.h"
 #include "support/TempDir.h"
 #include "support/ScopedEnvironment.h"

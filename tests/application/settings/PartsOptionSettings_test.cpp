@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "halvex/application/settings/PartsOptionSettings.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "support/TempDir.h"
 
 namespace Halvex::Application {

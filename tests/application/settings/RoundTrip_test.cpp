@@ -8,7 +8,7 @@
 
 #include "LocalSettingsFixture.h"
 #include "halvex/application/settings/LocalSettingsData.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "support/TempDir.h"
 
 namespace Halvex::Application::Testing {

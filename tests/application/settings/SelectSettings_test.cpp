@@ -4,7 +4,7 @@
 
 #include "halvex/application/settings/SelectEntitySettings.h"
 #include "halvex/application/settings/SelectPointSettings.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application {
 namespace {

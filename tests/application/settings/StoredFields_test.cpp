@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 #include "support/TempDir.h"
 #include "SettingsTables.h"
 

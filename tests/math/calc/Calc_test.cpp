@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "halvex/math/View.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace {
 

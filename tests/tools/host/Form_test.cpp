@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/FakeForm.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Tools {
 namespace {

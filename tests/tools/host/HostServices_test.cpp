@@ -9,7 +9,7 @@
 #include "fakes/FakeKeyboardHost.h"
 #include "fakes/FakeMessageBoxHost.h"
 #include "fakes/FakeWindowSystemHost.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Tools {
 namespace {

@@ -1,7 +1,7 @@
 #include "application/files/zip/ZipProgress.h"
 
 #include "halvex/application/feedback/ProgressBar.h"
-#include "math/testing/ResetRegistry.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace Halvex::Application::Detail {
 namespace {
