@@ -78,6 +78,17 @@ TEST_F(FileReplacementTest, WithoutOverwriteANameTakenMeanwhileIsRefusedAndKept)
   EXPECT_THROW(OS::FileReplacement(target, options), std::system_error);
 }
 
+TEST_F(FileReplacementTest, WritesTheContentsOfAnotherFileAfterWhatIsThere) {
+  const std::string big(300000, 'x');
+  const std::string source = temp.Write("in/source.bin", big + std::string("\0end", 4));
+  OS::FileReplacement file(target);
+  file.Write("head", 4);
+  file.WriteContentsOf(source);
+  EXPECT_THROW(file.WriteContentsOf(temp.Folder("in")), std::system_error);
+  file.Commit();
+  EXPECT_EQ(ReadFile(target), "head" + big + std::string("\0end", 4));
+}
+
 TEST_F(FileReplacementTest, AFolderAtTheTargetIsNoFileToReplace) {
   try {
     OS::FileReplacement file(temp.Folder("work/sub"));

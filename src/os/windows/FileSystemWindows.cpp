@@ -471,13 +471,15 @@ int64_t FileReplacement::Length() const {
 void FileReplacement::WriteContentsOf(const std::string& source) {
   state_->Check();
   state_->synced = false;
-  UniqueHandle from(::CreateFileW(Windows::WidePath(source).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OPEN_REPARSE_POINT,
-                                  nullptr));
+  // A symbolic link is not followed; other reparse points (cloud placeholders, deduplicated
+  // files) are the file itself and are read.
+  const std::wstring wide = Windows::WidePath(source);
+  if (IsSymbolicLink(wide)) ThrowWin32(ERROR_INVALID_PARAMETER, "Not a plain file:", source);
+  UniqueHandle from(::CreateFileW(wide.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!from.IsValid()) ThrowLastError("Cannot open", source);
-  FILE_ATTRIBUTE_TAG_INFO tag{};
-  if (::GetFileInformationByHandleEx(from.Get(), FileAttributeTagInfo, &tag, sizeof tag) &&
-      (tag.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (::GetFileInformationByHandle(from.Get(), &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
     ThrowWin32(ERROR_INVALID_PARAMETER, "Not a plain file:", source);
   std::vector<char> buffer(1 << 20);
   for (;;) {
