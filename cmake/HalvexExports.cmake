@@ -15,6 +15,8 @@ set(HALVEX_INTERNAL_SYMBOL_MARKERS
   "(anonymous namespace)"
   "Halvex::OS::Posix::"
   "Halvex::OS::Windows::"
+  "Halvex::OS::LimitWrites("
+  "Halvex::OS::UnlimitWrites("
   "Halvex::Tools::DocumentDataLists::"
   "Halvex::Tools::ReferenceText::"
   "Halvex::Tools::SettingsXml::"
@@ -27,7 +29,9 @@ set(HALVEX_INTERNAL_SYMBOL_MARKERS
 # A namespace that src/ opens must be a public one, Detail, or on the list above; a new
 # internal namespace missing from the list would otherwise be exported.
 function(_halvex_check_internal_namespaces)
-  set(_known Detail pugi)
+  # Testing (src/halvex/testing/ResetRegistry.h) has no public header and stays exported: Tools
+  # and Application register their resets with Math across the shared libraries.
+  set(_known Detail pugi Testing)
   file(GLOB_RECURSE _headers ${PROJECT_SOURCE_DIR}/include/*.h)
   foreach(_file IN LISTS _headers)
     file(STRINGS ${_file} _lines REGEX "^[ \t]*namespace [A-Za-z_][A-Za-z0-9_:]*[ \t]*{")

@@ -1,13 +1,11 @@
-// The name form of the temporary files written beside a target, and the exclusive creation of
-// one; shared by every platform's writers and the sweep, so they agree on what is theirs.
+// The name form of the temporary files written beside a target; shared by every platform's
+// writers and the sweep, so they agree on what is theirs.
 
-#include <filesystem>
+#include <cstdint>
 #include <random>
-#include <system_error>
 #include <string>
 #include <string_view>
 
-#include "halvex/os/ExclusiveCreate.h"
 #include "halvex/os/FileSystem.h"
 #include "os/TemporaryNames.h"
 
@@ -27,28 +25,14 @@ bool IsTemporaryName(std::string_view name) {
 
 std::string Detail::RandomNameSuffix(std::string_view kind) {
   static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
+  // Seeded once per thread from the system: the names need only differ, not be unguessable
+  // (every one is created exclusively, never through what is already there), and a read of
+  // the system's source per name costs more than a small file's copy.
+  thread_local std::mt19937_64 random{(static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
   std::string suffix(kind);
-  for (int i = 0; i < 8; ++i) suffix += letters[random() % 36];
+  uint64_t bits = random();
+  for (int i = 0; i < 8; ++i, bits /= 36) suffix += letters[bits % 36];
   return suffix;
-}
-
-ExclusiveFile CreateFileBeside(const std::string& target) {
-  for (int attempt = 1;; ++attempt) {
-    const std::string suffix = Detail::RandomNameSuffix(".tmp-");
-    try {
-      try {
-        return CreateFileExclusive(target + suffix);
-      } catch (const std::system_error& error) {
-        if (error.code() != std::errc::filename_too_long) throw;
-        // The target's own name is close to the limit: the short form in its folder.
-        const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-        return CreateFileExclusive((folder / (".hx" + suffix)).string());
-      }
-    } catch (const std::system_error& error) {
-      if (error.code() != std::errc::file_exists || attempt == 100) throw;
-    }
-  }
 }
 
 }  // namespace Halvex::OS

@@ -1,6 +1,6 @@
 #pragma once
 // What the writers of the OS seam ask before each write, for the limit of
-// halvex/os/WriteFaults.h.
+// os/WriteFaults.h.
 
 #include <cstddef>
 

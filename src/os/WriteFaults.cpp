@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "halvex/os/WriteFaults.h"
+#include "os/WriteFaults.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "os/WriteBudget.h"
 

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "halvex/os/ExclusiveCreate.h"
+#include "halvex/os/FileReplacement.h"
 #include "halvex/os/FileSystem.h"
 #include "support/TempDir.h"
 #include "halvex/os/Utf8Path.h"
@@ -75,21 +75,19 @@ TEST_F(StaleTemporariesTest, TheNextSaveOfAFileRemovesItsOwnLeftovers) {
                                                         "Settings.xml.tmp-notmine"}));
 }
 
-// Streaming writers (archives, extracted files) write through an exclusively created file
-// named like a temporary: open, it is held against the sweep; moved onto its target, it is
-// complete there.
-TEST_F(StaleTemporariesTest, AnOpenExclusiveFileIsHeldAndMovesOntoItsTarget) {
+// Streaming writers (archives, extracted files) keep their temporary open until they commit:
+// open, it is held against the sweep; committed, it is complete at its target.
+TEST_F(StaleTemporariesTest, AnOpenWriterIsHeldAndMovesOntoItsTarget) {
   const std::string target = folder + "Archive.zip";
-  OS::ExclusiveFile file = OS::CreateFileExclusive(target + ".tmp-strm0001");
+  OS::FileReplacement file(target);
   file.Write("PK", 2);
+  const std::string temporary = file.Path();
   OS::RemoveStaleTemporaries(folder, false);
   OS::ReplaceFileContents(folder + "Archive.zip.other", "x");
-  EXPECT_TRUE(FileExists(target + ".tmp-strm0001"));
-  file.Flush();
-  file.MoveOnto(target);
-  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(FileExists(temporary));
+  file.Commit();
   EXPECT_EQ(ReadFile(target), "PK");
-  EXPECT_FALSE(FileExists(target + ".tmp-strm0001"));
+  EXPECT_FALSE(FileExists(temporary));
 }
 
 TEST_F(StaleTemporariesTest, AFolderSweepGoesIntoSubfoldersOnlyWhenAsked) {

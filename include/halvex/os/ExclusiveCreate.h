@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "halvex/os/FileHandle.h"
+
 namespace Halvex::OS {
 
 enum class SeekOrigin { Begin, Current, End };
@@ -17,14 +19,14 @@ enum class SeekOrigin { Begin, Current, End };
 class ExclusiveFile {
  public:
   ExclusiveFile() = default;
-  ~ExclusiveFile();
-  ExclusiveFile(ExclusiveFile&& other) noexcept;
-  ExclusiveFile& operator=(ExclusiveFile&& other) noexcept;
+  ~ExclusiveFile() = default;
+  ExclusiveFile(ExclusiveFile&& other) noexcept = default;
+  ExclusiveFile& operator=(ExclusiveFile&& other) noexcept = default;
   ExclusiveFile(const ExclusiveFile&) = delete;
   ExclusiveFile& operator=(const ExclusiveFile&) = delete;
 
   const std::string& Path() const { return path_; }
-  bool IsOpen() const { return handle_ >= 0; }
+  bool IsOpen() const { return handle_.IsOpen(); }
 
   // Reads up to `count` bytes at the current position; 0 at the end of the file.
   size_t Read(void* buffer, size_t count);
@@ -35,18 +37,14 @@ class ExclusiveFile {
   int64_t Length() const;
   // Forces what was written to the disk.
   void Flush();
-  // Moves the file onto `target`, replacing what is there (a link at the target is replaced,
-  // not followed), and closes it. The file stays open, and so held against the leftover
-  // sweep of halvex/os/FileSystem.h, until its name is gone where the platform allows it.
-  void MoveOnto(const std::string& target);
   // Closing twice is harmless; errors on close are not reported.
-  void Close() noexcept;
+  void Close() noexcept { handle_.Close(); }
 
  private:
   friend ExclusiveFile CreateFileExclusive(const std::string& path);
   ExclusiveFile(intptr_t handle, std::string path) : handle_(handle), path_(std::move(path)) {}
 
-  intptr_t handle_ = -1;
+  FileHandle handle_;
   std::string path_;
 };
 
@@ -56,11 +54,6 @@ class ExclusiveFile {
 // its name (POSIX: it holds an exclusive advisory lock; Windows: the sweep's unshared open
 // fails on an open file).
 ExclusiveFile CreateFileExclusive(const std::string& path);
-
-// CreateFileExclusive under a fresh temporary name beside `target` (the form the leftover sweep
-// of halvex/os/FileSystem.h recognises), for writers that stream a file and then move it onto
-// its target with MoveOnto.
-ExclusiveFile CreateFileBeside(const std::string& target);
 
 // Creates a folder that only the owner may enter, read and write. Returns false when
 // anything already has the name; throws std::system_error for any other failure (missing

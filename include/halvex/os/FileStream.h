@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
+
+#include "halvex/os/FileHandle.h"
 
 namespace Halvex::OS {
 
@@ -19,15 +22,15 @@ class FileStream {
   static FileStream CreateForWriting(const std::string& path);
 
   FileStream() = default;
-  ~FileStream();
-  FileStream(FileStream&& other) noexcept;
-  FileStream& operator=(FileStream&& other) noexcept;
+  ~FileStream() = default;
+  FileStream(FileStream&& other) noexcept = default;
+  FileStream& operator=(FileStream&& other) noexcept = default;
   FileStream(const FileStream&) = delete;
   FileStream& operator=(const FileStream&) = delete;
 
   // The path the stream was opened with.
   const std::string& Name() const { return path_; }
-  bool IsOpen() const { return handle_ >= 0; }
+  bool IsOpen() const { return handle_.IsOpen(); }
 
   int64_t Length() const;
   int64_t Position() const;
@@ -43,12 +46,12 @@ class FileStream {
   size_t CopyTo(FileStream& destination, std::span<char> buffer);
 
   // Closing twice is harmless; an error on close is not reported.
-  void Close() noexcept;
+  void Close() noexcept { handle_.Close(); }
 
  private:
   FileStream(intptr_t handle, std::string path) : handle_(handle), path_(std::move(path)) {}
 
-  intptr_t handle_ = -1;
+  FileHandle handle_;
   std::string path_;
 };
 

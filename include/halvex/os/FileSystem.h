@@ -9,8 +9,9 @@
 
 namespace Halvex::OS {
 
-// Replaces the file at `path` with `contents` so that a reader sees either the old file or
-// the new one, never a part: the bytes go to a new temporary file in the same folder, are
+// Replaces the file at `path` with `contents` through OS::FileReplacement
+// (halvex/os/FileReplacement.h), so that a reader sees either the old file or the new one,
+// never a part: the bytes go to a new temporary file in the same folder, are
 // flushed to disk, and the temporary file is renamed over the target. The target's
 // permissions are kept; when `path` is a symbolic link the link's target is replaced and the
 // link stays. On failure the previous file is untouched, the temporary file is removed and

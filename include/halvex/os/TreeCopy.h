@@ -1,7 +1,8 @@
 #pragma once
 // Copying a whole tree of files into new folders and flushing it to disk once, for copies that
-// are built aside and swapped in when complete: a single file need not appear atomically, so
-// each is written in place, and one flush at the end replaces a flush per file.
+// are built aside and swapped in when complete: each file goes through the one writer
+// (halvex/os/FileReplacement.h on POSIX; CopyFileExW on Windows) without a flush of its own,
+// and one flush at the end replaces a flush per file.
 
 #include <string>
 

@@ -1,9 +1,20 @@
 #include "application/core/DeviceDpi.h"
 
-#include "halvex/application/platform/DpiHelper.h"
+#include <atomic>
 
 namespace Halvex::Application::Detail {
+namespace {
 
-int32_t DeviceDpi() { return static_cast<int32_t>(DpiHelper::DeviceDpi()); }
+// Set once, while static objects are made; read from any thread.
+std::atomic<DeviceDpiSource> source{nullptr};
+
+}  // namespace
+
+int32_t DeviceDpi() {
+  const DeviceDpiSource installed = source.load(std::memory_order_acquire);
+  return installed ? installed() : 96;
+}
+
+void SetDeviceDpiSource(DeviceDpiSource dpiSource) { source.store(dpiSource, std::memory_order_release); }
 
 }  // namespace Halvex::Application::Detail

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "halvex/application/files/Directories.h"
+#include "application/core/CoreFolders.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/os/Utf8Path.h"
 
@@ -33,13 +33,13 @@ bool MarkerExists(const std::string& path) {
 }  // namespace
 
 void EasterEggs::Initialize() {
-  State().benchmark = MarkerExists(Directories::LocalData() + "Benchmark.dat");
-  State().vanduLinkRvTest = MarkerExists(Directories::LocalData() + "VanduLinkRvTest.dat");
+  State().benchmark = MarkerExists(Detail::LocalDataFolder() + "Benchmark.dat");
+  State().vanduLinkRvTest = MarkerExists(Detail::LocalDataFolder() + "VanduLinkRvTest.dat");
 }
 
 bool EasterEggs::Benchmark() { return State().benchmark; }
 bool EasterEggs::VanduLinkRvTest() { return State().vanduLinkRvTest; }
-std::string EasterEggs::VanduCloudModeJudgeFile() { return Directories::LocalData() + "VanduCloud.dat"; }
+std::string EasterEggs::VanduCloudModeJudgeFile() { return Detail::LocalDataFolder() + "VanduCloud.dat"; }
 bool EasterEggs::VanduCloudMode() { return MarkerExists(VanduCloudModeJudgeFile()); }
 bool EasterEggs::VanduCloudLogin() { return State().vanduCloudLogin; }
 void EasterEggs::SetVanduCloudLogin(bool value) { State().vanduCloudLogin = value; }

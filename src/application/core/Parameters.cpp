@@ -1,11 +1,11 @@
 // The two parameter stores and their stand-ins while a script runs: a script starts from the
 // installation's defaults, whatever the user has changed, and nothing it writes is kept.
 
+#include "application/core/CoreFolders.h"
 #include "application/core/DeviceDpi.h"
 #include "application/core/FacadeState.h"
 #include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/core/Script.h"
-#include "halvex/application/files/Directories.h"
 
 namespace Halvex::Application {
 namespace {
@@ -24,7 +24,7 @@ std::shared_ptr<Tools::SettingsProvider> Parameters() {
   if (!Script::Start()) return d.parameters;
   if (!d.parametersForScript) {
     auto copy = std::make_shared<Tools::SettingsProvider>(Detail::DeviceDpi());
-    copy->Load(Directories::DefaultLocalDataFiles() + "Parameters.xml");
+    copy->Load(Detail::DefaultLocalDataFilesFolder() + "Parameters.xml");
     for (const char* key : centredAlignmentKeys) copy->SetValue(key, "Center");
     d.parametersForScript = std::move(copy);
   }

@@ -1,3 +1,4 @@
+#include "application/core/CoreFolders.h"
 #include "application/core/UserFiles.h"
 #include "halvex/application/files/Directories.h"
 
@@ -42,6 +43,10 @@ DirectoryData& State() {
 }
 
 const bool registered = Testing::RegisterReset([] { State() = DirectoryData{}; });
+
+// Core reads the user's data folder and the default user files through these.
+const bool foldersInstalled =
+    (Detail::InstallCoreFolders({&Directories::LocalData, &Directories::DefaultLocalDataFiles}), true);
 
 std::string DocumentsFolder() {
   return OS::CurrentSystem().KnownFolderPath(OS::KnownFolder::Documents);

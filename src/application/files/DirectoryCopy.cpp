@@ -149,7 +149,7 @@ bool Directories::IsSubDirectory(const std::string& parentDirPath, const std::st
     const fs::path parent = Comparable(parentDirPath);
     fs::path child = Comparable(childDirPath);
     for (;;) {
-      if (Halvex::Tools::EqualsIgnoreCase(OS::Utf8FromPath(child), OS::Utf8FromPath(parent)))
+      if (Halvex::Tools::EqualsOrdinalIgnoreCase(OS::Utf8FromPath(child), OS::Utf8FromPath(parent)))
         return true;
       fs::path up = child.parent_path();
       if (up == child || up.empty()) return false;

@@ -127,7 +127,7 @@ void RemoveCutShortRemovals(const std::string& folder) {
   const fs::path path = OS::PathFromUtf8(folder);
   const std::string prefix = OS::Utf8FromPath(path.filename()) + removingMark;
   std::error_code ec;
-  for (fs::directory_iterator it(path.parent_path().empty() ? fs::path(".") : path.parent_path(), ec), end;
+  for (fs::directory_iterator it(path.parent_path().empty() ? OS::PathFromUtf8(".") : path.parent_path(), ec), end;
        !ec && it != end; it.increment(ec)) {
     const std::string name = OS::Utf8FromPath(it->path().filename());
     if (name.size() == prefix.size() + 8 && name.compare(0, prefix.size(), prefix) == 0)

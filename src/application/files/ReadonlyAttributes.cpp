@@ -1,6 +1,8 @@
 // Clearing read-only over a tree, so that it can be changed or deleted as a whole.
 
 #include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "halvex/application/files/FileTools.h"
@@ -13,7 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 void ClearIfReadOnly(const fs::path& path) {
-  if (OS::GetAttributes(path.string()) & OS::ReadOnly) OS::SetAttributes(path.string(), OS::Normal);
+  // UTF-8, as the seam takes paths: string() would be the ANSI code page on Windows.
+  const std::string name = OS::Utf8FromPath(path);
+  if (OS::GetAttributes(name) & OS::ReadOnly) OS::SetAttributes(name, OS::Normal);
 }
 
 }  // namespace
@@ -36,8 +40,9 @@ void RemoveReadonlyAttribute(const fs::path& directoryInfo) {
 void RemoveReadonlyAttribute(const std::string& folderName) {
   try {
     RemoveReadonlyAttribute(OS::PathFromUtf8(folderName));
-  } catch (...) {
-    // Housekeeping before a deletion: what could not be cleared is left as it is.
+  } catch (const std::system_error&) {
+    // Housekeeping before a deletion: what could not be cleared (a missing folder, no
+    // permission) is left as it is. Anything else is a fault and passes on.
   }
 }
 

@@ -1,36 +1,29 @@
 #include "application/files/ReplacementFile.h"
-#include "halvex/os/Utf8Path.h"
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
-
 
 namespace Halvex::Application::Detail {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr size_t BufferSize = size_t{1} << 20;
+
+OS::ReplacementOptions WithLinks(OS::LinkAtTarget links) {
+  OS::ReplacementOptions options;
+  options.links = links;
+  return options;
+}
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(std::string target, uint64_t expectedSize)
-    : target_(std::move(target)), file_(OS::CreateFileBeside(target_)) {
+ReplacementFile::ReplacementFile(std::string target, uint64_t expectedSize, OS::LinkAtTarget links)
+    : file_(target, WithLinks(links)) {
   buffer_.reserve(static_cast<size_t>(std::min<uint64_t>(BufferSize, expectedSize)));
 }
 
-ReplacementFile::~ReplacementFile() {
-  if (committed_) return;
-  const std::string path = file_.Path();
-  file_.Close();
-  std::error_code ec;
-  fs::remove(OS::PathFromUtf8(path), ec);
-}
+ReplacementFile::~ReplacementFile() = default;
 
 void ReplacementFile::Write(const void* data, size_t size) {
-  synced_ = false;
   if (buffer_.size() + size > BufferSize) Flush();
   if (size >= BufferSize) {
     file_.Write(data, size);
@@ -42,7 +35,6 @@ void ReplacementFile::Write(const void* data, size_t size) {
 }
 
 void ReplacementFile::Patch(int64_t offset, const void* data, size_t size) {
-  synced_ = false;
   if (offset >= written_) {
     std::memcpy(buffer_.data() + (offset - written_), data, size);
     return;
@@ -76,28 +68,16 @@ void ReplacementFile::Flush() {
   buffer_.clear();
 }
 
-void ReplacementFile::Commit() {
-  Flush();
-  // On disk before the name points at it, so a crash leaves the old file or the whole new one.
-  if (!synced_) file_.Flush();
-  const std::string path = file_.Path();
-  // The temporary was made for the owner only; the archive gets what its predecessor had, or
-  // what a new file usually has.
-  std::error_code ec;
-  const fs::file_status existing = fs::status(OS::PathFromUtf8(target_), ec);
-  const fs::perms perms = !ec && fs::is_regular_file(existing)
-                              ? existing.permissions()
-                              : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                    fs::perms::others_read;
-  fs::permissions(OS::PathFromUtf8(path), perms, ec);
-  file_.MoveOnto(target_);
-  committed_ = true;
-}
-
 void ReplacementFile::Sync() {
   Flush();
-  file_.Flush();
-  synced_ = true;
+  file_.Sync();
+}
+
+void ReplacementFile::Commit() {
+  // On disk before the name points at it, so a crash leaves the old file or the whole new one;
+  // the writer skips the flush when Sync did it and nothing was written since.
+  Flush();
+  file_.Commit();
 }
 
 }  // namespace Halvex::Application::Detail

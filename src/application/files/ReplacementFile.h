@@ -1,22 +1,24 @@
 #pragma once
-// A file written under a temporary name beside its target (OS::CreateFileBeside) and moved
-// onto the target only when complete, so the target never holds a part; a writer that is
-// killed leaves only what the leftover sweep removes. Used by the archives and by FileCopy. Writes are
-// buffered; the content streams to disk, whatever its size.
+// A file streamed under a temporary name beside its target and moved onto the target only
+// when complete (OS::FileReplacement), so the target never holds a part; a writer that is
+// killed leaves only what the leftover sweep removes. Used by the archives and by FileCopy.
+// Writes are buffered; the content streams to disk, whatever its size.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "halvex/os/ExclusiveCreate.h"
+#include "halvex/os/FileReplacement.h"
 
 namespace Halvex::Application::Detail {
 
 class ReplacementFile {
  public:
-  // `expectedSize` only sizes the write buffer.
-  explicit ReplacementFile(std::string target, uint64_t expectedSize = UINT64_MAX);
+  // `expectedSize` only sizes the write buffer. `links` says what a symbolic link at the
+  // target means: followed (its target replaced, the link kept) unless told to replace it.
+  explicit ReplacementFile(std::string target, uint64_t expectedSize = UINT64_MAX,
+                           OS::LinkAtTarget links = OS::LinkAtTarget::Follow);
   // Removes the temporary unless Commit succeeded.
   ~ReplacementFile();
   ReplacementFile(const ReplacementFile&) = delete;
@@ -31,24 +33,20 @@ class ReplacementFile {
   size_t Read(void* buffer, size_t size);
   // Overwrites bytes already written at `offset`.
   void Patch(int64_t offset, const void* data, size_t size);
-  // Flushes to disk, gives the file the permissions of the file it replaces (or the usual
-  // ones for a new file) and renames it onto the target, replacing what is there (a link at
-  // the target is replaced, not followed). The temporary stays held against the leftover
-  // sweep until it is renamed.
-  void Commit();
-  // Flushes what was written so far to disk, so that a later Commit only renames (writers that
-  // flush many files side by side and then rename them in one pass).
+  // Writes out the buffer, gives the file its permissions and flushes it to disk; a later
+  // Commit (with no write in between) then only renames (the folder's entry is not flushed).
   void Sync();
+  // Sync unless done, then renames the file onto the target. It keeps the permissions (and
+  // owner, where permitted) of the file it replaces; a new file gets the usual ones (0666
+  // less the umask on POSIX).
+  void Commit();
 
  private:
   void Flush();
 
-  std::string target_;
-  OS::ExclusiveFile file_;
+  OS::FileReplacement file_;
   std::vector<uint8_t> buffer_;
   int64_t written_ = 0;
-  bool committed_ = false;
-  bool synced_ = false;
 };
 
 }  // namespace Halvex::Application::Detail

@@ -1,10 +1,11 @@
 #include "halvex/application/images/SystemColors.h"
 
 #include <array>
+#include <atomic>
 #include <stdexcept>
 
+#include "application/images/SystemColorSet.h"
 #include "halvex/application/images/ColorSettings.h"
-#include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/os/SystemColorsOs.h"
 
 namespace Halvex::Application {
@@ -28,15 +29,30 @@ constexpr std::array<SystemColorNo, 10> systemPenColors = {
 };
 
 std::shared_ptr<const Tools::SystemColors> LoadedSet() {
-  std::shared_ptr<const Tools::SystemColors> set = LocalSettingsData::SystemColors();
+  std::shared_ptr<const Tools::SystemColors> set = Detail::CurrentSystemColorSet();
   if (!set) throw std::logic_error("The system colour set of the local settings is not loaded");
   return set;
 }
 
 }  // namespace
 
+namespace Detail {
+namespace {
+// Set once, while static objects are made; read from any thread.
+std::atomic<SystemColorSetSource> setSource{nullptr};
+}  // namespace
+
+void SetSystemColorSetSource(SystemColorSetSource source) { setSource.store(source, std::memory_order_release); }
+
+std::shared_ptr<Tools::SystemColors> CurrentSystemColorSet() {
+  const SystemColorSetSource source = setSource.load(std::memory_order_acquire);
+  return source ? source() : nullptr;
+}
+
+}  // namespace Detail
+
 Tools::Color SystemColors::Color(Tools::SystemColorNo no) {
-  const std::shared_ptr<Tools::SystemColors> set = LocalSettingsData::SystemColors();
+  const std::shared_ptr<Tools::SystemColors> set = Detail::CurrentSystemColorSet();
   if (!set) return OS::ApplicationWorkspaceColor();
   const Tools::SystemColorItem& item = set->Item(no);
   return ColorSettings::BlackBack() && item.UseBlackBack ? item.BlackBackColor : item.NormalColor;

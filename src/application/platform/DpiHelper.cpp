@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "application/core/DeviceDpi.h"
 #include "application/platform/BitmapStretch.h"
 #include "halvex/os/Display.h"
 #include "halvex/testing/ResetRegistry.h"
@@ -16,6 +17,10 @@ namespace {
 std::atomic<uint32_t> deviceDpi{96};
 
 const bool registered = Testing::RegisterReset([] { deviceDpi = 96; });
+
+// The stores core makes take this DPI.
+const bool dpiInstalled =
+    (Detail::SetDeviceDpiSource([] { return static_cast<int32_t>(DpiHelper::DeviceDpi()); }), true);
 
 // Nearest integer, halves to the even neighbour, whatever rounding mode the host has set.
 // NaN (a zero before-resolution times zero) gives 0; values past int32 saturate.

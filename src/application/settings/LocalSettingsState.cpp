@@ -1,5 +1,6 @@
 #include "application/settings/LocalSettingsState.h"
 
+#include "application/images/SystemColorSet.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/testing/ResetRegistry.h"
 
@@ -14,6 +15,8 @@ LocalSettingsFields& LocalSettingsState() {
 
 namespace {
 const bool registered = Testing::RegisterReset([] { LocalSettingsState() = LocalSettingsFields{}; });
+// images/SystemColors reads the colour set these settings hold.
+const bool colorSetInstalled = (SetSystemColorSetSource(&LocalSettingsData::SystemColors), true);
 }  // namespace
 
 }  // namespace Detail

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <type_traits>
 
-#include "halvex/os/PathSeparator.h"
+#include "halvex/math/PathSeparator.h"
 #include "math/text/Utf8Decode.h"
 
 namespace Halvex::Math {
@@ -114,7 +114,7 @@ bool StringConvert::IsValidPathLength(std::string_view path) {
 
 bool StringConvert::IsValidPathName(std::string_view name, bool isPath) {
   if (isPath) {
-    const auto last = std::find_if(name.rbegin(), name.rend(), [](char c) { return OS::IsPathSeparator(c); });
+    const auto last = std::find_if(name.rbegin(), name.rend(), [](char c) { return IsPathSeparator(c); });
     name = name.substr(static_cast<std::size_t>(name.rend() - last));
   }
   if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;

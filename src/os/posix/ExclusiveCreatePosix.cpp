@@ -13,6 +13,7 @@
 
 #include "halvex/os/ExclusiveCreate.h"
 #include "os/WriteBudget.h"
+#include "os/posix/UniqueDescriptor.h"
 
 namespace Halvex::OS {
 namespace {
@@ -33,7 +34,7 @@ void FixMode(int fd, mode_t mode, const std::string& path) {
 size_t ExclusiveFile::Read(void* buffer, size_t count) {
   if (!IsOpen()) ThrowErrno(EBADF, "Cannot read closed file", path_);
   for (;;) {
-    ssize_t n = ::read(Fd(handle_), buffer, count);
+    ssize_t n = ::read(Fd(handle_.Get()), buffer, count);
     if (n >= 0) return static_cast<size_t>(n);
     if (errno != EINTR) ThrowErrno(errno, "Cannot read", path_);
   }
@@ -44,7 +45,7 @@ void ExclusiveFile::Write(const void* data, size_t count) {
   const char* p = static_cast<const char*>(data);
   while (count > 0) {
     const size_t allowed = Detail::WritableBytes(count);
-    ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::write(Fd(handle_), p, allowed);
+    ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::write(Fd(handle_.Get()), p, allowed);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowErrno(errno, "Cannot write", path_);
@@ -57,7 +58,7 @@ void ExclusiveFile::Write(const void* data, size_t count) {
 int64_t ExclusiveFile::Seek(int64_t offset, SeekOrigin origin) {
   if (!IsOpen()) ThrowErrno(EBADF, "Cannot seek in closed file", path_);
   int whence = origin == SeekOrigin::Begin ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
-  off_t result = ::lseek(Fd(handle_), static_cast<off_t>(offset), whence);
+  off_t result = ::lseek(Fd(handle_.Get()), static_cast<off_t>(offset), whence);
   if (result < 0) ThrowErrno(errno, "Cannot seek in", path_);
   return static_cast<int64_t>(result);
 }
@@ -65,28 +66,13 @@ int64_t ExclusiveFile::Seek(int64_t offset, SeekOrigin origin) {
 int64_t ExclusiveFile::Length() const {
   if (!IsOpen()) ThrowErrno(EBADF, "Cannot measure closed file", path_);
   struct stat st {};
-  if (::fstat(Fd(handle_), &st) != 0) ThrowErrno(errno, "Cannot measure", path_);
+  if (::fstat(Fd(handle_.Get()), &st) != 0) ThrowErrno(errno, "Cannot measure", path_);
   return static_cast<int64_t>(st.st_size);
 }
 
 void ExclusiveFile::Flush() {
   if (!IsOpen()) ThrowErrno(EBADF, "Cannot flush closed file", path_);
-  if (::fsync(Fd(handle_)) != 0) ThrowErrno(errno, "Cannot flush", path_);
-}
-
-void ExclusiveFile::MoveOnto(const std::string& target) {
-  if (!IsOpen()) ThrowErrno(EBADF, "Cannot move closed file", path_);
-  // Renamed while still open and locked; rename replaces a link at the target itself.
-  if (::rename(path_.c_str(), target.c_str()) != 0) ThrowErrno(errno, "Cannot replace", target);
-  path_ = target;
-  Close();
-}
-
-void ExclusiveFile::Close() noexcept {
-  if (handle_ >= 0) {
-    ::close(Fd(handle_));
-    handle_ = -1;
-  }
+  if (::fsync(Fd(handle_.Get())) != 0) ThrowErrno(errno, "Cannot flush", path_);
 }
 
 ExclusiveFile CreateFileExclusive(const std::string& path) {
@@ -109,11 +95,9 @@ bool CreateDirectoryExclusive(const std::string& path) {
     if (errno == EEXIST) return false;
     ThrowErrno(errno, "Cannot create folder", path);
   }
-  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) ThrowErrno(errno, "Cannot open new folder", path);
-  int error = ::fchmod(fd, S_IRWXU) != 0 ? errno : 0;
-  ::close(fd);
-  if (error != 0) ThrowErrno(error, "Cannot set the permissions of", path);
+  const Posix::UniqueDescriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.IsValid()) ThrowErrno(errno, "Cannot open new folder", path);
+  if (::fchmod(fd.Get(), S_IRWXU) != 0) ThrowErrno(errno, "Cannot set the permissions of", path);
   return true;
 }
 

@@ -27,12 +27,10 @@ int Fd(intptr_t handle) { return static_cast<int>(handle); }
 FileStream FileStream::OpenForReading(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) ThrowErrno(errno, "Cannot open", path);
+  FileStream stream(fd, path);
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    ThrowErrno(EISDIR, "Cannot open", path);
-  }
-  return FileStream(fd, path);
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) ThrowErrno(EISDIR, "Cannot open", path);
+  return stream;
 }
 
 FileStream FileStream::CreateForWriting(const std::string& path) {
@@ -44,27 +42,27 @@ FileStream FileStream::CreateForWriting(const std::string& path) {
 int64_t FileStream::Length() const {
   if (!IsOpen()) ThrowErrno(EBADF, "Cannot measure closed file", path_);
   struct stat st {};
-  if (::fstat(Fd(handle_), &st) != 0) ThrowErrno(errno, "Cannot measure", path_);
+  if (::fstat(Fd(handle_.Get()), &st) != 0) ThrowErrno(errno, "Cannot measure", path_);
   return static_cast<int64_t>(st.st_size);
 }
 
 int64_t FileStream::Position() const {
   if (!IsOpen()) ThrowErrno(EBADF, "Cannot seek in closed file", path_);
-  const off_t position = ::lseek(Fd(handle_), 0, SEEK_CUR);
+  const off_t position = ::lseek(Fd(handle_.Get()), 0, SEEK_CUR);
   if (position < 0) ThrowErrno(errno, "Cannot seek in", path_);
   return static_cast<int64_t>(position);
 }
 
 void FileStream::SetPosition(int64_t position) {
   if (!IsOpen()) ThrowErrno(EBADF, "Cannot seek in closed file", path_);
-  if (::lseek(Fd(handle_), static_cast<off_t>(position), SEEK_SET) < 0) ThrowErrno(errno, "Cannot seek in", path_);
+  if (::lseek(Fd(handle_.Get()), static_cast<off_t>(position), SEEK_SET) < 0) ThrowErrno(errno, "Cannot seek in", path_);
 }
 
 size_t FileStream::Read(std::span<char> buffer) {
   if (!IsOpen()) ThrowErrno(EBADF, "Cannot read closed file", path_);
   size_t done = 0;
   while (done < buffer.size()) {
-    const ssize_t n = ::read(Fd(handle_), buffer.data() + done, buffer.size() - done);
+    const ssize_t n = ::read(Fd(handle_.Get()), buffer.data() + done, buffer.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowErrno(errno, "Cannot read", path_);
@@ -80,7 +78,7 @@ void FileStream::Write(std::span<const char> bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const size_t allowed = Detail::WritableBytes(bytes.size() - done);
-    const ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::write(Fd(handle_), bytes.data() + done, allowed);
+    const ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::write(Fd(handle_.Get()), bytes.data() + done, allowed);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowErrno(errno, "Cannot write", path_);
@@ -98,7 +96,7 @@ size_t FileStream::CopyTo(FileStream& destination, std::span<char> buffer) {
     const size_t allowed = Detail::WritableBytes(buffer.size() - done);
     const ssize_t n =
         allowed == 0 ? (errno = ENOSPC, -1)
-                     : ::copy_file_range(Fd(handle_), nullptr, Fd(destination.handle_), nullptr, allowed, 0);
+                     : ::copy_file_range(Fd(handle_.Get()), nullptr, Fd(destination.handle_.Get()), nullptr, allowed, 0);
     if (n >= 0) Detail::Unwritten(allowed - static_cast<size_t>(n));
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -115,13 +113,6 @@ size_t FileStream::CopyTo(FileStream& destination, std::span<char> buffer) {
   const size_t read = Read(buffer.subspan(done));
   destination.Write(buffer.subspan(done, read));
   return done + read;
-}
-
-void FileStream::Close() noexcept {
-  if (handle_ >= 0) {
-    ::close(Fd(handle_));
-    handle_ = -1;
-  }
 }
 
 }  // namespace Halvex::OS

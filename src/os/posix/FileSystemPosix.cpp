@@ -14,12 +14,16 @@
 #include <system_error>
 #include <vector>
 
+#include "halvex/os/FileReplacement.h"
 #include "halvex/os/FileSystem.h"
 #include "os/TemporaryNames.h"
 #include "os/WriteBudget.h"
+#include "os/posix/UniqueDescriptor.h"
 
 namespace Halvex::OS {
 namespace {
+
+using Posix::UniqueDescriptor;
 
 [[noreturn]] void ThrowErrno(const std::string& what, const std::string& path) {
   throw std::system_error(errno, std::generic_category(), what + " '" + path + "'");
@@ -89,65 +93,16 @@ void LockForWriting(int fd) {
   }
 }
 
-// A name beside the target that no other file has. The file is created with O_EXCL and mode
-// 0666 so that the kernel applies the umask, as for an ordinary new file; reading the umask
-// instead would mean changing it, which races with other threads.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::string& target) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string suffix = Detail::RandomNameSuffix(".tmp-");
-      path_ = target + suffix;
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ < 0 && errno == ENAMETOOLONG) {
-        // The target's own name is close to the limit: use a short hidden name in its folder.
-        path_ = DirectoryOf(target) + "/.hx" + suffix;
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      }
-      if (fd_ >= 0) {
-        LockForWriting(fd_);
-        // A sweeper may have taken the lock between the open and ours and removed the name:
-        // then this file is nobody's, and another name is needed.
-        struct stat st {};
-        if (::fstat(fd_, &st) == 0 && st.st_nlink > 0) return;
-        ::close(fd_);
-        fd_ = -1;
-        continue;
-      }
-      if (errno != EEXIST) break;
-    }
-    committed_ = true;  // nothing of ours to remove
-    ThrowErrno("Cannot create a temporary file beside", target);
-  }
-  ~TemporaryFile() {
-    // Unlinked before the descriptor (and with it the lock) goes, so no sweeper races it.
-    if (!committed_) ::unlink(path_.c_str());
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-  void Commit() { committed_ = true; }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-  bool committed_ = false;
-};
-
 // Removes one leftover when no writer holds it: a plain file (never through a link) whose
 // lock can be taken at once, and that is still the same file under that name.
 void RemoveIfStale(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
+  const UniqueDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.IsValid()) return;
   struct stat opened {};
   struct stat named {};
-  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockWithoutWaiting(fd) &&
+  if (::fstat(fd.Get(), &opened) == 0 && S_ISREG(opened.st_mode) && LockWithoutWaiting(fd.Get()) &&
       ::lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
     ::unlink(path.c_str());
-  ::close(fd);
 }
 
 std::string NameOf(const std::string& path) {
@@ -202,58 +157,262 @@ void SweepFolder(const std::string& folder, bool recursive, int depth) {
   for (const std::string& subfolder : subfolders) SweepFolder(subfolder, recursive, depth + 1);
 }
 
-// Writes `contents` into a new temporary beside `target` with the given permission bits (or,
-// without them, those of the file it replaces) and moves it into place: renamed over the
-// target, or, when the target must not exist, linked to the target's name, which fails
-// atomically when the name is taken.
-void WriteBeside(const std::string& target, std::string_view contents, const struct stat* permissionsFrom,
-                 bool overwrite) {
-  RemoveStaleTemporariesOf(target);
-
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (!overwrite && exists) {
-    errno = EEXIST;
-    ThrowErrno("Cannot create", target);
-  }
-
-  TemporaryFile temporary(target);
-  WriteAll(temporary.fd(), contents, temporary.path());
-  if (exists && !permissionsFrom) {
-    // Keep the owner where the process may (root, or a group it belongs to); a plain user
-    // cannot give files away, and the replacement then belongs to that user.
-    if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
-      if (::fchown(temporary.fd(), existing.st_uid, existing.st_gid) != 0 &&
-          ::fchown(temporary.fd(), static_cast<uid_t>(-1), existing.st_gid) != 0) {
-        // Not permitted: the replacement keeps this process's owner and group.
-      }
+// Creates the temporary beside `target`: a name no other file has, made with O_EXCL and mode
+// 0666 so that the kernel applies the umask, as for an ordinary new file (reading the umask
+// instead would mean changing it, which races with other threads). Locked before it is
+// returned.
+UniqueDescriptor CreateTemporaryBeside(const std::string& target, std::string& path) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string suffix = Detail::RandomNameSuffix(".tmp-");
+    constexpr int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    path = target + suffix;
+    UniqueDescriptor fd(::open(path.c_str(), flags, 0666));
+    if (!fd.IsValid() && errno == ENAMETOOLONG) {
+      // The target's own name is close to the limit: use a short hidden name in its folder.
+      path = DirectoryOf(target) + "/.hx" + suffix;
+      fd = UniqueDescriptor(::open(path.c_str(), flags, 0666));
     }
-    permissionsFrom = &existing;
+    if (fd.IsValid()) {
+      LockForWriting(fd.Get());
+      // A sweeper may have taken the lock between the open and ours and removed the name:
+      // then this file is nobody's, and another name is needed.
+      struct stat st {};
+      if (::fstat(fd.Get(), &st) == 0 && st.st_nlink > 0) return fd;
+      continue;
+    }
+    if (errno != EEXIST) break;
   }
-  if (permissionsFrom && ::fchmod(temporary.fd(), permissionsFrom->st_mode & 07777) != 0)
-    ThrowErrno("Cannot set permissions of", temporary.path());
-  if (::fsync(temporary.fd()) != 0) ThrowErrno("Cannot flush", temporary.path());
-  // The descriptor, and with it the lock, stays until the temporary's name is gone.
-  if (overwrite) {
-    if (::rename(temporary.path().c_str(), target.c_str()) != 0) ThrowErrno("Cannot replace", target);
-  } else {
-    if (::link(temporary.path().c_str(), target.c_str()) != 0) ThrowErrno("Cannot create", target);
-    ::unlink(temporary.path().c_str());
-  }
-  temporary.Commit();
+  ThrowErrno("Cannot create a temporary file beside", target);
+}
 
-  // Make the rename itself durable; a failure here no longer endangers either version.
-  int dir = ::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+// Copies up to `size` bytes in the kernel, nothing where it cannot copy between these files.
+// Stopping short is not taken as the end of the file: the rest is left for CopyByHand, which
+// reads until the real end.
+void CopyInKernel(int from, int to, off_t size, const std::string& source, const std::string& destination) {
+#if defined(__linux__)
+  off_t left = size;
+  while (left > 0) {
+    const size_t allowed = Detail::WritableBytes(static_cast<size_t>(left));
+    const ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::copy_file_range(from, nullptr, to, nullptr, allowed, 0);
+    if (n >= 0) Detail::Unwritten(allowed - static_cast<size_t>(n));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (left == size && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP)) return;
+      ThrowErrno("Cannot copy to '" + destination + "' from", source);
+    }
+    if (n == 0) break;
+    left -= n;
   }
+#else
+  (void)from;
+  (void)to;
+  (void)size;
+  (void)source;
+  (void)destination;
+#endif
+}
+
+void CopyByHand(int from, int to, const std::string& source, const std::string& destination) {
+  // One buffer per copying thread, not one per file: mostly this only finds the end.
+  thread_local std::vector<char> buffer(1 << 20);
+  for (;;) {
+    const ssize_t n = ::read(from, buffer.data(), buffer.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno("Cannot read", source);
+    }
+    if (n == 0) return;
+    WriteAll(to, std::string_view(buffer.data(), static_cast<size_t>(n)), destination);
+  }
+}
+
+// Moves `from` to `to`, failing atomically (EEXIST) when the name is taken. renameat2 does it in
+// one step, also where files cannot have a second name (FAT, exFAT); link then unlink where
+// the kernel or the file system lacks it.
+void MoveWithoutReplacing(const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) ThrowErrno("Cannot create", to);
+#endif
+  if (::link(from.c_str(), to.c_str()) != 0) ThrowErrno("Cannot create", to);
+  ::unlink(from.c_str());
 }
 
 }  // namespace
 
+struct FileReplacement::State {
+  std::string target;
+  std::string path;
+  UniqueDescriptor fd;
+  bool overwrite = true;
+  bool exists = false;  // a file to take the permissions and owner from
+  struct stat existing {};
+  bool fromSource = false;
+  struct stat source {};
+  bool ownerWritable = false;
+  bool keepTimes = false;
+  bool flush = true;
+  bool synced = false;
+  bool committed = false;
+
+  void Check() const {
+    if (committed || !fd.IsValid()) {
+      errno = EBADF;
+      ThrowErrno("Cannot write closed file", path);
+    }
+  }
+};
+
+FileReplacement::FileReplacement(const std::string& target, ReplacementOptions options)
+    : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.target = options.links == LinkAtTarget::Follow ? ResolveLinks(target) : target;
+  s.overwrite = options.overwrite;
+  s.ownerWritable = options.ownerWritable;
+  s.keepTimes = options.keepTimes;
+  s.flush = options.flush;
+  if (!options.permissionsFrom.empty()) {
+    if (::stat(options.permissionsFrom.c_str(), &s.source) != 0) ThrowErrno("Cannot open", options.permissionsFrom);
+    s.fromSource = true;
+  }
+  if (s.flush) RemoveStaleTemporariesOf(s.target);
+
+  struct stat st {};
+  const int found = options.links == LinkAtTarget::Follow ? ::stat(s.target.c_str(), &st) : ::lstat(s.target.c_str(), &st);
+  if (found == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
+      ThrowErrno("Cannot replace", s.target);
+    }
+    if (!s.overwrite) {
+      errno = EEXIST;
+      ThrowErrno("Cannot create", s.target);
+    }
+    // A link being replaced (LinkAtTarget::Replace) has no permissions to hand on.
+    s.exists = S_ISREG(st.st_mode);
+    s.existing = st;
+  }
+  s.fd = CreateTemporaryBeside(s.target, s.path);
+}
+
+FileReplacement::~FileReplacement() {
+  if (!state_ || state_->committed) return;
+  // Unlinked before the descriptor (and with it the lock) goes, so no sweeper races it.
+  ::unlink(state_->path.c_str());
+}
+
+FileReplacement::FileReplacement(FileReplacement&&) noexcept = default;
+FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
+  if (this != &other) {
+    FileReplacement discarded(std::move(*this));
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+
+const std::string& FileReplacement::Target() const { return state_->target; }
+const std::string& FileReplacement::Path() const { return state_->committed ? state_->target : state_->path; }
+
+void FileReplacement::Write(const void* data, size_t size) {
+  state_->Check();
+  state_->synced = false;
+  WriteAll(state_->fd.Get(), std::string_view(static_cast<const char*>(data), size), state_->path);
+}
+
+size_t FileReplacement::Read(void* buffer, size_t size) {
+  state_->Check();
+  for (;;) {
+    const ssize_t n = ::read(state_->fd.Get(), buffer, size);
+    if (n >= 0) return static_cast<size_t>(n);
+    if (errno != EINTR) ThrowErrno("Cannot read", state_->path);
+  }
+}
+
+int64_t FileReplacement::Seek(int64_t offset, SeekOrigin origin) {
+  state_->Check();
+  const int whence = origin == SeekOrigin::Begin ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
+  const off_t result = ::lseek(state_->fd.Get(), static_cast<off_t>(offset), whence);
+  if (result < 0) ThrowErrno("Cannot seek in", state_->path);
+  return static_cast<int64_t>(result);
+}
+
+int64_t FileReplacement::Length() const {
+  state_->Check();
+  struct stat st {};
+  if (::fstat(state_->fd.Get(), &st) != 0) ThrowErrno("Cannot measure", state_->path);
+  return static_cast<int64_t>(st.st_size);
+}
+
+void FileReplacement::WriteContentsOf(const std::string& source) {
+  State& s = *state_;
+  s.Check();
+  s.synced = false;
+  const UniqueDescriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (!from.IsValid()) ThrowErrno("Cannot open", source);
+  struct stat st {};
+  if (::fstat(from.Get(), &st) != 0) ThrowErrno("Cannot read the status of", source);
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    ThrowErrno("Not a plain file:", source);
+  }
+  // Whatever the kernel did not copy (all of it where it cannot, a file that grew) is copied
+  // by hand from where it stopped.
+  CopyInKernel(from.Get(), s.fd.Get(), st.st_size, source, s.path);
+  CopyByHand(from.Get(), s.fd.Get(), source, s.path);
+}
+
+void FileReplacement::Sync() {
+  State& s = *state_;
+  s.Check();
+  const int fd = s.fd.Get();
+  if (s.fromSource) {
+    const mode_t mode = (s.source.st_mode & 07777) | (s.ownerWritable ? S_IWUSR : 0);
+    if (::fchmod(fd, mode) != 0) ThrowErrno("Cannot set permissions of", s.path);
+    if (s.keepTimes) {
+      const struct timespec times[2] = {s.source.st_atim, s.source.st_mtim};
+      if (::futimens(fd, times) != 0) ThrowErrno("Cannot set the times of", s.path);
+    }
+  } else if (s.exists) {
+    // Keep the owner where the process may (root, or a group it belongs to); a plain user
+    // cannot give files away, and the replacement then belongs to that user. Owner first:
+    // changing it clears the set-id bits that the mode then puts back.
+    if (s.existing.st_uid != ::geteuid() || s.existing.st_gid != ::getegid()) {
+      if (::fchown(fd, s.existing.st_uid, s.existing.st_gid) != 0 &&
+          ::fchown(fd, static_cast<uid_t>(-1), s.existing.st_gid) != 0) {
+        // Not permitted: the replacement keeps this process's owner and group.
+      }
+    }
+    if (::fchmod(fd, s.existing.st_mode & 07777) != 0) ThrowErrno("Cannot set permissions of", s.path);
+  }
+  // A new file keeps what the kernel gave it at creation: 0666 less the umask.
+  if (s.flush && ::fsync(fd) != 0) ThrowErrno("Cannot flush", s.path);
+  s.synced = true;
+}
+
+void FileReplacement::Commit() {
+  State& s = *state_;
+  s.Check();
+  const bool syncedBefore = s.synced;
+  if (!s.synced) Sync();
+  // The descriptor, and with it the lock, stays until the temporary's name is gone.
+  if (s.overwrite) {
+    if (::rename(s.path.c_str(), s.target.c_str()) != 0) ThrowErrno("Cannot replace", s.target);
+  } else {
+    MoveWithoutReplacing(s.path, s.target);
+  }
+  s.committed = true;
+  s.fd.Close();
+
+  // Make the rename itself durable; a failure here no longer endangers either version.
+  if (!s.flush || syncedBefore) return;
+  UniqueDescriptor dir(::open(DirectoryOf(s.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.IsValid()) ::fsync(dir.Get());
+}
+
 void ReplaceFileContents(const std::string& path, std::string_view contents) {
-  WriteBeside(ResolveLinks(path), contents, nullptr, true);
+  FileReplacement file(path);
+  file.Write(contents.data(), contents.size());
+  file.Commit();
 }
 
 void CopyFileContents(const std::string& source, const std::string& destination, bool overwrite) {
@@ -264,7 +423,12 @@ void CopyFileContents(const std::string& source, const std::string& destination,
     ThrowErrno("Cannot copy", source);
   }
   const std::string contents = ReadFileContents(source);
-  WriteBeside(ResolveLinks(destination), contents, &sourceStat, overwrite);
+  ReplacementOptions options;
+  options.overwrite = overwrite;
+  options.permissionsFrom = source;
+  FileReplacement file(destination, options);
+  file.Write(contents.data(), contents.size());
+  file.Commit();
 }
 
 void RemoveStaleTemporaries(const std::string& folder, bool recursive) {
@@ -274,8 +438,9 @@ void RemoveStaleTemporaries(const std::string& folder, bool recursive) {
 }
 
 std::string ReadFileContents(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowErrno("Cannot open", path);
+  const UniqueDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.IsValid()) ThrowErrno("Cannot open", path);
+  const int fd = file.Get();
   struct stat st {};
   std::string data;
   // Sized from the file's length so a plain file is read straight into the result; files
@@ -287,15 +452,11 @@ std::string ReadFileContents(const std::string& path) {
     ssize_t n = ::read(fd, data.data() + used, data.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      errno = saved;
       ThrowErrno("Cannot read", path);
     }
     if (n == 0) break;
     used += static_cast<size_t>(n);
   }
-  ::close(fd);
   data.resize(used);
   return data;
 }

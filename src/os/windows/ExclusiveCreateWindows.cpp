@@ -129,7 +129,7 @@ size_t ExclusiveFile::Read(void* buffer, size_t count) {
   if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot read closed file", path_);
   const DWORD chunk = static_cast<DWORD>(std::min<size_t>(count, 1u << 30));
   DWORD read = 0;
-  if (!::ReadFile(Native(handle_), buffer, chunk, &read, nullptr)) {
+  if (!::ReadFile(Native(handle_.Get()), buffer, chunk, &read, nullptr)) {
     const DWORD error = ::GetLastError();
     if (error == ERROR_HANDLE_EOF) return 0;
     ThrowWin32(error, "Cannot read", path_);
@@ -141,11 +141,11 @@ void ExclusiveFile::Write(const void* data, size_t count) {
   if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot write closed file", path_);
   const char* p = static_cast<const char*>(data);
   while (count > 0) {
-    // A test's write limit (halvex/os/WriteFaults.h) makes the disk full here.
+    // A test's write limit (os/WriteFaults.h) makes the disk full here.
     const DWORD chunk = static_cast<DWORD>(Detail::WritableBytes(std::min<size_t>(count, 1u << 30)));
     if (chunk == 0) ThrowWin32(ERROR_DISK_FULL, "Cannot write", path_);
     DWORD written = 0;
-    if (!::WriteFile(Native(handle_), p, chunk, &written, nullptr)) ThrowLastError("Cannot write", path_);
+    if (!::WriteFile(Native(handle_.Get()), p, chunk, &written, nullptr)) ThrowLastError("Cannot write", path_);
     if (written == 0) ThrowWin32(ERROR_WRITE_FAULT, "Cannot write", path_);
     p += written;
     count -= written;
@@ -158,38 +158,20 @@ int64_t ExclusiveFile::Seek(int64_t offset, SeekOrigin origin) {
   LARGE_INTEGER distance{};
   distance.QuadPart = offset;
   LARGE_INTEGER position{};
-  if (!::SetFilePointerEx(Native(handle_), distance, &position, method)) ThrowLastError("Cannot seek in", path_);
+  if (!::SetFilePointerEx(Native(handle_.Get()), distance, &position, method)) ThrowLastError("Cannot seek in", path_);
   return position.QuadPart;
 }
 
 int64_t ExclusiveFile::Length() const {
   if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot measure closed file", path_);
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(Native(handle_), &size)) ThrowLastError("Cannot measure", path_);
+  if (!::GetFileSizeEx(Native(handle_.Get()), &size)) ThrowLastError("Cannot measure", path_);
   return size.QuadPart;
 }
 
 void ExclusiveFile::Flush() {
   if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot flush closed file", path_);
-  if (!::FlushFileBuffers(Native(handle_))) ThrowLastError("Cannot flush", path_);
-}
-
-void ExclusiveFile::MoveOnto(const std::string& target) {
-  if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot move closed file", path_);
-  // An open file cannot be moved over another; the sweep's minute of grace covers the moment
-  // between closing and moving.
-  Close();
-  if (!::MoveFileExW(Windows::WidePath(path_).c_str(), Windows::WidePath(target).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    ThrowLastError("Cannot replace", target);
-  path_ = target;
-}
-
-void ExclusiveFile::Close() noexcept {
-  if (handle_ >= 0) {
-    ::CloseHandle(Native(handle_));
-    handle_ = -1;
-  }
+  if (!::FlushFileBuffers(Native(handle_.Get()))) ThrowLastError("Cannot flush", path_);
 }
 
 ExclusiveFile CreateFileExclusive(const std::string& path) {

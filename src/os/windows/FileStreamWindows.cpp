@@ -41,7 +41,7 @@ FileStream FileStream::CreateForWriting(const std::string& path) {
 int64_t FileStream::Length() const {
   if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot measure closed file", path_);
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(Handle(handle_), &size)) ThrowLastError("Cannot measure", path_);
+  if (!::GetFileSizeEx(Handle(handle_.Get()), &size)) ThrowLastError("Cannot measure", path_);
   return size.QuadPart;
 }
 
@@ -49,7 +49,7 @@ int64_t FileStream::Position() const {
   if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot seek in closed file", path_);
   LARGE_INTEGER zero{};
   LARGE_INTEGER position{};
-  if (!::SetFilePointerEx(Handle(handle_), zero, &position, FILE_CURRENT)) ThrowLastError("Cannot seek in", path_);
+  if (!::SetFilePointerEx(Handle(handle_.Get()), zero, &position, FILE_CURRENT)) ThrowLastError("Cannot seek in", path_);
   return position.QuadPart;
 }
 
@@ -57,7 +57,7 @@ void FileStream::SetPosition(int64_t position) {
   if (!IsOpen()) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot seek in closed file", path_);
   LARGE_INTEGER to{};
   to.QuadPart = position;
-  if (!::SetFilePointerEx(Handle(handle_), to, nullptr, FILE_BEGIN)) ThrowLastError("Cannot seek in", path_);
+  if (!::SetFilePointerEx(Handle(handle_.Get()), to, nullptr, FILE_BEGIN)) ThrowLastError("Cannot seek in", path_);
 }
 
 size_t FileStream::Read(std::span<char> buffer) {
@@ -67,7 +67,7 @@ size_t FileStream::Read(std::span<char> buffer) {
     const size_t left = buffer.size() - done;
     const DWORD ask = left > kLargestTransfer ? kLargestTransfer : static_cast<DWORD>(left);
     DWORD got = 0;
-    if (!::ReadFile(Handle(handle_), buffer.data() + done, ask, &got, nullptr)) ThrowLastError("Cannot read", path_);
+    if (!::ReadFile(Handle(handle_.Get()), buffer.data() + done, ask, &got, nullptr)) ThrowLastError("Cannot read", path_);
     if (got == 0) break;
     done += got;
   }
@@ -79,11 +79,11 @@ void FileStream::Write(std::span<const char> bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const size_t left = bytes.size() - done;
-    // A test's write limit (halvex/os/WriteFaults.h) makes the disk full here.
+    // A test's write limit (os/WriteFaults.h) makes the disk full here.
     const DWORD ask = static_cast<DWORD>(Detail::WritableBytes(left > kLargestTransfer ? kLargestTransfer : left));
     if (ask == 0) ThrowWin32(ERROR_DISK_FULL, "Cannot write", path_);
     DWORD put = 0;
-    if (!::WriteFile(Handle(handle_), bytes.data() + done, ask, &put, nullptr)) ThrowLastError("Cannot write", path_);
+    if (!::WriteFile(Handle(handle_.Get()), bytes.data() + done, ask, &put, nullptr)) ThrowLastError("Cannot write", path_);
     done += put;
   }
 }
@@ -92,13 +92,6 @@ size_t FileStream::CopyTo(FileStream& destination, std::span<char> buffer) {
   const size_t read = Read(buffer);
   destination.Write(buffer.first(read));
   return read;
-}
-
-void FileStream::Close() noexcept {
-  if (handle_ >= 0) {
-    ::CloseHandle(Handle(handle_));
-    handle_ = -1;
-  }
 }
 
 }  // namespace Halvex::OS

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "halvex/os/FileReplacement.h"
 #include "halvex/os/FileSystem.h"
 #include "os/FolderEntries.h"
 #include "os/TemporaryNames.h"
@@ -172,7 +173,8 @@ class TemporaryFile {
  private:
   // Creates the file at path; the Windows error, ERROR_SUCCESS when it now exists.
   DWORD Create(std::wstring path) {
-    HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return ::GetLastError();
     path_ = std::move(path);
     handle_ = UniqueHandle(handle);
@@ -188,7 +190,7 @@ void WriteAll(HANDLE file, std::string_view contents, const std::wstring& path) 
   const char* p = contents.data();
   size_t left = contents.size();
   while (left > 0) {
-    // A test's write limit (halvex/os/WriteFaults.h) makes the disk full here.
+    // A test's write limit (os/WriteFaults.h) makes the disk full here.
     const DWORD chunk = static_cast<DWORD>(Detail::WritableBytes(std::min<size_t>(left, 1u << 30)));
     if (chunk == 0) ThrowWin32(ERROR_DISK_FULL, "Cannot write", Printable(path));
     DWORD written = 0;
@@ -359,58 +361,194 @@ void SweepFolder(const std::wstring& folder, bool recursive, int depth) {
 
 }  // namespace
 
-void ReplaceFileContents(const std::string& path, std::string_view contents) {
-  const std::wstring target = ResolveLinks(Windows::WidePath(path), path);
+struct FileReplacement::State {
+  std::string original;  // as the caller named it, for messages
+  std::string target;    // UTF-8, links followed
+  std::wstring wideTarget;
+  std::string path;
+  std::optional<TemporaryFile> temporary;
+  bool overwrite = true;
+  bool follow = true;
+  DWORD existing = INVALID_FILE_ATTRIBUTES;
+  std::optional<DWORD> sourceAttributes;
+  std::optional<FILETIME> sourceAccessed;
+  std::optional<FILETIME> sourceWritten;
+  bool ownerWritable = false;
+  bool flush = true;
+  bool synced = false;
+  bool committed = false;
 
-  const DWORD existing = ::GetFileAttributesW(target.c_str());
-  const bool exists = existing != INVALID_FILE_ATTRIBUTES;
-  if (exists && (existing & FILE_ATTRIBUTE_DIRECTORY))
-    throw std::system_error(std::make_error_code(std::errc::is_a_directory), "Cannot replace '" + path + "'");
-
-  RemoveStaleTemporariesOf(target);
-  TemporaryFile temporary(target);
-  WriteAll(temporary.Handle(), contents, temporary.Path());
-  if (!::FlushFileBuffers(temporary.Handle())) ThrowLastError("Cannot flush", Printable(temporary.Path()));
-  temporary.Close();
-  if (exists) {
-    ReplaceExisting(target, temporary.Path(), existing, path);
-  } else if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    ThrowLastError("Cannot replace", path);
+  void Check() const {
+    if (committed || !temporary) ThrowWin32(ERROR_INVALID_HANDLE, "Cannot write closed file", path);
   }
-  temporary.Commit();
+};
+
+FileReplacement::FileReplacement(const std::string& target, ReplacementOptions options)
+    : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.original = target;
+  s.overwrite = options.overwrite;
+  s.follow = options.links == LinkAtTarget::Follow;
+  s.ownerWritable = options.ownerWritable;
+  s.flush = options.flush;
+  if (!options.permissionsFrom.empty()) {
+    const DWORD attributes = FollowedAttributes(Windows::WidePath(options.permissionsFrom), options.permissionsFrom);
+    s.sourceAttributes = attributes;
+    WIN32_FILE_ATTRIBUTE_DATA facts{};
+    if (options.keepTimes && ::GetFileAttributesExW(Windows::WidePath(options.permissionsFrom).c_str(),
+                                                    GetFileExInfoStandard, &facts)) {
+      s.sourceAccessed = facts.ftLastAccessTime;
+      s.sourceWritten = facts.ftLastWriteTime;
+    }
+  }
+  s.wideTarget = s.follow ? ResolveLinks(Windows::WidePath(target), target) : Windows::WidePath(target);
+  s.target = Printable(s.wideTarget);
+
+  const DWORD existing = ::GetFileAttributesW(s.wideTarget.c_str());
+  if (existing != INVALID_FILE_ATTRIBUTES) {
+    if (!s.follow && (existing & FILE_ATTRIBUTE_REPARSE_POINT) && IsSymbolicLink(s.wideTarget)) {
+      // The link itself is replaced: it has nothing to hand on, and a link to a folder is
+      // replaced like any other.
+      if (!s.overwrite)
+        throw std::system_error(std::make_error_code(std::errc::file_exists), "Cannot create '" + target + "'");
+    } else {
+      if (existing & FILE_ATTRIBUTE_DIRECTORY)
+        throw std::system_error(std::make_error_code(std::errc::is_a_directory), "Cannot replace '" + target + "'");
+      if (!s.overwrite)
+        throw std::system_error(std::make_error_code(std::errc::file_exists), "Cannot create '" + target + "'");
+      s.existing = existing;
+    }
+  }
+  if (s.flush) RemoveStaleTemporariesOf(s.wideTarget);
+  s.temporary.emplace(s.wideTarget);
+  s.path = Printable(s.temporary->Path());
+}
+
+FileReplacement::~FileReplacement() = default;  // the temporary removes itself unless committed
+FileReplacement::FileReplacement(FileReplacement&&) noexcept = default;
+FileReplacement& FileReplacement::operator=(FileReplacement&&) noexcept = default;
+
+const std::string& FileReplacement::Target() const { return state_->target; }
+const std::string& FileReplacement::Path() const { return state_->committed ? state_->target : state_->path; }
+
+void FileReplacement::Write(const void* data, size_t size) {
+  state_->Check();
+  state_->synced = false;
+  WriteAll(state_->temporary->Handle(), std::string_view(static_cast<const char*>(data), size),
+           state_->temporary->Path());
+}
+
+size_t FileReplacement::Read(void* buffer, size_t size) {
+  state_->Check();
+  const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size, 1u << 30));
+  DWORD read = 0;
+  if (!::ReadFile(state_->temporary->Handle(), buffer, chunk, &read, nullptr)) {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_HANDLE_EOF) return 0;
+    ThrowWin32(error, "Cannot read", state_->path);
+  }
+  return read;
+}
+
+int64_t FileReplacement::Seek(int64_t offset, SeekOrigin origin) {
+  state_->Check();
+  const DWORD method = origin == SeekOrigin::Begin ? FILE_BEGIN : origin == SeekOrigin::Current ? FILE_CURRENT : FILE_END;
+  LARGE_INTEGER distance{};
+  distance.QuadPart = offset;
+  LARGE_INTEGER position{};
+  if (!::SetFilePointerEx(state_->temporary->Handle(), distance, &position, method))
+    ThrowLastError("Cannot seek in", state_->path);
+  return position.QuadPart;
+}
+
+int64_t FileReplacement::Length() const {
+  state_->Check();
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(state_->temporary->Handle(), &size)) ThrowLastError("Cannot measure", state_->path);
+  return size.QuadPart;
+}
+
+void FileReplacement::WriteContentsOf(const std::string& source) {
+  state_->Check();
+  state_->synced = false;
+  // A symbolic link is not followed; other reparse points (cloud placeholders, deduplicated
+  // files) are the file itself and are read.
+  const std::wstring wide = Windows::WidePath(source);
+  if (IsSymbolicLink(wide)) ThrowWin32(ERROR_INVALID_PARAMETER, "Not a plain file:", source);
+  UniqueHandle from(::CreateFileW(wide.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!from.IsValid()) ThrowLastError("Cannot open", source);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (::GetFileInformationByHandle(from.Get(), &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    ThrowWin32(ERROR_INVALID_PARAMETER, "Not a plain file:", source);
+  std::vector<char> buffer(1 << 20);
+  for (;;) {
+    DWORD read = 0;
+    if (!::ReadFile(from.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr))
+      ThrowLastError("Cannot read", source);
+    if (read == 0) return;
+    WriteAll(state_->temporary->Handle(), std::string_view(buffer.data(), read), state_->temporary->Path());
+  }
+}
+
+void FileReplacement::Sync() {
+  State& s = *state_;
+  s.Check();
+  // The attributes and the access list come with ReplaceFileW at the commit; the times are
+  // set last, after every write.
+  if (s.sourceWritten && !::SetFileTime(s.temporary->Handle(), nullptr, &*s.sourceAccessed, &*s.sourceWritten))
+    ThrowLastError("Cannot set the times of", s.path);
+  if (s.flush && !::FlushFileBuffers(s.temporary->Handle())) ThrowLastError("Cannot flush", s.path);
+  s.synced = true;
+}
+
+void FileReplacement::Commit() {
+  State& s = *state_;
+  s.Check();
+  if (!s.synced) Sync();
+  // An open file cannot be moved over another; the sweep's minute of grace covers the moment
+  // between closing and moving.
+  s.temporary->Close();
+  const std::wstring& from = s.temporary->Path();
+  if (s.existing != INVALID_FILE_ATTRIBUTES && !s.sourceAttributes) {
+    ReplaceExisting(s.wideTarget, from, s.existing, s.original);
+  } else {
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when the name was taken meanwhile.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (s.overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (!::MoveFileExW(from.c_str(), s.wideTarget.c_str(), flags)) {
+      const DWORD error = ::GetLastError();
+      if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        throw std::system_error(std::make_error_code(std::errc::file_exists), "Cannot create '" + s.original + "'");
+      ThrowWin32(error, "Cannot replace", s.original);
+    }
+  }
+  s.temporary->Commit();
+  s.committed = true;
+  if (s.sourceAttributes) {
+    // A copy takes the source's attributes, as a Windows copy does.
+    DWORD settable = *s.sourceAttributes & SettableAttributes;
+    if (s.ownerWritable) settable &= ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+    ::SetFileAttributesW(s.wideTarget.c_str(), settable == 0 ? FILE_ATTRIBUTE_NORMAL : settable);
+  }
+}
+
+void ReplaceFileContents(const std::string& path, std::string_view contents) {
+  FileReplacement file(path);
+  file.Write(contents.data(), contents.size());
+  file.Commit();
 }
 
 void CopyFileContents(const std::string& source, const std::string& destination, bool overwrite) {
-  const std::wstring from = Windows::WidePath(source);
-  const DWORD sourceAttributes = FollowedAttributes(from, source);
+  const DWORD sourceAttributes = FollowedAttributes(Windows::WidePath(source), source);
   if (sourceAttributes & FILE_ATTRIBUTE_DIRECTORY)
     throw std::system_error(std::make_error_code(std::errc::is_a_directory), "Cannot copy '" + source + "'");
   const std::string contents = ReadFileContents(source);
-
-  const std::wstring target = ResolveLinks(Windows::WidePath(destination), destination);
-  const DWORD existing = ::GetFileAttributesW(target.c_str());
-  if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY))
-    throw std::system_error(std::make_error_code(std::errc::is_a_directory), "Cannot replace '" + destination + "'");
-  if (!overwrite && existing != INVALID_FILE_ATTRIBUTES)
-    throw std::system_error(std::make_error_code(std::errc::file_exists), "Cannot create '" + destination + "'");
-
-  RemoveStaleTemporariesOf(target);
-  TemporaryFile temporary(target);
-  WriteAll(temporary.Handle(), contents, temporary.Path());
-  if (!::FlushFileBuffers(temporary.Handle())) ThrowLastError("Cannot flush", Printable(temporary.Path()));
-  temporary.Close();
-  // Without MOVEFILE_REPLACE_EXISTING the move fails when the name was taken meanwhile.
-  const DWORD flags = MOVEFILE_WRITE_THROUGH | (overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
-  if (!::MoveFileExW(temporary.Path().c_str(), target.c_str(), flags)) {
-    const DWORD error = ::GetLastError();
-    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
-      throw std::system_error(std::make_error_code(std::errc::file_exists), "Cannot create '" + destination + "'");
-    ThrowWin32(error, "Cannot replace", destination);
-  }
-  temporary.Commit();
-  // The copy takes the source's attributes, as a Windows copy does.
-  const DWORD settable = sourceAttributes & SettableAttributes;
-  ::SetFileAttributesW(target.c_str(), settable == 0 ? FILE_ATTRIBUTE_NORMAL : settable);
+  ReplacementOptions options;
+  options.overwrite = overwrite;
+  options.permissionsFrom = source;
+  FileReplacement file(destination, options);
+  file.Write(contents.data(), contents.size());
+  file.Commit();
 }
 
 void RemoveStaleTemporaries(const std::string& folder, bool recursive) {

@@ -1,6 +1,6 @@
 // Windows implementation of halvex/os/TreeCopy.h: CopyFileExW, which keeps the data streams,
 // attributes and times, and FlushFileBuffers on every file of the tree; each file is first
-// asked of the write limit (halvex/os/WriteFaults.h) as a whole.
+// asked of the write limit (os/WriteFaults.h) as a whole.
 
 #include "os/windows/Win32.h"
 

@@ -22,6 +22,23 @@ std::string LowerAscii(std::string_view text) {
   return result;
 }
 
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The next character's simple uppercase mapping, or for a byte that starts no valid UTF-8
+// sequence, that byte (ASCII letters uppercased) and a length of 1.
+utf8proc_int32_t NextUpper(std::string_view text, std::size_t& at) {
+  utf8proc_int32_t codePoint = 0;
+  const utf8proc_ssize_t length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
+                                                   static_cast<utf8proc_ssize_t>(text.size() - at), &codePoint);
+  if (length <= 0) {
+    // Kept apart from every character: offset past the Unicode range.
+    const auto byte = static_cast<unsigned char>(text[at++]);
+    return 0x110000 + static_cast<utf8proc_int32_t>(static_cast<unsigned char>(UpperAscii(static_cast<char>(byte))));
+  }
+  at += static_cast<std::size_t>(length);
+  return utf8proc_toupper(codePoint);
+}
+
 }  // namespace
 
 std::string CaseFold(std::string_view text) {
@@ -46,6 +63,15 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
   }
   return CaseFold(a) == CaseFold(b);
+}
+
+bool EqualsOrdinalIgnoreCase(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (NextUpper(a, i) != NextUpper(b, j)) return false;
+  }
+  return i == a.size() && j == b.size();
 }
 
 }  // namespace Halvex::Tools

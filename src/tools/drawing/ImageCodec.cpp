@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "halvex/os/FileReplacement.h"
 #include "halvex/os/Utf8Path.h"
 #include "tools/drawing/Codecs.h"
 
@@ -105,10 +106,13 @@ std::vector<uint8_t> EncodeImage(const Bitmap& image, ImageFormat format) {
 
 void EncodeImageFile(const Bitmap& image, ImageFormat format, const std::string& path) {
   const std::vector<uint8_t> bytes = EncodeImage(image, format);
-  std::ofstream out(OS::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
-  if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (out) out.close();
-  if (!out) throw std::system_error(std::make_error_code(std::errc::io_error), "Image could not be written: " + path);
+  try {
+    OS::FileReplacement file(path);
+    file.Write(bytes.data(), bytes.size());
+    file.Commit();
+  } catch (const std::system_error& error) {
+    throw std::system_error(error.code(), "Image could not be written: " + path + " (" + error.what() + ")");
+  }
 }
 
 }  // namespace Halvex::Tools

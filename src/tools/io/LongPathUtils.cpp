@@ -24,11 +24,11 @@ void RequirePath(std::string_view path, const char* operation) {
 }
 
 [[noreturn]] void Fail(const char* operation, const std::string& path, std::errc error) {
-  throw fs::filesystem_error(operation, fs::path(path), std::make_error_code(error));
+  throw fs::filesystem_error(operation, OS::PathFromUtf8(path), std::make_error_code(error));
 }
 
 [[noreturn]] void Fail(const char* operation, const std::string& path, const std::string& other, std::errc error) {
-  throw fs::filesystem_error(operation, fs::path(path), fs::path(other), std::make_error_code(error));
+  throw fs::filesystem_error(operation, OS::PathFromUtf8(path), OS::PathFromUtf8(other), std::make_error_code(error));
 }
 
 // The std::filesystem form of a UTF-8 path. Where the separator is '\\' the platform is Windows: a path the
@@ -232,7 +232,7 @@ void LongPathUtils::File::Copy(const std::string& source, const std::string& des
     OS::CopyFileContents(source, destination, overwrite);
   } catch (const std::system_error& error) {
     if (error.code() == std::errc::file_exists) Fail(operation, source, destination, std::errc::file_exists);
-    throw fs::filesystem_error(operation, fs::path(source), fs::path(destination), error.code());
+    throw fs::filesystem_error(operation, OS::PathFromUtf8(source), OS::PathFromUtf8(destination), error.code());
   }
 }
 

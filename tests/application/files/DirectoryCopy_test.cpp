@@ -187,6 +187,9 @@ TEST(IsSubDirectoryTest, AnswersByPathAloneIgnoringCase) {
       {"/A/B", "/A/X", false},     {"/A/B/", "/A/X", false},   {"/A/B", "/A/BC", false},
       {"/A/B/C", "/A/B", false},   {"/", "/A/B", true},        {"/a/b", "/A/B/c", true},
       {"/A/B", "/A/X/../B/C", true}, {"", "/A", false},        {std::string("/A\0B", 4), "/A", false},
+      // Ordinal: each character to its own uppercase, never one to two, no normal forms.
+      {"/a/straße", "/A/STRAßE/x", true}, {"/a/straße", "/a/strasse", false}, {"/a/strasse", "/a/straße/x", false},
+      {"/Ä/Ω", "/ä/ω/x", true},           {"/a/é", "/a/e\u0301", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parent + " | " + c.child);

@@ -16,6 +16,7 @@
 #include "halvex/application/files/FileTools.h"
 #include "halvex/os/FileSystem.h"
 #include "halvex/os/Shell.h"
+#include "halvex/os/Utf8Path.h"
 #include "halvex/tools/host/HostServices.h"
 #include "support/TempDir.h"
 
@@ -126,6 +127,23 @@ TEST(RemoveReadonlyAttributeTest, ClearsTheWholeTreeButNotThroughLinks) {
     EXPECT_FALSE(Halvex::OS::GetAttributes(path) & Halvex::OS::ReadOnly) << path;
   }
   EXPECT_TRUE(Halvex::OS::GetAttributes(outside) & Halvex::OS::ReadOnly);
+}
+
+// Names beyond ASCII reach the attribute calls as the UTF-8 they are (not the ANSI code page),
+// through both forms.
+TEST(RemoveReadonlyAttributeTest, ClearsNamesBeyondAscii) {
+  Halvex::Testing::TempDir temp;
+  const std::string file = temp.Write("Grüße 図面/Ελληνικά/ファイル.txt", "x");
+  const std::string folder = temp.Path() + "Grüße 図面/Ελληνικά";
+  for (const std::string& path : {file, folder}) Halvex::OS::SetAttributes(path, Halvex::OS::ReadOnly);
+
+  Tools::RemoveReadonlyAttribute(temp.Path() + "Grüße 図面");
+  for (const std::string& path : {file, folder})
+    EXPECT_FALSE(Halvex::OS::GetAttributes(path) & Halvex::OS::ReadOnly) << path;
+
+  Halvex::OS::SetAttributes(file, Halvex::OS::ReadOnly);
+  Tools::RemoveReadonlyAttribute(Halvex::OS::PathFromUtf8(temp.Path() + "Grüße 図面"));
+  EXPECT_FALSE(Halvex::OS::GetAttributes(file) & Halvex::OS::ReadOnly);
 }
 
 TEST(RemoveReadonlyAttributeTest, TheNameFormIgnoresErrorsTheOtherPassesThemOn) {

@@ -8,6 +8,7 @@ namespace {
 
 using Halvex::Tools::CaseFold;
 using Halvex::Tools::EqualsIgnoreCase;
+using Halvex::Tools::EqualsOrdinalIgnoreCase;
 
 struct FoldCase {
   std::string a;
@@ -49,6 +50,24 @@ TEST(CaseFoldTest, InvalidUtf8LowersAsciiAndKeepsTheRest) {
   const std::string bad = std::string("AB\xFF") + "c\xC3";
   EXPECT_EQ(CaseFold(bad), std::string("ab\xFF") + "c\xC3");
   EXPECT_TRUE(EqualsIgnoreCase(bad, std::string("ab\xFF") + "C\xC3"));
+}
+
+// The ordinal comparison of names: one character to its own uppercase, no expansions (ß stays
+// one character), no normal forms, invalid bytes compared as bytes.
+TEST(EqualsOrdinalIgnoreCaseTest, MapsEachCharacterToItsOwnUppercase) {
+  const FoldCase cases[] = {
+      {"Settings.xml", "SETTINGS.XML", true},      {"abc", "abcd", false},
+      {"", "", true},                              {"\u00C4rger", "\u00E4RGER", true},
+      {"stra\u00DFe", "STRA\u00DFE", true},        {"strasse", "stra\u00DFe", false},
+      {"\u0391\u0392\u0393", "\u03B1\u03B2\u03B3", true}, {"\u0416", "\u0436", true},
+      {"\uFF21", "\uFF41", true},                  {"Caf\u00E9", "CAFE\u0301", false},
+      {"a", "\u00E4", false},                      {std::string("A\xFF"), std::string("a\xFF"), true},
+      {std::string("\xC3"), "\u00C3", false},
+  };
+  for (const FoldCase& c : cases) {
+    EXPECT_EQ(EqualsOrdinalIgnoreCase(c.a, c.b), c.equal) << c.a << " vs " << c.b;
+    EXPECT_EQ(EqualsOrdinalIgnoreCase(c.b, c.a), c.equal) << c.b << " vs " << c.a;
+  }
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ std::shared_ptr<Bitmap> DecodeImageFile(const std::string& path);
 // keep every pixel exactly. Throws std::invalid_argument for a bitmap without pixels and
 // std::runtime_error when the encoder fails.
 std::vector<uint8_t> EncodeImage(const Bitmap& image, ImageFormat format);
-// Writes EncodeImage's bytes to path; throws as EncodeImage does, and std::system_error
-// when the file cannot be written.
+// Writes EncodeImage's bytes to path, as every file is written (halvex/os/FileReplacement.h:
+// beside it and renamed over it, its permissions kept, a link's target replaced); throws as
+// EncodeImage does, and std::system_error when the file cannot be written.
 void EncodeImageFile(const Bitmap& image, ImageFormat format, const std::string& path);
 
 }  // namespace Halvex::Tools

@@ -104,7 +104,10 @@ std::unique_ptr<ReplacementFile> WriteTemporary(ZipReader& reader, const Planned
   if (fs::is_directory(fs::symlink_status(destination, ec)))
     throw Zip::Error("Cannot extract the entry '" + planned.name + "': a folder has its name");
   try {
-    auto out = std::make_unique<ReplacementFile>(OS::Utf8FromPath(destination), planned.entry->size);
+    // A link standing where the file goes is replaced, never followed: no entry is written
+    // outside the target.
+    auto out = std::make_unique<ReplacementFile>(OS::Utf8FromPath(destination), planned.entry->size,
+                                                 OS::LinkAtTarget::Replace);
     reader.Extract(*planned.entry, planned.name, job.password, [&](const uint8_t* data, size_t length) {
       ThrowIfCancelled(job.stop, planned.name);
       out->Write(data, length);
