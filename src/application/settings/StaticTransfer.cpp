@@ -6,6 +6,7 @@
 #include "application/settings/DirectKeys.h"
 #include "application/settings/FileNames.h"
 #include "application/settings/LocalSettingsState.h"
+#include "application/core/UserFiles.h"
 #include "halvex/application/core/MainWindow.h"
 #include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/files/Directories.h"
@@ -16,6 +17,7 @@
 #include "halvex/application/settings/SelectPointSettings.h"
 #include "halvex/application/settings/StaticSettings.h"
 #include "halvex/math/Calc.h"
+#include "halvex/tools/documents/XmlText.h"
 #include "halvex/tools/usersettings/FloorHeightSetting.h"
 
 namespace Halvex::Application {
@@ -29,6 +31,18 @@ using namespace Detail::DirectKeys;
 template <class Ptr, class Use>
 void With(const Ptr& object, Use use) {
   if (object) use(*object);
+}
+
+// A value the host gave that XML cannot carry (a control character, bytes that are not UTF-8)
+// stays out of the store and is reported as a failed save of Settings.xml; the other values
+// are still written back.
+template <class Write>
+void Guarded(Write write) {
+  try {
+    write();
+  } catch (const Tools::InvalidXmlText& refused) {
+    Detail::ReportFailedSave(Directories::LocalDataFiles() + Detail::FileNames::Settings, refused.what());
+  }
 }
 
 }  // namespace
@@ -75,29 +89,35 @@ void LocalSettingsData::FromStatic() {
   if (!store) return;
   Tools::SettingsProvider& settings = *store;
 
-  settings.SetBoolean(PlanModeKey, PlanMode());
-  settings.SetBoolean(ElectricModeKey, ElectricMode());
-  StaticSettings::Save(settings);
-  DrawingSettings::Save(settings);
-  SelectPointSettings::Save(settings);
-  SelectEntitySettings::Save(settings);
-  ColorSettings::Save(settings);
-  settings.SetBoolean(FloorHeightLookUpKey, Tools::FloorHeightSetting::LookUp);
-  settings.SetDouble(PartsSettingAngleKey, Math::Calc::PartsSettingAngle);
-  With(Application::SizeTable(),
-       [&](const Tools::SizeTable& table) { settings.SetString(BusductMakerTypeKey, table.BusductMakerType()); });
+  Guarded([&] { settings.SetBoolean(PlanModeKey, PlanMode()); });
+  Guarded([&] { settings.SetBoolean(ElectricModeKey, ElectricMode()); });
+  Guarded([&] { StaticSettings::Save(settings); });
+  Guarded([&] { DrawingSettings::Save(settings); });
+  Guarded([&] { SelectPointSettings::Save(settings); });
+  Guarded([&] { SelectEntitySettings::Save(settings); });
+  Guarded([&] { ColorSettings::Save(settings); });
+  Guarded([&] { settings.SetBoolean(FloorHeightLookUpKey, Tools::FloorHeightSetting::LookUp); });
+  Guarded([&] { settings.SetDouble(PartsSettingAngleKey, Math::Calc::PartsSettingAngle); });
+  Guarded([&] {
+    With(Application::SizeTable(),
+         [&](const Tools::SizeTable& table) { settings.SetString(BusductMakerTypeKey, table.BusductMakerType()); });
+  });
   // The light-gauge steel table is the installation's and is not written back.
-  With(Application::SteelSizeTable(), [&](const auto& o) { o.Save(settings); });
-  With(Application::ShadingSettings(), [&](const auto& o) { o.Save(settings); });
-  With(Application::HiddenLineSettings(), [&](const auto& o) { o.Save(settings); });
-  With(Application::AroundViewAutoHiddenLineSettings(), [&](const auto& o) { o.Save(settings, AroundViewPrefix); });
-  With(Application::InterferenceSettings(), [&](const auto& o) { o.Save(settings); });
-  With(Application::PartsSearchSettings(), [&](const auto& o) { o.Save(settings); });
-  With(Application::SleeveSettings(), [&](const auto& o) { o.Save(settings); });
-  With(Application::TextFormatSettings(), [&](const auto& o) { o.Save(settings); });
-  With(Application::MeasureStyleSettings(), [&](const auto& o) { o.Save(settings); });
-  With(Application::OSnapSettings(), [&](const auto& o) { o.Save(settings); });
-  With(Application::SleeveOuterDiameterSettings(), [&](const auto& o) { o.Save(settings); });
+  Guarded([&] { With(Application::SteelSizeTable(), [&](const auto& o) { o.Save(settings); }); });
+  Guarded([&] { With(Application::ShadingSettings(), [&](const auto& o) { o.Save(settings); }); });
+  Guarded([&] { With(Application::HiddenLineSettings(), [&](const auto& o) { o.Save(settings); }); });
+  Guarded([&] {
+    With(Application::AroundViewAutoHiddenLineSettings(), [&](const auto& o) { o.Save(settings, AroundViewPrefix); });
+  });
+  Guarded([&] { With(Application::InterferenceSettings(), [&](const auto& o) { o.Save(settings); }); });
+  Guarded([&] { With(Application::PartsSearchSettings(), [&](const auto& o) { o.Save(settings); }); });
+  Guarded([&] { With(Application::SleeveSettings(), [&](const auto& o) { o.Save(settings); }); });
+  Guarded([&] { With(Application::TextFormatSettings(), [&](const auto& o) { o.Save(settings); }); });
+  Guarded([&] { With(Application::MeasureStyleSettings(), [&](const auto& o) { o.Save(settings); }); });
+  Guarded([&] { With(Application::OSnapSettings(), [&](const auto& o) { o.Save(settings); }); });
+  Guarded([&] {
+    With(Application::SleeveOuterDiameterSettings(), [&](const auto& o) { o.Save(settings); });
+  });
 }
 
 }  // namespace Halvex::Application

@@ -1,8 +1,10 @@
 #include "halvex/tools/usersettings/SettingsFields.h"
 
 #include <cmath>
+#include <optional>
 
 #include "halvex/math/StringConvert.h"
+#include "halvex/tools/documents/XmlText.h"
 
 namespace Halvex::Tools {
 namespace {
@@ -78,15 +80,23 @@ void LoadFields(const SettingsTable& table, const SettingsProvider& store, void*
 
 void SaveFields(const SettingsTable& table, SettingsProvider& store, const void* owner, std::string_view prefix) {
   std::string prefixed;
+  // A text XML cannot carry leaves its key as it was; the rows after it are still written and
+  // the first refusal is raised at the end.
+  std::optional<InvalidXmlText> refused;
   for (const SettingField& row : table.Fields) {
     if (!row.Stored) continue;
-    if (table.CallerPrefix) {
-      prefixed.assign(prefix).append(row.Key);
-      row.Save(store, prefixed, owner);
-    } else {
-      row.Save(store, row.Key, owner);
+    try {
+      if (table.CallerPrefix) {
+        prefixed.assign(prefix).append(row.Key);
+        row.Save(store, prefixed, owner);
+      } else {
+        row.Save(store, row.Key, owner);
+      }
+    } catch (const InvalidXmlText& error) {
+      if (!refused) refused = error;
     }
   }
+  if (refused) throw *refused;
 }
 
 void ResetFields(const SettingsTable& table, void* owner) {

@@ -8,6 +8,7 @@
 
 #include "LocalSettingsFixture.h"
 #include "halvex/application/application/Lifecycle.h"
+#include "halvex/application/core/UserFileReports.h"
 #include "halvex/application/core/ReferenceData.h"
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/settings/StaticSettings.h"
@@ -79,6 +80,24 @@ TEST_F(LocalSettingsTest, StoredValuesReachTheTargetsAndComeBack) {
   EXPECT_EQ(store->String("StaticSettings.Tools.SizeTable.BusductMakerType"), "Another");
   EXPECT_TRUE(store->GetBoolean("Application.ElectricMode", false));
   EXPECT_FALSE(store->GetBoolean("Application.PlanMode", true));
+}
+
+TEST_F(LocalSettingsTest, AValueXmlCannotCarryIsLeftOutAndReportedWhileTheRestIsWritten) {
+  LocalSettingsData::Load();
+  auto store = LocalSettingsData::Settings();
+  store->SetString("StaticSettings.Tools.SizeTable.BusductMakerType", "Maker");
+  SizeTable()->SetBusductMakerType(std::string("Mak\x01") + "er");
+  Math::Calc::PartsSettingAngle = 3.5;
+  SetElectricMode(true);
+  const size_t failedBefore = FailedSaves().size();
+  EXPECT_NO_THROW(LocalSettingsData::FromStatic());
+  EXPECT_EQ(store->String("StaticSettings.Tools.SizeTable.BusductMakerType"), "Maker");
+  EXPECT_EQ(store->GetDouble("PartsSettingAngle", 0), 3.5);
+  EXPECT_TRUE(store->GetBoolean("Application.ElectricMode", false));
+  const std::vector<FailedSave> failed = FailedSaves();
+  ASSERT_EQ(failed.size(), failedBefore + 1);
+  EXPECT_NE(failed.back().Path.find("Settings.xml"), std::string::npos);
+  EXPECT_NE(failed.back().Reason.find("BusductMakerType"), std::string::npos) << failed.back().Reason;
 }
 
 TEST_F(LocalSettingsTest, StaticSettingsRoundTripThroughTheStore) {
