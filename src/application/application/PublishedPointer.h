@@ -151,8 +151,23 @@ struct ThreadHolder {
 };
 
 inline std::atomic<size_t> publishedPointerCount{0};
-// Indexed by the published pointer's number.
-inline thread_local std::vector<ThreadHolder> threadHolders;
+// Indexed by the published pointer's number; made on the thread's first read and freed as the
+// thread ends through OS::AtThreadExit (a thread_local with a destructor of its own would run
+// on freed storage under MinGW, and its initialisation cannot be shared between files there).
+inline thread_local std::vector<ThreadHolder>* threadHolders = nullptr;
+
+inline void ReleaseThreadHolders(void* holders) {
+  threadHolders = nullptr;
+  delete static_cast<std::vector<ThreadHolder>*>(holders);
+}
+
+inline std::vector<ThreadHolder>& ThisThreadHolders() {
+  if (threadHolders == nullptr) {
+    threadHolders = new std::vector<ThreadHolder>;
+    OS::AtThreadExit(ReleaseThreadHolders, threadHolders);
+  }
+  return *threadHolders;
+}
 
 template <class T>
 class PublishedPointer {
@@ -167,14 +182,15 @@ class PublishedPointer {
     // A holder made at the present generation holds the present object or a newer one:
     // Replace counts the generation up only after the new entry is in place.
     const uint64_t generation = generation_.load(std::memory_order_acquire);
-    if (number_ < threadHolders.size()) {
-      const ThreadHolder& held = threadHolders[number_];
+    if (const std::vector<ThreadHolder>* holders = threadHolders; holders != nullptr && number_ < holders->size()) {
+      const ThreadHolder& held = (*holders)[number_];
       if (held.generation == generation) return std::shared_ptr<T>(held.holder, static_cast<T*>(held.object));
     }
     std::shared_ptr<T> value = Copy();
     if (!value) return value;
-    if (number_ >= threadHolders.size()) threadHolders.resize(number_ + 1);
-    ThreadHolder& held = threadHolders[number_];
+    std::vector<ThreadHolder>& holders = ThisThreadHolders();
+    if (number_ >= holders.size()) holders.resize(number_ + 1);
+    ThreadHolder& held = holders[number_];
     held.holder = std::make_shared<std::shared_ptr<T>>(value);
     held.object = value.get();
     held.generation = generation;
@@ -220,7 +236,7 @@ class PublishedPointer {
     retired.Retire([&] { return current_.exchange(entry.release(), std::memory_order_seq_cst); }, Free);
     generation_.fetch_add(1, std::memory_order_release);
     // This thread's holder goes at once; the entry's copy may be the last but one.
-    if (number_ < threadHolders.size()) threadHolders[number_] = ThreadHolder{};
+    if (threadHolders != nullptr && number_ < threadHolders->size()) (*threadHolders)[number_] = ThreadHolder{};
     retired.FreeUnguarded();
   }
 

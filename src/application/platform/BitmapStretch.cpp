@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "halvex/os/ThreadExit.h"
+
 namespace Halvex::Application::Detail {
 namespace {
 
@@ -57,22 +59,47 @@ AxisTaps MakeTaps(int32_t sourceLength, int32_t targetLength) {
   return taps;
 }
 
-// The taps of the last few size pairs this thread stretched: a store of icons stretches
-// hundreds of images from one size to another, and the taps depend on the sizes alone.
+// What a thread keeps between stretches: the taps of the last few size pairs it stretched (a
+// store of icons stretches hundreds of images from one size to another, and the taps depend on
+// the sizes alone) and one working area for icon-sized images. Made on the thread's first
+// stretch and freed as it ends through OS::AtThreadExit: a thread_local with a destructor runs
+// on freed storage under MinGW.
+struct CachedTaps {
+  int32_t source = 0;
+  int32_t target = 0;
+  std::shared_ptr<const AxisTaps> taps;
+};
+constexpr size_t KeptTaps = 8;
+constexpr size_t ReusedValues = 64 * 1024;
+
+struct ThreadStretchState {
+  std::array<CachedTaps, KeptTaps> cache;
+  size_t next = 0;
+  std::unique_ptr<float[]> reused;
+};
+
+thread_local ThreadStretchState* threadStretchState = nullptr;
+
+void ReleaseThreadStretchState(void* state) {
+  threadStretchState = nullptr;
+  delete static_cast<ThreadStretchState*>(state);
+}
+
+ThreadStretchState& ThisThreadStretchState() {
+  if (threadStretchState == nullptr) {
+    threadStretchState = new ThreadStretchState;
+    OS::AtThreadExit(ReleaseThreadStretchState, threadStretchState);
+  }
+  return *threadStretchState;
+}
+
 std::shared_ptr<const AxisTaps> TapsFor(int32_t sourceLength, int32_t targetLength) {
-  struct Cached {
-    int32_t source = 0;
-    int32_t target = 0;
-    std::shared_ptr<const AxisTaps> taps;
-  };
-  constexpr size_t Kept = 8;
-  thread_local std::array<Cached, Kept> cache;
-  thread_local size_t next = 0;
-  for (const Cached& cached : cache)
+  ThreadStretchState& state = ThisThreadStretchState();
+  for (const CachedTaps& cached : state.cache)
     if (cached.taps && cached.source == sourceLength && cached.target == targetLength) return cached.taps;
-  Cached& slot = cache[next];
-  next = (next + 1) % Kept;
-  slot = Cached{sourceLength, targetLength, std::make_shared<const AxisTaps>(MakeTaps(sourceLength, targetLength))};
+  CachedTaps& slot = state.cache[state.next];
+  state.next = (state.next + 1) % KeptTaps;
+  slot = CachedTaps{sourceLength, targetLength, std::make_shared<const AxisTaps>(MakeTaps(sourceLength, targetLength))};
   return slot.taps;
 }
 
@@ -109,11 +136,10 @@ Tools::Bitmap StretchBitmap(const Tools::Bitmap& source, int32_t width, int32_t 
   // Every value is written before it is read, so the area is not cleared; icon-sized areas
   // reuse one buffer of the thread instead of an allocation per image.
   const size_t values = sourceValues + horizontalValues + tw * 4;
-  constexpr size_t ReusedValues = 64 * 1024;
-  thread_local std::unique_ptr<float[]> reused;
   std::unique_ptr<float[]> own;
   float* area;
   if (values <= ReusedValues) {
+    std::unique_ptr<float[]>& reused = ThisThreadStretchState().reused;
     if (!reused) reused = std::make_unique_for_overwrite<float[]>(ReusedValues);
     area = reused.get();
   } else {
