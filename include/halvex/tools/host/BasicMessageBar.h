@@ -32,9 +32,11 @@ class BasicToolTip : public IMainFormToolTip {
  public:
   // Dropped.
   void Set(Control&, const std::string&, int) override {}
+  // Dropped.
   void Set(Control&, const std::string&, const std::string&, int) override {}
   // Dropped.
   void SetByCommand(Control&, const std::string&, int) override {}
+  // Dropped.
   void SetByCommand(Control&, const std::string&, int, bool) override {}
 };
 

@@ -69,13 +69,19 @@ class BasicStatusBar : public IStatusBar {
   // range is given; the value starts at startValue, else at the minimum, clamped to the range),
   // clears an earlier stop or cancel request and calls OnProgressStarted.
   void StartProgress(int startValue, int endValue, int minimum, int maximum, int step) override;
+  // The same with a cancel button when enableCancel, a message, and the dialog title and
+  // owner kept in the state.
   void StartProgress(bool enableCancel, const std::string& message, int startValue, int endValue, int minimum,
                      int maximum, int step, const std::string& dialogTitle, Form* owner) override;
+  // The same with a cancel button when enableCancel and a message; no dialog.
   void StartProgress(bool enableCancel, const std::string& message, int startValue, int endValue, int minimum,
                      int maximum, int step) override;
+  // The same, the value starting at the minimum, with the dialog title and owner.
   void StartProgress(bool enableCancel, const std::string& message, int minimum, int maximum, int step,
                      const std::string& dialogTitle, Form* owner) override;
+  // The same, the value starting at the minimum; no dialog.
   void StartProgress(bool enableCancel, const std::string& message, int minimum, int maximum, int step) override;
+  // The same over 0 to 100 in steps of 1, the value starting at 0; no dialog.
   void StartProgress(bool enableCancel, const std::string& message) override;
 
   // Moves the value (clamped to the range); true when the run is cancelled.
