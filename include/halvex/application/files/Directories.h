@@ -116,6 +116,7 @@ class Directories {
   // BackupLocalDataFiles and RestoreLocalDataFiles that a host can stop through `stop`
   // (checked between files). Never throw.
   static LocalDataResult BackupLocalDataFiles(std::stop_token stop);
+  // RestoreLocalDataFiles, stopped through `stop` (checked between files). Never throws.
   static LocalDataResult RestoreLocalDataFiles(std::stop_token stop);
   // The old folders that the backup and restore swapped out are removed on a background thread
   // after the swap, so that nobody waits for them. A program that ends right after a backup

@@ -83,9 +83,12 @@ class Zip {
   static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
                        const std::string& progressMessage, int progressStartValue, int progressEndValue,
                        bool disableCallEnd, bool useZip64);
+  // The same, stopped through `stop`: CancelledError.
   static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
                        const std::string& progressMessage, int progressStartValue, int progressEndValue,
                        bool disableCallEnd, bool useZip64, std::stop_token stop);
+  // The same, not stopped: disableCallEnd and useZip64 false and the progress 0 to 100 when
+  // not given.
   static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
                        const std::string& progressMessage, int progressStartValue, int progressEndValue,
                        bool disableCallEnd);
@@ -97,6 +100,7 @@ class Zip {
   static void CompressFile(const std::string& fileName, const std::string& zipFileName, const std::string& password,
                            const std::string& progressMessage, int progressStartValue, int progressEndValue,
                            bool disableCallEnd);
+  // The same, stopped through `stop`: CancelledError.
   static void CompressFile(const std::string& fileName, const std::string& zipFileName, const std::string& password,
                            const std::string& progressMessage, int progressStartValue, int progressEndValue,
                            bool disableCallEnd, std::stop_token stop);
@@ -105,9 +109,11 @@ class Zip {
   // entries' folders and overwriting existing files.
   static void Decompress(const std::string& zipFileName, const std::string& directoryName, const std::string& password,
                          const std::string& progressMessage, int progressStartValue, int progressEndValue);
+  // The same, stopped through `stop`: CancelledError.
   static void Decompress(const std::string& zipFileName, const std::string& directoryName, const std::string& password,
                          const std::string& progressMessage, int progressStartValue, int progressEndValue,
                          std::stop_token stop);
+  // The same, not stopped: the progress 0 to 100, no password and no message when not given.
   static void Decompress(const std::string& zipFileName, const std::string& directoryName, const std::string& password,
                          const std::string& progressMessage);
   static void Decompress(const std::string& zipFileName, const std::string& directoryName);
@@ -117,6 +123,7 @@ class Zip {
   static std::optional<std::string> DecompressFile(const std::string& zipFileName, const std::string& directoryName,
                                                    const std::string& password, const std::string& progressMessage,
                                                    int progressStartValue, int progressEndValue);
+  // The same, stopped through `stop`: CancelledError rather than an empty answer.
   static std::optional<std::string> DecompressFile(const std::string& zipFileName, const std::string& directoryName,
                                                    const std::string& password, const std::string& progressMessage,
                                                    int progressStartValue, int progressEndValue, std::stop_token stop);

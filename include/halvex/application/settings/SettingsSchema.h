@@ -27,6 +27,8 @@ enum class SettingsStore : uint8_t {
   Parameters,     // "Parameters.xml": parts options, recent lists, add-in switches, placements
 };
 
+// One key of a store as the schema describes it: its type, default, range and choices, and
+// the settings class and member it belongs to.
 struct SettingKey {
   // The key; for a family of keys (IsFamily) the text every key of the family begins with.
   std::string Key;

@@ -30,13 +30,19 @@ namespace Halvex::Tools {
 class BasicMainForm : public BasicFormOf<MainForm> {
  public:
   BasicMainForm() : BasicFormOf<MainForm>("MainForm") {}
+  // A main window with the name Name() answers and the title Text() answers (the default
+  // one is named "MainForm").
   explicit BasicMainForm(std::string name, std::string text = {})
       : BasicFormOf<MainForm>(std::move(name), std::move(text)) {}
 
+  // The BasicMessageBar it holds, which drops every text; a host that shows them overrides it.
   IMainFormMessageBar& MessageBar() override { return messageBar_; }
+  // The BasicStatusBar it holds: the progress is kept and nothing is drawn.
   IStatusBar& StatusBar() override { return statusBar_; }
+  // The BasicToolTip it holds, which keeps nothing.
   IMainFormToolTip& ToolTip() override { return toolTip_; }
   bool CreatedShortcutBar() const override { return false; }
+  // No shortcut bar: null.
   std::shared_ptr<IMainFormShortcutBar> ShortcutBar() override { return nullptr; }
 
   void OnCommand(const std::string&) override {}

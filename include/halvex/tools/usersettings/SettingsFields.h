@@ -44,11 +44,13 @@ std::string_view SettingTypeName(SettingType type);
 // UnsignedInteger, float for Single, double for Double, std::string for Text.
 using SettingValue = std::variant<bool, int32_t, uint32_t, float, double, std::string>;
 
+// The inclusive range a number keeps to.
 struct SettingRange {
   double Minimum;
   double Maximum;
 };
 
+// One value an enumeration key may take, with the name it is shown by.
 struct SettingChoice {
   int32_t Value;
   std::string_view Name;
@@ -58,6 +60,8 @@ struct SettingChoice {
 // bits as a signed value; the settings objects ignore it and keep the field as it is.
 enum class PenNumberRule : uint8_t { LowBits, InRangeOnly };
 
+// One row of a table: a key and the field it loads and saves. Made by FieldRow, PropertyRow
+// or MemberRow and adjusted with the With... calls.
 struct SettingField {
   std::string Key;            // the whole key; with a caller's prefix, the part after it
   std::string_view Member;    // the field or property of the class
@@ -81,25 +85,31 @@ struct SettingField {
                const SettingValue& fallback) = nullptr;
   void (*Save)(SettingsProvider& store, const std::string& key, const void* owner) = nullptr;
 
+  // The row with the range its value keeps to.
   SettingField&& WithRange(double minimum, double maximum) && {
     Range = SettingRange{minimum, maximum};
     return std::move(*this);
   }
+  // The row with the values it may take; bindLoad: Load keeps a stored number outside
+  // them out.
   SettingField&& WithChoices(std::vector<SettingChoice> choices, bool bindLoad = false) && {
     Choices = std::move(choices);
     ChoicesBindLoad = bindLoad;
     return std::move(*this);
   }
+  // The row whose default is the value just loaded for the earlier row at index `row`.
   SettingField&& FollowingDefaultOf(int row) && {
     DefaultFollows = row;
     return std::move(*this);
   }
+  // The row for a field that is only reset: never loaded or saved.
   SettingField&& NotStored() && {
     Stored = false;
     return std::move(*this);
   }
 };
 
+// A settings class's rows, in the order Load, Save and the reset run over them.
 struct SettingsTable {
   std::string Class;   // "StaticSettings", "ShadingSettings", ...
   // True: Load leaves a field whose key is missing or unreadable as it is (the class's
@@ -110,6 +120,7 @@ struct SettingsTable {
   bool CallerPrefix = false;
   std::vector<SettingField> Fields;
 
+  // The row of the named field or property, or null.
   const SettingField* Find(std::string_view member) const;
 };
 
@@ -141,41 +152,49 @@ namespace SettingFieldDetail {
 template <class T>
 struct Traits;  // the SettingType and SettingValue alternative of a field's C++ type
 
+// Boolean, read and written as bool.
 template <>
 struct Traits<bool> {
   static constexpr SettingType type = SettingType::Boolean;
   using Value = bool;
 };
+// Integer, read and written as int32_t.
 template <>
 struct Traits<int32_t> {
   static constexpr SettingType type = SettingType::Integer;
   using Value = int32_t;
 };
+// UnsignedInteger, read and written as uint32_t.
 template <>
 struct Traits<uint32_t> {
   static constexpr SettingType type = SettingType::UnsignedInteger;
   using Value = uint32_t;
 };
+// A pen number: held as int32_t, stored with the 32-bit integer calls.
 template <>
 struct Traits<int16_t> {
   static constexpr SettingType type = SettingType::PenNumber;
   using Value = int32_t;
 };
+// Single, read and written as float.
 template <>
 struct Traits<float> {
   static constexpr SettingType type = SettingType::Single;
   using Value = float;
 };
+// Double, read and written as double.
 template <>
 struct Traits<double> {
   static constexpr SettingType type = SettingType::Double;
   using Value = double;
 };
+// Text, read and written as std::string.
 template <>
 struct Traits<std::string> {
   static constexpr SettingType type = SettingType::Text;
   using Value = std::string;
 };
+// An enumeration: Choice, held as its number.
 template <class E>
   requires std::is_enum_v<E>
 struct Traits<E> {
@@ -250,6 +269,7 @@ void Write(SettingsProvider& store, const std::string& key, const T& value) {
 
 template <class P>
 struct MemberOwner;
+// The class of a pointer to a data member.
 template <class C, class M>
 struct MemberOwner<M C::*> {
   using type = C;
