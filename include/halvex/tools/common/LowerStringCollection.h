@@ -14,19 +14,25 @@ class LowerStringCollection {
   using const_iterator = std::vector<std::string>::const_iterator;
 
   LowerStringCollection() = default;
+  // Adds the names in order, as Add does: a later name equal to an earlier one ignoring case
+  // is dropped.
   LowerStringCollection(std::initializer_list<std::string> names);
 
   // Adds a name unless an equal one (ignoring case) is there; true when it was added.
   // The spelling of the first Add is the one kept.
   bool Add(std::string_view name);
+  // True when a name equal to `name` ignoring case is in the set.
   bool Contains(std::string_view name) const;
   // Removes the name equal to `name` ignoring case; true when there was one.
   bool Remove(std::string_view name);
+  // Removes every name.
   void Clear();
+  // The number of names (names differing only in case count once).
   std::size_t Count() const { return names_.size(); }
 
   // The names in the order they were added, as first spelled.
   const_iterator begin() const { return names_.begin(); }
+  // Past the last name.
   const_iterator end() const { return names_.end(); }
 
  private:

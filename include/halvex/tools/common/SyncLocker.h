@@ -20,12 +20,15 @@ class SyncLocker {
   // Releases the lock. Throws std::logic_error when the calling thread does not hold it,
   // rather than corrupting the lock.
   void Unlock();
-  // Takes the lock when it is free; false otherwise.
+  // Takes the lock when it is free; false otherwise, and also when the calling thread already
+  // holds it. Never blocks.
   bool TryLock();
 
   // The same three under the standard names, so std::lock_guard and std::scoped_lock work.
   void lock() { Lock(); }
+  // Unlock under its standard name.
   void unlock() { Unlock(); }
+  // TryLock under its standard name.
   bool try_lock() { return TryLock(); }
 
  private:

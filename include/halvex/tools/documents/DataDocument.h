@@ -36,8 +36,16 @@ class DataDocument {
  public:
   virtual ~DataDocument() = default;
 
+  // Reads the document from the file at `path` (a UTF-8 path). The encoding is taken from a
+  // byte order mark or the XML declaration, UTF-8 without either. False, the document left
+  // as it was, when the file is missing or unreadable, is not one well-formed XML element
+  // (markup and blanks aside), has another root element than RootElementName, or holds
+  // content the document refuses.
   bool Load(const std::string& path);
+  // The same, reading the stream to its end; also false when the stream has already failed
+  // or a read error stops it.
   bool Load(std::istream& stream);
+  // The same from XML text in memory.
   bool LoadXml(std::string_view xml);
 
   // Writes the document atomically (temporary file beside it, flushed, renamed over it).
@@ -49,7 +57,13 @@ class DataDocument {
   // The same, with the reason on failure (the OS's message, naming the path) in error;
   // error is cleared on success.
   bool Save(const std::string& path, std::string& error) const;
+  // Writes the text of ToXml to the stream; false when the stream fails or the document holds
+  // text XML cannot carry (then nothing is written).
   bool Save(std::ostream& stream) const;
+  // The document as the text Save writes: the XML declaration, the root element with
+  // format="1" and the content, indented by two spaces, in UTF-8. Carriage returns in texts
+  // are written as character references, so that they read back. Throws InvalidXmlText when
+  // a name or text in the document cannot be carried by XML 1.0.
   std::string ToXml() const;
 
   // The root element's name in the file.
@@ -71,6 +85,9 @@ class DataDocument {
   // Reads a parsed file whose root element has the expected name into a copy of this
   // document and, when that succeeds, makes the copy this document's content.
   virtual bool LoadRoot(const pugi::xml_node& root) = 0;
+  // Writes the content into `root`, the root element ToXml made (it already holds the
+  // "format" attribute): the root's other attributes and its children. What it writes is
+  // checked afterwards; a name or text XML cannot carry makes ToXml throw InvalidXmlText.
   virtual void WriteXml(pugi::xml_node& root) const = 0;
 };
 
@@ -84,6 +101,8 @@ class DataDocument {
 template <class Derived>
 class Document : public DataDocument {
  public:
+  // A new document holding a deep copy of this one's content; later changes to either do
+  // not show in the other.
   std::shared_ptr<Derived> Clone() const { return std::make_shared<Derived>(Self()); }
   // Takes over the source's contents; this object keeps its identity.
   void Copy(const Derived& source) {
@@ -98,6 +117,8 @@ class Document : public DataDocument {
     return defaults;
   }
 
+  // Copies this document, lets the copy's ReadXml read `root` and, when it returns true, moves
+  // the copy in; when it returns false or throws, this document stays as it was.
   bool LoadRoot(const pugi::xml_node& root) override {
     Derived next(Self());
     if (!next.ReadXml(root)) return false;
@@ -123,12 +144,20 @@ class OpaqueContent {
   const std::string& ContentXml() const { return content_; }
   // The root element's attributes other than "format", in file order.
   const std::vector<std::pair<std::string, std::string>>& RootAttributes() const { return attributes_; }
+  // True when nothing is kept: no children and no root attributes but "format" (a document
+  // never loaded, or read from an empty root element).
   bool IsEmpty() const { return content_.empty() && attributes_.empty(); }
   friend bool operator==(const OpaqueContent&, const OpaqueContent&) = default;
 
  protected:
+  // The pugixml parse options that keep all the content holds: the defaults with comments,
+  // processing instructions and blank-only element texts read too.
   static unsigned int OpaqueParseOptions();
+  // Keeps the root's attributes but "format", and its children serialised, in place of what
+  // was kept. False, nothing changed, when the content nests deeper than MaxNestingDepth or
+  // holds a name outside the XML name rule or an attribute repeated in one element.
   bool ReadContent(const pugi::xml_node& root);
+  // Appends the kept attributes to `root`, then the kept children, as they were read.
   void WriteContent(pugi::xml_node& root) const;
 
  private:
@@ -136,13 +165,19 @@ class OpaqueContent {
   std::vector<std::pair<std::string, std::string>> attributes_;
 };
 
+// A document kept as OpaqueContent: a class derives from OpaqueDocument<Self> and gives only
+// RootElementName (see OpaqueContent).
 template <class Derived>
 class OpaqueDocument : public Document<Derived>, public OpaqueContent {
  public:
+  // Keeps the root's content with ReadContent; false, the document unchanged, for content
+  // that could not be written back.
   bool ReadXml(const pugi::xml_node& root) { return ReadContent(root); }
+  // Writes the kept attributes and children back into `root` unchanged.
   void WriteXml(pugi::xml_node& root) const override { WriteContent(root); }
 
  protected:
+  // OpaqueParseOptions, so that comments and processing instructions are read and kept.
   unsigned int ParseOptions() const override { return OpaqueParseOptions(); }
 };
 

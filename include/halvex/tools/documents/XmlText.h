@@ -19,7 +19,7 @@ namespace Halvex::Tools {
 // key, an attribute or element) and says what is wrong and at which byte.
 class InvalidXmlText : public std::invalid_argument {
  public:
-  // The message what() answers and the byte Offset() answers.
+  // The error with `message` as what() for a text refused at byte `offset` (Offset()).
   InvalidXmlText(const std::string& message, size_t offset) : std::invalid_argument(message), offset_(offset) {}
   // The byte of the refused text at which the first character XML cannot carry starts.
   size_t Offset() const { return offset_; }

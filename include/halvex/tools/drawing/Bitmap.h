@@ -24,18 +24,28 @@ class Bitmap {
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
   }
 
+  // The width in pixels; 0 for a default-constructed bitmap.
   int32_t Width() const { return width_; }
+  // The height in pixels; 0 for a default-constructed bitmap.
   int32_t Height() const { return height_; }
+  // Width and height together.
   Tools::Size Size() const { return {width_, height_}; }
+  // True when the bitmap has no pixels (its width or its height is 0).
   bool IsEmpty() const { return pixels_.empty(); }
+  // The format the bitmap was decoded from; MemoryBmp unless SetRawFormat said otherwise.
   ImageFormat RawFormat() const { return rawFormat_; }
+  // Sets what RawFormat reports (the decoders call it); the pixels do not change.
   void SetRawFormat(ImageFormat format) { rawFormat_ = format; }
 
+  // The pixel at column x, row y (0, 0 is the top left). Throws std::out_of_range outside the
+  // bitmap.
   Color GetPixel(int32_t x, int32_t y) const { return Color{pixels_.at(Index(x, y))}; }
+  // Sets the pixel at column x, row y. Throws std::out_of_range outside the bitmap.
   void SetPixel(int32_t x, int32_t y, Color c) { pixels_.at(Index(x, y)) = c.Argb; }
 
   // Raw access: Width()*Height() values 0xAARRGGBB.
   const std::vector<uint32_t>& Pixels() const { return pixels_; }
+  // The same values, writable in place; the caller must not change their number.
   std::vector<uint32_t>& Pixels() { return pixels_; }
 
   friend bool operator==(const Bitmap& a, const Bitmap& b) {

@@ -17,6 +17,9 @@ class Icon {
   virtual std::intptr_t Handle() const = 0;
 };
 
+// What the host implements to make window icons from bitmaps, installed once at start-up with
+// Install. The library calls FromBitmap when it first needs an icon (the application's window
+// icons, made from their images) and keeps the icon it gets.
 class IconHost {
  public:
   virtual ~IconHost() = default;
@@ -25,6 +28,8 @@ class IconHost {
 
   // The installed maker, or null. Safe to call from any thread; installing null removes it.
   static std::shared_ptr<IconHost> Installed();
+  // Makes host the maker Installed returns, in place of any before; null removes it. Icons
+  // already made are kept. Safe to call from any thread.
   static void Install(std::shared_ptr<IconHost> host);
 };
 

@@ -19,6 +19,7 @@ class LongPathUtils {
  public:
   LongPathUtils() = delete;
 
+  // Directories: whether one exists, creating, listing and deleting them.
   class Directory {
    public:
     Directory() = delete;
@@ -30,6 +31,7 @@ class LongPathUtils {
     static void CreateDirectory(const std::string& path);
     // Win32 spellings (halvex/Win32MacrosSuspend.h).
     static void CreateDirectoryA(const std::string& path) { CreateDirectory(path); }
+    // CreateDirectory under its other Win32 spelling.
     static void CreateDirectoryW(const std::string& path) { CreateDirectory(path); }
 
     // Full paths (Path::Combine(path, name)) of the files directly in the directory, sorted by
@@ -42,6 +44,7 @@ class LongPathUtils {
     // Full paths of the directories directly below, sorted by name, without a trailing
     // separator (so Path::GetFileName gives the directory's name).
     static std::vector<std::string> GetDirectories(const std::string& path);
+    // The same, only directories whose names match a wildcard pattern, as GetFiles takes it.
     static std::vector<std::string> GetDirectories(const std::string& path, std::string_view pattern);
 
     // Deletes an empty directory; throws when it does not exist or is not empty.
@@ -51,6 +54,7 @@ class LongPathUtils {
     static void Delete(const std::string& path, bool recursive);
   };
 
+  // Files: whether one exists, copying, deleting and their attributes.
   class File {
    public:
     File() = delete;
@@ -82,6 +86,7 @@ class LongPathUtils {
     // `second` appended to `first` with one separator between; `second` alone when it is
     // absolute or `first` is empty.
     static std::string Combine(std::string_view first, std::string_view second);
+    // Combine(Combine(first, second), third): an absolute `third` replaces the rest.
     static std::string Combine(std::string_view first, std::string_view second, std::string_view third);
     // The part after the last separator ("" for a path ending in one).
     static std::string GetFileName(std::string_view path);
@@ -92,10 +97,13 @@ class LongPathUtils {
     static std::string GetDirectoryName(std::string_view path);
     // The file name's extension with its dot (".xlsx"); "" when it has none or ends in ".".
     static std::string GetExtension(std::string_view path);
+    // True when GetExtension is not "" (a name ending in "." has none).
     static bool HasExtension(std::string_view path);
     // The path with its extension replaced; an empty `extension` removes it. A missing
     // leading dot is added.
     static std::string ChangeExtension(std::string_view path, std::string_view extension);
+    // True when the path starts with a separator or, on Windows, with a drive ("C:\x", and also
+    // "C:x", which Windows calls rooted too); false for "" and relative paths.
     static bool IsPathRooted(std::string_view path);
     // The absolute form, "." and ".." resolved lexically, against the current directory.
     static std::string GetFullPath(const std::string& path);
