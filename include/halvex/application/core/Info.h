@@ -41,7 +41,7 @@ class Info {
   static std::optional<std::string> ProductVersion();
   // The build text as given to Initialize; null before it.
   static std::optional<std::string> Build();
-  // The bitness text (such as "64") as given to Initialize; null before it.
+  // The bitness text as given to Initialize; null before it.
   static std::optional<std::string> Bit();
   // The shell type text as given to Initialize; null before it.
   static std::optional<std::string> ShellType();
