@@ -25,6 +25,7 @@ class Temporary {
    public:
     CreateFileNameError() : std::runtime_error("Temporary::CreateFileName error") {}
   };
+  // Raised by CreateFolder when 100 attempts, a millisecond apart, all found the name taken.
   class CreateFolderError : public std::runtime_error {
    public:
     CreateFolderError() : std::runtime_error("Temporary::CreateFolder error") {}
