@@ -38,6 +38,7 @@ class Temporary {
   static void DeleteFile(const std::string& filename);
   // Win32 spellings (halvex/Win32MacrosSuspend.h).
   static void DeleteFileA(const std::string& filename) { DeleteFile(filename); }
+  // DeleteFile under its other Win32 spelling.
   static void DeleteFileW(const std::string& filename) { DeleteFile(filename); }
 
   // A newly created, empty file T + "TemporaryFile" + identifier + ".dat", open for reading
