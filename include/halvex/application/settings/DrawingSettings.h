@@ -40,9 +40,9 @@ class DrawingSettings {
   // Load reads and Save writes them.
   static const Tools::SettingsTable& Fields();
 
-  // Reads every field from its "DrawingSettings.<name>" key; a missing key gives the
-  // default (0.5, 2, 2, false, 1, level 3, 0 in the order above). The level goes through
-  // SetDivideLevel.
+  // Reads every field from its "DrawingSettings.<name>" key. A missing key gives the
+  // default: DrawMinimumSize 0.5, TextMinimumSize and MaxPenWidth 2, FixPenWidth false,
+  // PenWidthScale 1, RubberTextScale 0, DivideLevel 3. The level goes through SetDivideLevel.
   static void Load(const Tools::SettingsProvider& settings);
   // Writes every field, the division level as it is, into the store.
   static void Save(Tools::SettingsProvider& settings);
