@@ -11,7 +11,7 @@
 
 namespace Halvex::Tools {
 
-// One destination of the list: its name, postal address and contact person.
+// One destination of the list: its name, address and contact.
 struct Destination {
   std::string Name;
   std::string Address;
