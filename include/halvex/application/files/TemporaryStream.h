@@ -29,7 +29,8 @@ class TemporaryStreamBuffer : public std::streambuf {
  protected:
   // Flushes pending writes, then reads up to 4096 bytes ahead; end of file on an OS error.
   int_type underflow() override;
-  // Gives back unread bytes, writes the buffer out and starts a new one holding ch.
+  // Gives back unread bytes, writes the buffer out and starts a new one holding ch (if not
+  // end of file).
   int_type overflow(int_type ch) override;
   // Writes pending bytes and gives back unread ones; -1 when closed or on an OS error.
   int sync() override;

@@ -17,7 +17,7 @@ struct SettingsTable;
 
 class SettingsProvider;
 
-// One rolled steel section of the table, with its dimensions and weight.
+// One steel section of the table, with its dimensions and weight.
 struct SteelSize {
   std::string Type;     // e.g. "H", "I", "C", "L"
   std::string Name;     // e.g. "H-200x100x5.5x8"
