@@ -14,7 +14,9 @@ class EasterEggs {
   // those files count from the next call.
   static void Initialize();
 
+  // Whether "Benchmark.dat" existed at Initialize; false before it.
   static bool Benchmark();
+  // Whether "VanduLinkRvTest.dat" existed at Initialize; false before it.
   static bool VanduLinkRvTest();
   // LocalData + "VanduCloud.dat".
   static std::string VanduCloudModeJudgeFile();
@@ -22,10 +24,13 @@ class EasterEggs {
   static bool VanduCloudMode();
   // In memory only, false at start.
   static bool VanduCloudLogin();
+  // Sets what VanduCloudLogin returns until the process ends.
   static void SetVanduCloudLogin(bool value);
   // Nothing turns these on.
   static bool VanduToGoSetting();
+  // Always false.
   static bool CheckTheVanduDrawings();
+  // Always false.
   static bool VanduBetaCmd();
 };
 

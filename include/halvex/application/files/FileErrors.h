@@ -9,12 +9,14 @@ namespace Halvex::Application {
 // A directory an operation needs does not exist.
 class DirectoryNotFoundError : public std::runtime_error {
  public:
+  // what() returns message unchanged.
   explicit DirectoryNotFoundError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // An input or output operation gave a wrong result.
 class IOError : public std::runtime_error {
  public:
+  // what() returns message unchanged.
   explicit IOError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -25,6 +25,7 @@ class Temporary {
    public:
     CreateFileNameError() : std::runtime_error("Temporary::CreateFileName error") {}
   };
+  // Raised by CreateFolder when 100 attempts, a millisecond apart, all found the name taken.
   class CreateFolderError : public std::runtime_error {
    public:
     CreateFolderError() : std::runtime_error("Temporary::CreateFolder error") {}
@@ -37,6 +38,7 @@ class Temporary {
   static void DeleteFile(const std::string& filename);
   // Win32 spellings (halvex/Win32MacrosSuspend.h).
   static void DeleteFileA(const std::string& filename) { DeleteFile(filename); }
+  // DeleteFile under its other Win32 spelling.
   static void DeleteFileW(const std::string& filename) { DeleteFile(filename); }
 
   // A newly created, empty file T + "TemporaryFile" + identifier + ".dat", open for reading

@@ -30,6 +30,7 @@ class DrawingSettings {
   // writes the level's constants into Math::Calc::DefaultDivideSetting at once; a level
   // outside 1 to 5 is kept as it is and gets the constants of level 1.
   static int32_t DivideLevel();
+  // Keeps level and applies its constants to Math::Calc::DefaultDivideSetting.
   static void SetDivideLevel(int32_t level);
 
   // Writes the constants of the level into `setting` and nowhere else.
@@ -39,7 +40,11 @@ class DrawingSettings {
   // Load reads and Save writes them.
   static const Tools::SettingsTable& Fields();
 
+  // Reads every field from its "DrawingSettings.<name>" key. A missing key gives the
+  // default: DrawMinimumSize 0.5, TextMinimumSize and MaxPenWidth 2, FixPenWidth false,
+  // PenWidthScale 1, RubberTextScale 0, DivideLevel 3. The level goes through SetDivideLevel.
   static void Load(const Tools::SettingsProvider& settings);
+  // Writes every field, the division level as it is, into the store.
   static void Save(Tools::SettingsProvider& settings);
 };
 

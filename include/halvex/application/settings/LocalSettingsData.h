@@ -68,35 +68,55 @@ class LocalSettingsData {
   static std::shared_ptr<Tools::NewDocumentData> GetNewDocumentData(bool sharingMode);
   // Only the layer, purpose and parts sub-set creation items.
   static std::shared_ptr<Tools::NewDocumentData> GetNewDocumentDataForDatabaseConvert(bool sharingMode);
+  // The sharing items read anew (from the shared document folder when sharingMode is true).
   static std::shared_ptr<Tools::SharingDocumentData> GetSharingDocumentData(bool sharingMode);
   // Writes the sharing items that are present. Returns true.
   static bool SetSharingDocumentData(const Tools::SharingDocumentData& data, bool sharingMode);
   // A snapshot of the installation's defaults only; languageAllReset sets the language marks.
   static std::shared_ptr<Tools::LocalSettingsData> GetDefaultData(bool languageAllReset);
+  // The defaults' snapshot with the language marks set.
   static std::shared_ptr<Tools::LocalSettingsData> GetDefaultData() { return GetDefaultData(true); }
 
   // The live objects of the last Load (null before it).
   static std::shared_ptr<Tools::SettingsProvider> Settings();
+  // The shortcut keys: the installation's "ShortcutKeysViewer.xml", migrated by Load.
   static std::shared_ptr<Tools::ShortcutKeys> ShortcutKeys();
+  // The context menus of the installation's "ContextMenuInfos_EN.xml"; never saved.
   static std::shared_ptr<Tools::ContextMenuInfos> ContextMenuInfos();
+  // The colours defined by "SystemColors_EN.xml", the user's "SystemColors.xml" over them.
   static std::shared_ptr<Tools::SystemColors> SystemColors();
+  // The user's "PipeInsertLengthSettings.xml" (a new object's values when the user has none).
   static std::shared_ptr<Tools::PipeInsertLengthSettings> PipeInsertLengthSettings();
+  // The user's "CutLengthSettings.xml" (a new object's values when the user has none).
   static std::shared_ptr<Tools::CutLengthSettings> CutLengthSettings();
+  // The user's "WeightSettings.xml" (a new object's values when the user has none).
   static std::shared_ptr<Tools::WeightSettings> WeightSettings();
+  // "SupportIntervalSettings.xml": the user's file, else the installation's default.
   static std::shared_ptr<Tools::SupportIntervalSettings> SupportIntervalSettings();
+  // The user's "DestinationSettings.dat" (a new object's values when the user has none).
   static std::shared_ptr<Tools::DestinationSettings> DestinationSettings();
+  // The workbook "SupportSelectionTable.xlsx": the user's file, else the default one.
   static std::shared_ptr<Tools::SupportSelectionTable> SupportSelectionTable();
   // The exact bytes of the workbook the support selection table was read from.
   static std::shared_ptr<Tools::MemoryStream> SupportSelectionTableStream();
+  // The installation's default "RouteInformationSettings.xml"; the user's file is not read.
   static std::shared_ptr<Tools::RouteInformationLocalSettings> RouteInformationSettings();
+  // The user's "FilenameFormatSetting.dat" (a new object's values when the user has none).
   static std::shared_ptr<Tools::FilenameFormatSetting> FilenameFormatSetting();
   // The seven fabrication databases; the facade's accessors forward here.
   static std::shared_ptr<Tools::WeldDBSettings> WeldDBSettings();
+  // The flare database "FlareDBSettings.xml"; each of the seven is the user's file, else
+  // the installation's default.
   static std::shared_ptr<Tools::FablicateDBSettings> FlareDBSettings();
+  // The grooving database "GroovingDBSettings.xml".
   static std::shared_ptr<Tools::FablicateDBSettings> GroovingDBSettings();
+  // The expansion database "ExpansionDBSettings.xml".
   static std::shared_ptr<Tools::FablicateDBSettings> ExpansionDBSettings();
+  // The clincher database "ClincherDBSettings.xml".
   static std::shared_ptr<Tools::FablicateDBSettings> ClincherDBSettings();
+  // The burring database "BurringDBSettings.xml".
   static std::shared_ptr<Tools::FablicateDBSettings> BurringDBSettings();
+  // The bend database "BendDBSettings.xml".
   static std::shared_ptr<Tools::FablicateDBSettings> BendDBSettings();
 
   // The user files moved aside since the process started, oldest first: the local settings

@@ -16,14 +16,23 @@ class PartsOptionSettings {
 
   // All false until the first Load.
   static bool ShowPaintArea();
+  // Sets the switch in memory only; Save writes it to the store.
   static void SetShowPaintArea(bool value);
+  // The switch kept under "PartsOptionSettings.ShowAllPartsProperties".
   static bool ShowAllPartsProperties();
+  // Sets the switch in memory only; Save writes it to the store.
   static void SetShowAllPartsProperties(bool value);
+  // The switch kept under "PartsOptionSettings.ExtendedInfoToolTip".
   static bool ExtendedInfoToolTip();
+  // Sets the switch in memory only; Save writes it to the store.
   static void SetExtendedInfoToolTip(bool value);
+  // The switch kept under "PartsOptionSettings.IgnoreDrawingLanguageCheck".
   static bool IgnoreDrawingLanguageCheck();
+  // Sets the switch in memory only; Save writes it to the store.
   static void SetIgnoreDrawingLanguageCheck(bool value);
+  // The switch kept under "PartsOptionSettings.OverlapParts3D".
   static bool OverlapParts3D();
+  // Sets the switch in memory only; Save writes it to the store.
   static void SetOverlapParts3D(bool value);
 
   // Every stored field: key, type, default and value before the first Load, in the order

@@ -39,7 +39,10 @@ class SelectPointSettings {
   // reads and Save writes them (the fields that are never stored last).
   static const Tools::SettingsTable& Fields();
 
+  // Reads the stored fields from the store; a missing or unreadable key gives that field's
+  // default in Fields(). The fields that are never stored keep their values.
   static void Load(const Tools::SettingsProvider& settings);
+  // Writes the stored fields into the store.
   static void Save(Tools::SettingsProvider& settings);
 };
 

@@ -27,7 +27,10 @@ struct AutoHiddenLineSettings {
 
   // The stored fields, in the order Load reads and Save writes them.
   static const SettingsTable& Fields();
+  // Reads each field from prefix + its name; a missing or unreadable key leaves the field as
+  // it is.
   void Load(const SettingsProvider& store, const std::string& prefix);
+  // Writes every field under prefix + its name.
   void Save(SettingsProvider& store, const std::string& prefix) const;
 
   friend bool operator==(const AutoHiddenLineSettings&, const AutoHiddenLineSettings&) = default;

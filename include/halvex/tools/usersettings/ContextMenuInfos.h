@@ -17,14 +17,17 @@
 
 namespace Halvex::Tools {
 
+// One line of a context menu: a command, or a separator when Command is empty.
 struct ContextMenuItem {
   // Command identifier; empty for a separator line.
   std::string Command;
   bool Visible = true;
+  // True when the line is a separator (no command).
   bool IsSeparator() const { return Command.empty(); }
   friend bool operator==(const ContextMenuItem&, const ContextMenuItem&) = default;
 };
 
+// One context menu: its name, whether the program owns it, and its lines in order.
 struct ContextMenuInfo {
   std::string Name;
   bool IsSystem = false;
@@ -40,13 +43,23 @@ class ContextMenuInfos : public Document<ContextMenuInfos> {
 
   // The menu with that name, or null.
   const ContextMenuInfo* Find(std::string_view name) const;
+  // The menu with that name for changing it in place, or null.
   ContextMenuInfo* Find(std::string_view name);
 
+  // A new object holding copies of the editable (non-system) menus only, in order.
   std::shared_ptr<ContextMenuInfos> CloneNone() const;
+  // Keeps this object's system menus and puts the source's editable menus after them; a
+  // source menu named like a kept system menu is left out. Copying from itself does nothing.
   void CopyNone(const ContextMenuInfos& source);
 
   std::string_view RootElementName() const override { return "ContextMenuInfos"; }
+  // Replaces the menus with the root's "Menu" elements: "name" (required, not empty, not
+  // repeated), optional "system", and in order "Item" (required "command", optional
+  // "visible") and "Separator" (optional "visible") children; other children are skipped.
+  // False, changing nothing, for a missing or malformed value.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every menu and line as ReadXml reads them (a visible separator without the
+  // attribute).
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const ContextMenuInfos& a, const ContextMenuInfos& b) { return a.Menus == b.Menus; }

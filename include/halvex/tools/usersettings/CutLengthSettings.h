@@ -12,6 +12,7 @@
 
 namespace Halvex::Tools {
 
+// The delivered length of one material in one nominal diameter.
 struct CutLength {
   std::string Material;
   double NominalDiameter = 0;  // mm
@@ -33,7 +34,11 @@ class CutLengthSettings : public Document<CutLengthSettings>, public LanguageFla
   double LengthFor(std::string_view material, double nominalDiameter) const;
 
   std::string_view RootElementName() const override { return "CutLengthSettings"; }
+  // Replaces the content with the root's: the "languages", "defaultLength" and
+  // "minimumLength" attributes (optional) and one "Entry" element per entry, each with
+  // "material", "diameter" and "length". False for a missing or malformed required value.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every field as the attributes and "Entry" elements that ReadXml reads.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const CutLengthSettings& a, const CutLengthSettings& b) {

@@ -11,6 +11,7 @@
 
 namespace Halvex::Tools {
 
+// One destination of the list: its name, address and contact.
 struct Destination {
   std::string Name;
   std::string Address;
@@ -28,7 +29,11 @@ class DestinationSettings : public Document<DestinationSettings> {
   int32_t SelectedIndex = -1;
 
   std::string_view RootElementName() const override { return "DestinationSettings"; }
+  // Replaces the content with the root's: the optional "selected" index and one
+  // "Destination" element each, with "name" (required), "address" and "contact". False for
+  // a malformed value or a "selected" below -1 or past the last destination.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the index and every destination as ReadXml reads them.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const DestinationSettings& a, const DestinationSettings& b) {

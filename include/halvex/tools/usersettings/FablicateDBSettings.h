@@ -12,6 +12,7 @@
 
 namespace Halvex::Tools {
 
+// The tool and the allowance one fabrication step uses for a material and diameter.
 struct FablicateDBEntry {
   std::string Material;
   double NominalDiameter = 0;  // mm
@@ -27,10 +28,15 @@ class FablicateDBSettings : public Document<FablicateDBSettings>, public Languag
   bool Enabled = true;
   std::vector<FablicateDBEntry> Entries;
 
+  // The first entry for an exact material and diameter, or null; valid until Entries changes.
   const FablicateDBEntry* Find(std::string_view material, double nominalDiameter) const;
 
   std::string_view RootElementName() const override { return "FablicateDBSettings"; }
+  // Replaces the content with the root's: the optional "languages" and "enabled"
+  // attributes and one "Entry" element each, with "material" and "diameter" (required),
+  // "tool" and "allowance". False for a missing or malformed value.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every field as the attributes and "Entry" elements that ReadXml reads.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const FablicateDBSettings& a, const FablicateDBSettings& b) {

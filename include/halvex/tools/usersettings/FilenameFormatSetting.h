@@ -29,7 +29,10 @@ class FilenameFormatSetting : public Document<FilenameFormatSetting> {
   std::string MakeFileName(const std::vector<std::pair<std::string, std::string>>& fields) const;
 
   std::string_view RootElementName() const override { return "FilenameFormatSetting"; }
+  // Replaces both fields with the root's optional "pattern" and "replacement" attributes
+  // (a missing one gives the default); false for a malformed value.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes Format as "pattern" and InvalidCharReplacement as "replacement".
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const FilenameFormatSetting& a, const FilenameFormatSetting& b) {

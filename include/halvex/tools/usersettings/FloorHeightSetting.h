@@ -12,6 +12,7 @@
 
 namespace Halvex::Tools {
 
+// One floor of the building: its name, level and ceiling height.
 struct FloorHeight {
   std::string Name;             // e.g. "1F", "RF"
   double Level = 0;             // mm above the reference level
@@ -33,7 +34,11 @@ class FloorHeightSetting : public Document<FloorHeightSetting> {
   std::optional<FloorHeight> FloorAt(double level) const;
 
   std::string_view RootElementName() const override { return "FloorHeightSetting"; }
+  // Replaces the floors with the root's "Floor" elements, each with "name" and "level"
+  // (required) and "ceilingHeight". False for a missing or malformed value or a level not
+  // above the one before. LookUp is not part of the file.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes one "Floor" element per floor, in order.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const FloorHeightSetting& a, const FloorHeightSetting& b) { return a.Floors == b.Floors; }

@@ -20,7 +20,10 @@ struct HiddenLineSettings {
 
   // The stored fields, in the order Load reads and Save writes them.
   static const SettingsTable& Fields();
+  // Reads each field from its "HiddenLineSettings.<Field>" key; a missing or unreadable
+  // key leaves the field as it is.
   void Load(const SettingsProvider& store);
+  // Writes every field under its key.
   void Save(SettingsProvider& store) const;
 
   friend bool operator==(const HiddenLineSettings&, const HiddenLineSettings&) = default;

@@ -22,7 +22,10 @@ struct InterferenceSettings {
 
   // The stored fields, in the order Load reads and Save writes them.
   static const SettingsTable& Fields();
+  // Reads each field from its "InterferenceSettings.<Field>" key; a missing or unreadable
+  // key leaves the field as it is.
   void Load(const SettingsProvider& store);
+  // Writes every field under its key.
   void Save(SettingsProvider& store) const;
 
   friend bool operator==(const InterferenceSettings&, const InterferenceSettings&) = default;

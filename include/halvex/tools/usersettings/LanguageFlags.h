@@ -18,6 +18,7 @@ class LanguageFlags {
   bool LanguageFlag(SpotPartsTreeLanguage language) const;
   // Write; a value that is not one of the three languages is ignored.
   void LanguageFlag(SpotPartsTreeLanguage language, bool value) { SetLanguageFlag(language, value); }
+  // Sets the flag of one language; a value that is not one of the three is ignored.
   void SetLanguageFlag(SpotPartsTreeLanguage language, bool value);
 
   // The flags as stored: the languages' numbers, comma separated ("0,2"), ascending.

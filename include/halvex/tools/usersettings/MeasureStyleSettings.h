@@ -21,7 +21,10 @@ struct MeasureStyleSettings {
 
   // The stored fields, in the order Load reads and Save writes them.
   static const SettingsTable& Fields();
+  // Reads each field from its "MeasureStyleSettings.<Field>" key; a missing or unreadable
+  // key leaves the field as it is.
   void Load(const SettingsProvider& store);
+  // Writes every field under its key.
   void Save(SettingsProvider& store) const;
 
   friend bool operator==(const MeasureStyleSettings&, const MeasureStyleSettings&) = default;

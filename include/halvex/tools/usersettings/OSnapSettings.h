@@ -23,7 +23,10 @@ struct OSnapSettings {
 
   // The stored fields, in the order Load reads and Save writes them.
   static const SettingsTable& Fields();
+  // Reads each field from its "OSnapSettings.<Field>" key; a missing or unreadable
+  // key leaves the field as it is.
   void Load(const SettingsProvider& store);
+  // Writes every field under its key.
   void Save(SettingsProvider& store) const;
 
   friend bool operator==(const OSnapSettings&, const OSnapSettings&) = default;

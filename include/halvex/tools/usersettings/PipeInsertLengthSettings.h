@@ -13,6 +13,7 @@
 
 namespace Halvex::Tools {
 
+// The insert length of one material, connection and nominal diameter.
 struct PipeInsertLength {
   std::string Material;    // e.g. "SGP", "VP"
   std::string Connection;  // e.g. "Screw", "Socket", "Weld"
@@ -33,7 +34,11 @@ class PipeInsertLengthSettings : public Document<PipeInsertLengthSettings>, publ
   std::optional<double> Find(std::string_view material, std::string_view connection, double nominalDiameter) const;
 
   std::string_view RootElementName() const override { return "PipeInsertLengthSettings"; }
+  // Replaces the content with the root's: the optional "languages" and "enabled"
+  // attributes and one "Entry" element each, with "material", "connection", "diameter" and
+  // "length", all required. False for a missing or malformed value.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every field as the attributes and "Entry" elements that ReadXml reads.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const PipeInsertLengthSettings& a, const PipeInsertLengthSettings& b) {

@@ -11,6 +11,7 @@
 
 namespace Halvex::Tools {
 
+// One item a route label may show, with the texts around its value.
 struct RouteInformationItem {
   std::string Name;    // item identifier, e.g. "System", "Size", "Elevation"
   bool Visible = true;
@@ -33,7 +34,11 @@ class RouteInformationLocalSettings : public Document<RouteInformationLocalSetti
   std::string Format(const std::vector<std::pair<std::string, std::string>>& values) const;
 
   std::string_view RootElementName() const override { return "RouteInformationSettings"; }
+  // Replaces the content with the root's: the optional "separator" and "followRoute"
+  // attributes and one "Item" element each, with "name" (required), "visible", "prefix"
+  // and "suffix". False for a missing or malformed value.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every field as the attributes and "Item" elements that ReadXml reads.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const RouteInformationLocalSettings& a, const RouteInformationLocalSettings& b) {

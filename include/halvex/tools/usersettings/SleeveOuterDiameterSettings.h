@@ -14,6 +14,7 @@ namespace Halvex::Tools {
 class SettingsProvider;
 struct SettingsTable;
 
+// The sleeve outer diameter used for one nominal diameter of pipe.
 struct SleeveOuterDiameter {
   double NominalDiameter = 0;  // mm, of the pipe
   double OuterDiameter = 0;    // mm, of the sleeve
@@ -29,7 +30,10 @@ struct SleeveOuterDiameterSettings {
 
   // The stored fields, in the order Load reads and Save writes them.
   static const SettingsTable& Fields();
+  // Reads both keys; a missing or unreadable key leaves its field as it is, and so does a
+  // diameter text with any pair that does not parse or a trailing ';'.
   void Load(const SettingsProvider& store);
+  // Writes Enabled and the pairs as one text, in list order.
   void Save(SettingsProvider& store) const;
 
   friend bool operator==(const SleeveOuterDiameterSettings&, const SleeveOuterDiameterSettings&) = default;

@@ -20,7 +20,10 @@ struct SleeveSettings {
 
   // The stored fields, in the order Load reads and Save writes them.
   static const SettingsTable& Fields();
+  // Reads each field from its "SleeveSettings.<Field>" key; a missing or unreadable
+  // key leaves the field as it is.
   void Load(const SettingsProvider& store);
+  // Writes every field under its key.
   void Save(SettingsProvider& store) const;
 
   friend bool operator==(const SleeveSettings&, const SleeveSettings&) = default;

@@ -17,6 +17,7 @@ struct SettingsTable;
 
 class SettingsProvider;
 
+// One steel section of the table, with its dimensions and weight.
 struct SteelSize {
   std::string Type;     // e.g. "H", "I", "C", "L"
   std::string Name;     // e.g. "H-200x100x5.5x8"
@@ -45,14 +46,22 @@ class SteelSizeTable : public Document<SteelSizeTable> {
   bool Load(const SettingsProvider& store, const std::string& path);
   // Writes the user's choices into the store (the table itself is the installation's).
   void Save(SettingsProvider& store) const;
+  // The table file or stream only, all or nothing; the store is not touched.
   using DataDocument::Load;
+  // Writes the table only; the user's choices are not part of the file.
   using DataDocument::Save;
 
+  // The first size with exactly that name, or null.
   const SteelSize* Find(std::string_view name) const;
+  // Whether the name is one of HiddenSizes (exact match).
   bool IsHidden(std::string_view name) const;
 
   std::string_view RootElementName() const override { return "SteelSizeTable"; }
+  // Replaces Sizes with the root's "Size" elements: "type", "name", "height" and "width"
+  // (required), "web", "flange" and "weight". False, changing nothing, for a missing or
+  // malformed value. The user's choices stay as they are.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes one "Size" element per size, as ReadXml reads them.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const SteelSizeTable& a, const SteelSizeTable& b) {

@@ -10,6 +10,7 @@
 
 namespace Halvex::Tools {
 
+// The greatest distance between supports for one material in one nominal diameter.
 struct SupportInterval {
   std::string Material;
   double NominalDiameter = 0;  // mm
@@ -27,10 +28,15 @@ class SupportIntervalSettings : public Document<SupportIntervalSettings> {
   bool SupportAtFittings = true;
   std::vector<SupportInterval> Entries;
 
+  // The first entry's interval for an exact material and diameter, else DefaultInterval.
   double IntervalFor(std::string_view material, double nominalDiameter) const;
 
   std::string_view RootElementName() const override { return "SupportIntervalSettings"; }
+  // Replaces the content with the root's: the optional "defaultInterval" and
+  // "supportAtFittings" attributes and one "Entry" element each, with "material", "diameter"
+  // and "interval", all required. False for a missing or malformed value.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every field as the attributes and "Entry" elements that ReadXml reads.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const SupportIntervalSettings& a, const SupportIntervalSettings& b) {

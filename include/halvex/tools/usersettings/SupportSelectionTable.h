@@ -22,15 +22,20 @@ class SupportSelectionTable {
 
   // Returns false, changing nothing, when the file is missing, unreadable or not a workbook.
   bool Load(const std::string& path);
+  // The same for a workbook held in memory: a whole single-disk ZIP archive (no Zip64)
+  // holding "[Content_Types].xml" and "xl/workbook.xml".
   bool LoadBytes(std::string_view bytes);
 
+  // Whether a Load or LoadBytes has succeeded.
   bool IsLoaded() const { return loaded_; }
   // The archive's entry names in central-directory order.
   const std::vector<std::string>& EntryNames() const { return entryNames_; }
   // The worksheet parts ("xl/worksheets/sheet1.xml", ...), in archive order.
   std::vector<std::string> WorksheetNames() const;
 
+  // A new, independent copy.
   std::shared_ptr<SupportSelectionTable> Clone() const { return std::make_shared<SupportSelectionTable>(*this); }
+  // Takes over everything the source holds.
   void Copy(const SupportSelectionTable& source) { if (&source != this) *this = source; }
 
   friend bool operator==(const SupportSelectionTable&, const SupportSelectionTable&) = default;

@@ -27,6 +27,8 @@
 
 namespace Halvex::Tools {
 
+// One system colour: its colour on a normal and on a black background, and whether the
+// black-background colour is used.
 struct SystemColorItem {
   Color NormalColor;
   Color BlackBackColor;
@@ -45,9 +47,13 @@ class SystemColors : public Document<SystemColors> {
 
   // The item of a named colour. Throws std::out_of_range for None or a number outside 1..58.
   const SystemColorItem& Item(SystemColorNo no) const;
+  // Replaces the current item of a named colour (its default stays); throws
+  // std::out_of_range as Item does.
   void SetItem(SystemColorNo no, const SystemColorItem& item);
   // By name (as SystemColorName spells it); throws std::out_of_range for an unknown name.
   const SystemColorItem& Item(std::string_view name) const;
+  // Replaces the current item of the colour of that name; throws std::out_of_range for an
+  // unknown name.
   void SetItem(std::string_view name, const SystemColorItem& item);
   // The default (as the built-in table or Initialize set it).
   const SystemColorItem& DefaultItem(SystemColorNo no) const;
@@ -58,10 +64,16 @@ class SystemColors : public Document<SystemColors> {
   void ResetToDefaults() { items_ = defaults_; }
 
   using Document<SystemColors>::Copy;
+  // The source's current colours; its defaults too when withDefaults is true.
   void Copy(const SystemColors& source, bool withDefaults);
 
   std::string_view RootElementName() const override { return "SystemColors"; }
+  // Sets every colour to its default, then applies the root's "Color" elements: "name"
+  // (required; an unknown name is skipped) and the optional "normal", "blackBack" and
+  // "useBlackBack" over the default. False, changing nothing, for a malformed value.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes one "Color" element per colour that differs from its default, colours as
+  // "#" hex text.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const SystemColors& a, const SystemColors& b) {

@@ -13,6 +13,7 @@
 
 namespace Halvex::Tools {
 
+// The weight per metre of one material in one nominal diameter.
 struct UnitWeight {
   std::string Material;
   double NominalDiameter = 0;  // mm
@@ -29,10 +30,16 @@ class WeightSettings : public Document<WeightSettings>, public LanguageFlags {
   double FluidDensity = 1000;  // kg/m3
   std::vector<UnitWeight> Entries;
 
+  // The first entry's kg/m for an exact material and diameter; nullopt when none (the fluid
+  // is not included).
   std::optional<double> WeightPerMeter(std::string_view material, double nominalDiameter) const;
 
   std::string_view RootElementName() const override { return "WeightSettings"; }
+  // Replaces the content with the root's: the optional "languages", "includeFluid" and
+  // "fluidDensity" attributes and one "Entry" element each, with "material", "diameter" and
+  // "weight", all required. False for a missing or malformed value.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every field as the attributes and "Entry" elements that ReadXml reads.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const WeightSettings& a, const WeightSettings& b) {

@@ -13,6 +13,7 @@
 
 namespace Halvex::Tools {
 
+// How one material in one diameter and wall thickness is welded.
 struct WeldDBEntry {
   std::string Material;
   double NominalDiameter = 0;  // mm
@@ -33,7 +34,12 @@ class WeldDBSettings : public Document<WeldDBSettings>, public LanguageFlags {
   const WeldDBEntry* Find(std::string_view material, double nominalDiameter) const;
 
   std::string_view RootElementName() const override { return "WeldDBSettings"; }
+  // Replaces the content with the root's: the optional "languages" and "enabled"
+  // attributes and one "Entry" element each, with "material", "diameter" and "thickness"
+  // (required), "method" and "passes". False for a missing or malformed value or passes
+  // below 1.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every field as the attributes and "Entry" elements that ReadXml reads.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const WeldDBSettings& a, const WeldDBSettings& b) {
