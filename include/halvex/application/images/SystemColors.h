@@ -73,7 +73,7 @@ class SystemColors {
   static Tools::Color SearchExternalEntity() { return Color(Tools::SystemColorNo::SearchExternalEntity); }
   // Entities while an editing command changes them.
   static Tools::Color EditingEntity() { return Color(Tools::SystemColorNo::EditingEntity); }
-  // Entities that cannot be picked or edited (shown greyed); its black-background colour when that applies.
+  // Entities that cannot be picked or edited (shown greyed).
   static Tools::Color DisableEntity() { return Color(Tools::SystemColorNo::DisableEntity); }
   // The mark of the point snapped to under the cursor.
   static Tools::Color SearchPoint() { return Color(Tools::SystemColorNo::SearchPoint); }
@@ -137,7 +137,7 @@ class SystemColors {
   static Tools::Color ShadingGridLineMark() { return Color(Tools::SystemColorNo::ShadingGridLineMark); }
   // The background of those grid line marks in a shaded (3D) view.
   static Tools::Color ShadingGridLineMarkBackground() { return Color(Tools::SystemColorNo::ShadingGridLineMarkBackground); }
-  // The text of a property that cannot be changed in the property lists.
+  // Properties that cannot be changed, in the property lists.
   static Tools::Color ReadOnlyProperty() { return Color(Tools::SystemColorNo::ReadOnlyProperty); }
   // Entities a drawing comparison finds added (pen colour 1004).
   static Tools::Color DrawingsComparisonAdd() { return Color(Tools::SystemColorNo::DrawingsComparisonAdd); }

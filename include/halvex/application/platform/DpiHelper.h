@@ -54,7 +54,7 @@ class DpiHelper {
   static Tools::Size Scale(uint32_t beforeDpi, uint32_t afterDpi, const Tools::Size& value);
   // X and Y times f, rounded.
   static Tools::Point Scale(uint32_t beforeDpi, uint32_t afterDpi, const Tools::Point& value);
-  // value times f, rounded half to even; a beforeDpi of 0 with value 0 gives 0.
+  // value times f, rounded half to even; past the int32 range it saturates.
   static int32_t Scale(uint32_t beforeDpi, uint32_t afterDpi, int32_t value);
   // Not rounded.
   static double Scale(uint32_t beforeDpi, uint32_t afterDpi, double value);
