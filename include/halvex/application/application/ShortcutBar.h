@@ -30,7 +30,7 @@ class ShortcutBar {
                                 const std::optional<std::string>& name, const std::optional<std::string>& group,
                                 const std::string& imageKey, bool isUserParts);
   // Adds an item through the bar's dialog with image as its picture instead of a stored
-  // icon; isPaperEntity is passed to the bar. The answer is the bar's (true: added).
+  // icon; isPaperEntity is passed to the bar. The answer is the bar's.
   static bool AddItemWithDialogCopy(const std::string& command, const std::optional<std::string>& argument,
                                     bool isPaperEntity, const std::optional<std::string>& name,
                                     const std::optional<std::string>& group, std::shared_ptr<Tools::Bitmap> image);
