@@ -7,6 +7,8 @@ class LanguageText {
  public:
   LanguageText() = delete;
 
+  // The texts of the application's own dialogs: the file dialogs' titles (Text01, Text02),
+  // the paper colour's name (Text03) and the file errors (Error01 to Error03).
   class Application {
    public:
     Application() = delete;

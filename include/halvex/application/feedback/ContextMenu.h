@@ -18,17 +18,22 @@ class ContextMenu {
  public:
   ContextMenu() = delete;
 
-  // Positions relative to control (its client coordinates).
+  // Shows the menu at position relative to control (its client coordinates), opening in
+  // direction.
   static void Show(const std::shared_ptr<Tools::ContextMenuStrip>& contextMenu, Tools::Control& control,
                    const Tools::Point& position, Tools::ToolStripDropDownDirection direction);
+  // Shows the menu at (x, y) in control's client coordinates, in the default direction.
   static void Show(const std::shared_ptr<Tools::ContextMenuStrip>& contextMenu, Tools::Control& control, int32_t x,
                    int32_t y);
+  // Shows the menu at position in control's client coordinates, in the default direction.
   static void Show(const std::shared_ptr<Tools::ContextMenuStrip>& contextMenu, Tools::Control& control,
                    const Tools::Point& position);
-  // Positions in screen coordinates.
+  // Shows the menu at position in screen coordinates, opening in direction.
   static void Show(const std::shared_ptr<Tools::ContextMenuStrip>& contextMenu, const Tools::Point& position,
                    Tools::ToolStripDropDownDirection direction);
+  // Shows the menu at (x, y) on the screen, in the default direction.
   static void Show(const std::shared_ptr<Tools::ContextMenuStrip>& contextMenu, int32_t x, int32_t y);
+  // Shows the menu at position on the screen, in the default direction.
   static void Show(const std::shared_ptr<Tools::ContextMenuStrip>& contextMenu, const Tools::Point& position);
 
   // The menu shown last, or null.

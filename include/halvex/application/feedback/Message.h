@@ -37,31 +37,49 @@ class Message {
  public:
   Message() = delete;
 
+  // Shows the text at the Error level of the message bar.
   static void Error(const std::string& message);
+  // Each text of the list in order, at the Error level; nothing in the batch run mode.
   static void Error(const StringCollection& messages);
+  // Shows the text at the Warning level.
   static void Warning(const std::string& message);
+  // Each text of the list in order, at the Warning level.
   static void Warning(const StringCollection& messages);
-  // showBar false unless given.
+  // Shows the text at the Information level, the bar not brought into view (showBar false
+  // unless given).
   static void Information(const std::string& message);
+  // The text at the Information level; showBar true brings the bar into view for it.
   static void Information(const std::string& message, bool showBar);
+  // Each text of the list in order, at the Information level, the bar not brought into view.
   static void Information(const StringCollection& messages);
+  // Each text of the list in order, at the Information level, showBar passed with each.
   static void Information(const StringCollection& messages, bool showBar);
+  // Shows the text at the Normal level, the level of ordinary progress and status texts.
   static void Normal(const std::string& message);
   // The format filled from args (halvex/application/feedback/MessageFormat.h). The text is
   // composed in every run mode, so a bad format throws MessageFormatError also in batch runs.
   static void Normal(const std::string& format, const FormatArguments& args);
+  // Shows each text of the list in order at the Normal level.
   static void Normal(const StringCollection& messages);
+  // Shows the text at the Debug level, only while the general debug output is on.
   static void Debug(const std::string& message);
+  // Each text of the list in order, at the Debug level, while debug output is on.
   static void Debug(const StringCollection& messages);
-  // An empty debugFlag is the general debug switch alone.
+  // An empty debugFlag is the general debug switch alone; a named one must be set as well,
+  // else nothing is shown.
   static void Debug(const std::string& debugFlag, const std::string& message);
+  // Each text of the list in order, at the Debug level, under the same test of debugFlag.
   static void Debug(const std::string& debugFlag, const StringCollection& messages);
 
   // The idle stock: texts kept in order, duplicates included, without looking at the run
   // mode or the window, and reported at the Normal level by FlushIdleStock.
   static void IdleStock(const std::string& message);
+  // Stocks the format filled from args; a bad format throws MessageFormatError at once.
   static void IdleStock(const std::string& format, const FormatArguments& args);
+  // Stocks each text of the list in order.
   static void IdleStock(const StringCollection& messages);
+  // Takes the whole idle stock and reports each text at the Normal level, in order; the
+  // stock is left empty (not null). Nothing happens before the first IdleStock call.
   static void FlushIdleStock();
   // A copy of the idle stock; null until the first IdleStock call.
   static std::optional<StringCollection> idleStockMessages();
@@ -72,6 +90,7 @@ class Message {
    public:
     Stock() = delete;
 
+    // Names the level a stocked text is reported at (Flags), the level it received last.
     class StockMessage {
      public:
       enum class Flags : int32_t {
@@ -83,20 +102,36 @@ class Message {
       };
     };
 
+    // Stocks the text to be reported at the Error level. A text already stocked keeps its
+    // place and takes this level.
     static void Error(const std::string& message);
+    // Stocks each text of the list at the Error level.
     static void Error(const StringCollection& messages);
+    // Stocks the text to be reported at the Warning level.
     static void Warning(const std::string& message);
+    // Stocks each text of the list at the Warning level.
     static void Warning(const StringCollection& messages);
+    // Stocks the text to be reported at the Information level (the bar is not brought into
+    // view for it).
     static void Information(const std::string& message);
+    // Stocks each text of the list at the Information level.
     static void Information(const StringCollection& messages);
+    // Stocks the text to be reported at the Normal level.
     static void Normal(const std::string& message);
+    // Stocks the format filled from args at the Normal level; a bad format throws
+    // MessageFormatError at once.
     static void Normal(const std::string& format, const FormatArguments& args);
+    // Stocks each text of the list to be reported at the Normal level.
     static void Normal(const StringCollection& messages);
     // A Debug entry remembers its debug flag (none for these two); whether it is shown is
     // decided when it is flushed.
     static void Debug(const std::string& message);
+    // Stocks each text of the list as a Debug entry without a debug flag.
     static void Debug(const StringCollection& messages);
+    // Debug entries under a named debug flag (empty: the general switch alone), shown at the
+    // flush only if debug output and that flag are on then.
     static void Debug(const std::string& debugFlag, const std::string& message);
+    // Stocks each text of the list as a Debug entry under debugFlag.
     static void Debug(const std::string& debugFlag, const StringCollection& messages);
 
     // Reports every entry and empties the stock.

@@ -54,6 +54,8 @@ class MessageFormatError : public std::invalid_argument {
 // hexadecimal) or a floating-point number; default-constructed or from nullptr it is null.
 class FormatArgument {
  public:
+  // An integer argument: value when signed, unsignedValue when isUnsigned, and its width in
+  // bytes, which sets the digits of a hexadecimal format (X of -1 as int16_t is FFFF).
   struct Integer {
     int64_t value = 0;
     bool isUnsigned = false;
@@ -63,13 +65,22 @@ class FormatArgument {
   using Value = std::variant<std::monostate, std::string, bool, Integer, double>;
 
   FormatArgument() = default;
+  // A null argument: its placeholders read as the empty text.
   FormatArgument(std::nullptr_t) {}
+  // A text; a null pointer is a null argument.
   FormatArgument(const char* text) { if (text) value_ = std::string(text); }
+  // A text, kept as given (UTF-8).
   FormatArgument(std::string text) : value_(std::move(text)) {}
+  // A text, copied.
   FormatArgument(std::string_view text) : value_(std::string(text)) {}
+  // A text; nullopt is a null argument.
   FormatArgument(const std::optional<std::string>& text) { if (text) value_ = *text; }
+  // A one-character text, not a number.
   FormatArgument(char c) : value_(std::string(1, c)) {}
+  // A boolean, read "True" or "False".
   FormatArgument(bool b) : value_(b) {}
+  // An integer of any width other than bool and char, signed or unsigned, with its width
+  // kept for hexadecimal formats.
   template <typename T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
   FormatArgument(T number) {
@@ -83,10 +94,12 @@ class FormatArgument {
     }
     value_ = i;
   }
+  // A floating-point number, kept as a double.
   template <typename T>
     requires std::is_floating_point_v<T>
   FormatArgument(T number) : value_(static_cast<double>(number)) {}
 
+  // The argument as held: monostate when null, else the text, boolean, integer or double.
   const Value& Get() const { return value_; }
 
  private:

@@ -27,14 +27,24 @@ class ModalDialog {
  public:
   ModalDialog() = delete;
 
+  // Shows form modally over owner with its placement kept under windowSizeKey: its bounds
+  // when useBounds, else its size. Answers the form's result.
   static Tools::DialogResult Show(Tools::Form& form, Tools::IWin32Window* owner, const std::string& windowSizeKey,
                                   bool useBounds);
+  // Shows form modally over owner with its size (not its position) kept under windowSizeKey.
   static Tools::DialogResult Show(Tools::Form& form, Tools::IWin32Window* owner, const std::string& windowSizeKey);
+  // As the first Show, over the default owner.
   static Tools::DialogResult Show(Tools::Form& form, const std::string& windowSizeKey, bool useBounds);
+  // Shows form modally over the default owner with its size kept under windowSizeKey.
   static Tools::DialogResult Show(Tools::Form& form, const std::string& windowSizeKey);
+  // Shows form modally over owner; its size and bounds are neither restored nor saved.
   static Tools::DialogResult Show(Tools::Form& form, Tools::IWin32Window* owner);
+  // Shows form modally over the default owner, without placement.
   static Tools::DialogResult Show(Tools::Form& form);
+  // Shows a common dialog (file, colour, font, ...) over owner, registered while open; no
+  // help topic and no placement are involved.
   static Tools::DialogResult Show(Tools::CommonDialog& form, Tools::IWin32Window* owner);
+  // Shows a common dialog over the default owner, as above.
   static Tools::DialogResult Show(Tools::CommonDialog& form);
 
   // The handler attached to a form's Shown event while it is shown with its bounds: a form in

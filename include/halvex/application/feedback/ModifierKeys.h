@@ -8,14 +8,19 @@ class ModifierKeys {
  public:
   ModifierKeys() = delete;
 
+  // True when none of Shift, Ctrl and Alt is held.
   static bool None();
-  // Held, whatever else is.
+  // Shift held, whatever else is.
   static bool Shift();
+  // Ctrl held, whatever else is.
   static bool Ctrl();
+  // Alt held, whatever else is.
   static bool Alt();
-  // Held and no other modifier.
+  // Shift held and no other modifier.
   static bool ShiftOnly();
+  // Ctrl held, and neither Shift nor Alt.
   static bool CtrlOnly();
+  // Alt held, and neither Shift nor Ctrl.
   static bool AltOnly();
 };
 

@@ -10,8 +10,11 @@ class ParallelProcessing {
  public:
   ParallelProcessing() = delete;
 
+  // Opens a parallel section (one more level of nesting).
   static void Start();
+  // Closes the innermost open section; with none open it does nothing.
   static void End();
+  // True while at least one section is open, on any thread.
   static bool Enabled();
 
   // A parallel section for a scope (Start now, End when the scope is left in any way).

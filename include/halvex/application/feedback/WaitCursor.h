@@ -15,7 +15,11 @@ class WaitCursor {
  public:
   WaitCursor() = delete;
 
+  // Opens a busy section; the outermost one remembers the current cursor and shows the wait
+  // cursor.
   static void Start();
+  // Closes a busy section; closing the outermost puts the remembered cursor back. With no
+  // section open it does nothing.
   static void End();
   // The depth of open sections.
   static int32_t Count();

@@ -17,13 +17,15 @@ class WinAPI {
 
   // wParam widened without sign, lParam with sign; the answer cut to its low 32 bits.
   static int32_t SendMessage(Tools::WindowHandle hWnd, uint32_t msg, uint32_t wParam, int32_t lParam);
-  // Win32 spellings (halvex/Win32MacrosSuspend.h).
+  // SendMessage under its narrow-character Win32 name (halvex/Win32MacrosSuspend.h).
   static int32_t SendMessageA(Tools::WindowHandle hWnd, uint32_t msg, uint32_t wParam, int32_t lParam) {
     return SendMessage(hWnd, msg, wParam, lParam);
   }
+  // SendMessage under its wide-character Win32 name.
   static int32_t SendMessageW(Tools::WindowHandle hWnd, uint32_t msg, uint32_t wParam, int32_t lParam) {
     return SendMessage(hWnd, msg, wParam, lParam);
   }
+  // Brings the window hWnd to the foreground; true when the window system did.
   static bool SetForegroundWindow(Tools::WindowHandle hWnd);
   // Z order only: hWnd placed after hWndInsertAfter (the special handles included), position
   // and size kept, shown, not activated.

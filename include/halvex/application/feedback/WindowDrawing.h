@@ -15,11 +15,17 @@
 
 namespace Halvex::Application {
 
+// Window helpers: nested suspension of a window's drawing and its system menu.
 class Windows {
  public:
   Windows() = delete;
 
+  // Stops the window's redrawing, or deepens a suspension already running; a window without
+  // a native window or not visible is left alone.
   static void SuspendDrawing(Tools::Control& control);
+  // Ends one level of the window's suspension; the last one switches redrawing on and
+  // repaints: at once with the children when refresh, else by marking them for repainting.
+  // A window that is not suspended is left alone.
   static void ResumeDrawing(Tools::Control& control, bool refresh);
   // Opens the window menu of form at a screen position (the host's window system,
   // Tools::HostServices::WindowSystem) and posts the chosen command to the form as a system

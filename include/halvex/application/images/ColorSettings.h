@@ -32,8 +32,12 @@ class ColorSettings {
   static constexpr int32_t ShadingGreyIndex = 7;
   static constexpr Tools::Color ShadingGreyColor = Tools::Color::FromRgb(127, 127, 127);
 
+  // Whether the drawing area is black: the display table and the system colours then take
+  // their black-background entries. False until Load or SetBlackBack.
   static bool BlackBack();
+  // The brightness (-100 to 100, 0 unchanged) applied to the display table; 0 until Load.
   static int32_t DisplayBrightness();
+  // The brightness (-100 to 100, 0 unchanged) applied to the shading table; 0 until Load.
   static int32_t ShadingBrightness();
 
   // The display table, made on first read (a first read never refreshes an existing table).

@@ -16,9 +16,13 @@ class Icon {
   Icon() = delete;
   using WindowIcon = std::shared_ptr<Tools::Icon>;
 
+  // The application's window icon as the host stored it with SetApp; null until then.
   static WindowIcon App();
+  // Stores the application's window icon (null clears it); the library keeps it shared.
   static void SetApp(WindowIcon icon);
+  // The icon of document windows as the host stored it with SetDoc; null until then.
   static WindowIcon Doc();
+  // Stores the document windows' icon (null clears it).
   static void SetDoc(WindowIcon icon);
 
   // Large icon "Main.Help".

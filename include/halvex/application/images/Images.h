@@ -57,6 +57,7 @@ class Images : public GeneratedIcons {
   static Image GetIcon(uint32_t dpi, int32_t size, const std::string& key);
   // At DpiHelper::DeviceDpi: 16 and 32 logical pixels.
   static Image GetSmallIcon(const std::string& key);
+  // The icon key at 32 logical pixels and DpiHelper::DeviceDpi, or null.
   static Image GetLargeIcon(const std::string& key);
   // The small icon key + "_EN", else the small icon key.
   static Image GetSmallIconLanguage(const std::string& key);
@@ -68,21 +69,29 @@ class Images : public GeneratedIcons {
   static std::string GetFileIconKey(const std::string& filename);
   // One entry per key, in order, nulls included.
   static std::vector<Image> GetIcons(uint32_t dpi, int32_t size, const std::vector<std::string>& keys);
+  // GetSmallIcon of each key, in order, nulls included.
   static std::vector<Image> GetSmallIcons(const std::vector<std::string>& keys);
   // A list of size-by-size-pixel 32-bit images, each under its key; missing icons are left out.
   static Tools::ImageList CreateIconList(uint32_t dpi, int32_t size, const std::vector<std::string>& keys);
+  // CreateIconList of the keys at 16 logical pixels and DpiHelper::DeviceDpi.
   static Tools::ImageList CreateSmallIconList(const std::vector<std::string>& keys);
+  // CreateIconList of the keys at 32 logical pixels and DpiHelper::DeviceDpi.
   static Tools::ImageList CreateLargeIconList(const std::vector<std::string>& keys);
 
   // The other image key scaled from 96 DPI to dpi (DpiHelper::DeviceDpi without it), or null.
   static Image GetOther(const std::string& key);
+  // The other image key scaled from 96 DPI to dpi, or null; cached per dpi.
   static Image GetOther(uint32_t dpi, const std::string& key);
   // GetOther of key + "_EN", else of key, at DpiHelper::DeviceDpi.
   static Image GetOtherLanguage(const std::string& key);
+  // GetOther of each key at DpiHelper::DeviceDpi, in order, nulls included.
   static std::vector<Image> GetOthers(const std::vector<std::string>& keys);
+  // GetOther of each key at dpi, in order, nulls included.
   static std::vector<Image> GetOthers(uint32_t dpi, const std::vector<std::string>& keys);
   // A list whose image size is size scaled from 96 DPI; missing images are left out.
   static Tools::ImageList CreateOtherList(const Tools::Size& size, const std::vector<std::string>& keys);
+  // A 32-bit list of images of size scaled from 96 DPI to dpi, holding GetOther(dpi, key)
+  // under each key; missing images are left out.
   static Tools::ImageList CreateOtherList(uint32_t dpi, const Tools::Size& size, const std::vector<std::string>& keys);
 
   // The splash picture name for DpiHelper::DeviceDpi, a new image that is not cached; at 96

@@ -16,6 +16,7 @@ class PenColor {
   static constexpr int16_t Paper = 999;
 };
 
+// The names the user sees for the fixed pen colours.
 class PenColorName {
  public:
   PenColorName() = delete;

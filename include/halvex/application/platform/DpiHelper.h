@@ -38,36 +38,55 @@ class DpiHelper {
   // std::invalid_argument for 0.
   static void SetDeviceDpi(uint32_t dpi);
 
+  // The resolution logical units are given in: always 96.
   static uint32_t LogicalDpi() { return 96; }
+  // The screen's resolution in dots per inch: 96 until Initialize or SetDeviceDpi gives
+  // another.
   static uint32_t DeviceDpi();
 
   // f = afterDpi / beforeDpi.
   static Tools::Bitmap Scale(uint32_t beforeDpi, uint32_t afterDpi, const Tools::Bitmap& image);
+  // Each of the four edges times f, rounded.
   static Tools::Padding Scale(uint32_t beforeDpi, uint32_t afterDpi, const Tools::Padding& value);
   // Location and size are scaled each on its own; the right and bottom edges follow them.
   static Tools::Rectangle Scale(uint32_t beforeDpi, uint32_t afterDpi, const Tools::Rectangle& value);
+  // Width and height times f, rounded.
   static Tools::Size Scale(uint32_t beforeDpi, uint32_t afterDpi, const Tools::Size& value);
+  // X and Y times f, rounded.
   static Tools::Point Scale(uint32_t beforeDpi, uint32_t afterDpi, const Tools::Point& value);
+  // value times f, rounded half to even; past the int32 range it saturates.
   static int32_t Scale(uint32_t beforeDpi, uint32_t afterDpi, int32_t value);
   // Not rounded.
   static double Scale(uint32_t beforeDpi, uint32_t afterDpi, double value);
 
   // From 96 to DeviceDpi.
   static Tools::Bitmap ToDevice(const Tools::Bitmap& image);
+  // The edges from 96 to DeviceDpi, rounded.
   static Tools::Padding ToDevice(const Tools::Padding& value);
+  // Location and size from 96 to DeviceDpi, each rounded on its own.
   static Tools::Rectangle ToDevice(const Tools::Rectangle& value);
+  // Width and height from 96 to DeviceDpi, rounded.
   static Tools::Size ToDevice(const Tools::Size& value);
+  // X and Y from 96 to DeviceDpi, rounded.
   static Tools::Point ToDevice(const Tools::Point& value);
+  // A length from 96 to DeviceDpi, rounded.
   static int32_t ToDevice(int32_t value);
+  // A length from 96 to DeviceDpi, not rounded.
   static double ToDevice(double value);
 
   // From DeviceDpi to 96.
   static Tools::Bitmap ToLogical(const Tools::Bitmap& image);
+  // The edges from DeviceDpi to 96, rounded.
   static Tools::Padding ToLogical(const Tools::Padding& value);
+  // Location and size from DeviceDpi to 96, each rounded on its own.
   static Tools::Rectangle ToLogical(const Tools::Rectangle& value);
+  // Width and height from DeviceDpi to 96, rounded.
   static Tools::Size ToLogical(const Tools::Size& value);
+  // X and Y from DeviceDpi to 96, rounded.
   static Tools::Point ToLogical(const Tools::Point& value);
+  // A length from DeviceDpi to 96, rounded.
   static int32_t ToLogical(int32_t value);
+  // A length from DeviceDpi to 96, not rounded.
   static double ToLogical(double value);
 
   // Gives the control the shared default font ("Microsoft San Serif", 8.25 pt, regular) and,
@@ -87,6 +106,7 @@ class DpiHelper {
   // A left-button press on the grip starts the system's resize loop from the bottom-right
   // corner (WM_SYSCOMMAND with SC_SIZE | WMSZ_BOTTOMRIGHT posted to the form).
   static void SizeGripMouseDown(Tools::Control& sender, const Tools::MouseEventArgs& e);
+  // Puts back the default cursor when the mouse leaves the form.
   static void SizeGripMouseLeave(Tools::Control& sender);
 };
 

@@ -48,9 +48,14 @@ class MachineInfo {
   // up at once, as above, whatever the limit.
   static std::optional<std::string> WaitForAccountName(std::chrono::milliseconds timeout);
 
+  // The computer's name as Initialize read it; empty before.
   static std::string MachineName();
+  // The user's logon name as Initialize read it; empty before.
   static std::string UserName();
+  // The display name this run uses: the cached one when there was one, else the lookup's
+  // result; empty before Initialize.
   static std::string AccountName();
+  // The culture name the host gave Initialize; empty before.
   static std::string Culture();
   // Physical pixels per pixel the program sees, across and down; (0, 0) until Initialize
   // measured it, and it stays so when the monitor cannot be queried (no display).

@@ -18,12 +18,14 @@
 
 namespace Halvex::Application {
 
+// The operating system, memory and locale facts of the machine, for reports and checks.
 class MachineSpec {
  public:
   MachineSpec() = delete;
 
   // Binds the optional system functions and notes whether this is Windows 10 or later.
   static void Initialize();
+  // Whether Initialize found Windows 10 or later; false before Initialize and off Windows.
   static bool IsWindows10Later();
   // Windows of the NT line, version 10 or later.
   static bool IsSupportOS();
@@ -31,7 +33,10 @@ class MachineSpec {
   static std::string GetOS();
   // The library is built for 64-bit processes only.
   static bool Is64();
+  // The five-line memory report of the running process, its numbers grouped with the
+  // system's group separator.
   static std::string GetProcessMemoryInfo();
+  // GetProcessMemoryInfo under the name psapi.h maps it to.
   static std::string K32GetProcessMemoryInfo() { return GetProcessMemoryInfo(); }
   // The system's default locale is Japanese (Japan).
   static bool IsJapaneseLocale();

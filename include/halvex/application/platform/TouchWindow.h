@@ -30,6 +30,7 @@ enum class GestureEvent : int {
   PressAndTap = 7,
 };
 
+// One decoded gesture message (TouchWindow::CreateGestureEventArgs).
 class GestureEventArgs {
  public:
   // Non for an id outside 1 to 7.
