@@ -29,6 +29,8 @@ enum class LinkAtTarget {
   Replace,  // the link itself is replaced by the new file, nothing it leads to is touched
 };
 
+// How a FileReplacement writes: what a link at the target means, whether an existing file may be
+// replaced, whose permissions and times the new file takes, and whether it is flushed.
 struct ReplacementOptions {
   LinkAtTarget links = LinkAtTarget::Follow;
   // False: creation fails with std::errc::file_exists when the target exists, also when it
@@ -49,9 +51,13 @@ struct ReplacementOptions {
 
 class FileReplacement {
  public:
+  // Creates the temporary beside `target` (beside the file its links lead to, unless told to
+  // replace a link), held against the leftover sweep. Throws std::system_error.
   explicit FileReplacement(const std::string& target, ReplacementOptions options = {});
   ~FileReplacement();
+  // Takes the other writer's temporary over.
   FileReplacement(FileReplacement&&) noexcept;
+  // Removes this writer's uncommitted temporary, then takes the other's over.
   FileReplacement& operator=(FileReplacement&&) noexcept;
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -66,7 +72,9 @@ class FileReplacement {
   // Reads up to `size` bytes at the position; 0 at the end. For writers that read back what
   // they wrote.
   size_t Read(void* buffer, size_t size);
+  // Moves the position in the temporary and answers the new one.
   int64_t Seek(int64_t offset, SeekOrigin origin);
+  // The bytes written to the temporary so far.
   int64_t Length() const;
   // Writes the whole of the plain file `source` (a link there is not followed) at the
   // position, in the kernel where the platform can (copy_file_range: a kernel copy, or shared
