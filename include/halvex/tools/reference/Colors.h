@@ -31,7 +31,8 @@ class Colors : public Document<Colors> {
   Colors() = default;
   // A deep copy: the copy's entries are new objects, not shared with the other table.
   Colors(const Colors& other);
-  Colors& operator=(const Colors& other);  // deep, like the copy; entry objects are new
+  // Replaces the content with a deep copy of the other's (new entry objects).
+  Colors& operator=(const Colors& other);
   Colors(Colors&&) noexcept = default;
   Colors& operator=(Colors&&) noexcept = default;
 

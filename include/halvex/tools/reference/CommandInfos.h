@@ -24,7 +24,8 @@ class CommandInfos : public Document<CommandInfos> {
   CommandInfos() = default;
   // A deep copy: the copy's entries are new objects, not shared with the other list.
   CommandInfos(const CommandInfos& other);
-  CommandInfos& operator=(const CommandInfos& other);  // deep, like the copy
+  // Replaces the content with a deep copy of the other's.
+  CommandInfos& operator=(const CommandInfos& other);
   CommandInfos(CommandInfos&&) noexcept = default;
   CommandInfos& operator=(CommandInfos&&) noexcept = default;
 

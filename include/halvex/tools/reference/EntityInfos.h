@@ -37,7 +37,8 @@ class EntityInfos : public Document<EntityInfos> {
   EntityInfos() = default;
   // A deep copy: the copy's entries are new objects, not shared with the other list.
   EntityInfos(const EntityInfos& other);
-  EntityInfos& operator=(const EntityInfos& other);  // deep, like the copy
+  // Replaces the content with a deep copy of the other's.
+  EntityInfos& operator=(const EntityInfos& other);
   EntityInfos(EntityInfos&&) noexcept = default;
   EntityInfos& operator=(EntityInfos&&) noexcept = default;
 

@@ -16,7 +16,8 @@ class IfcEntityInfosDic {
   IfcEntityInfosDic();
   // A deep copy: every table is cloned, none is shared with the other dictionary.
   IfcEntityInfosDic(const IfcEntityInfosDic& other);
-  IfcEntityInfosDic& operator=(const IfcEntityInfosDic& other);  // deep, like the copy
+  // Replaces the content with a deep copy of the other's.
+  IfcEntityInfosDic& operator=(const IfcEntityInfosDic& other);
 
   // The table of the version; null for a value outside the enumeration.
   std::shared_ptr<IfcEntityInfos> Item(Versions version) const;

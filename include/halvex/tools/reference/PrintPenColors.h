@@ -17,7 +17,8 @@ class PrintPenColors : public Document<PrintPenColors> {
   PrintPenColors() = default;
   // A deep copy: the copy's sets are new objects, not shared with the other list.
   PrintPenColors(const PrintPenColors& other);
-  PrintPenColors& operator=(const PrintPenColors& other);  // deep, like the copy
+  // Replaces the content with a deep copy of the other's.
+  PrintPenColors& operator=(const PrintPenColors& other);
   PrintPenColors(PrintPenColors&&) noexcept = default;
   PrintPenColors& operator=(PrintPenColors&&) noexcept = default;
 

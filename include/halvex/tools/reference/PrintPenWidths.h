@@ -18,7 +18,8 @@ class PrintPenWidths : public Document<PrintPenWidths> {
   PrintPenWidths() = default;
   // A deep copy: the copy's sets are new objects, not shared with the other list.
   PrintPenWidths(const PrintPenWidths& other);
-  PrintPenWidths& operator=(const PrintPenWidths& other);  // deep, like the copy
+  // Replaces the content with a deep copy of the other's.
+  PrintPenWidths& operator=(const PrintPenWidths& other);
   PrintPenWidths(PrintPenWidths&&) noexcept = default;
   PrintPenWidths& operator=(PrintPenWidths&&) noexcept = default;
 

@@ -15,7 +15,8 @@ class ScriptInfos : public Document<ScriptInfos> {
   ScriptInfos() = default;
   // A deep copy: the copy's steps are new objects, not shared with the other script.
   ScriptInfos(const ScriptInfos& other);
-  ScriptInfos& operator=(const ScriptInfos& other);  // deep, like the copy
+  // Replaces the content with a deep copy of the other's.
+  ScriptInfos& operator=(const ScriptInfos& other);
   ScriptInfos(ScriptInfos&&) noexcept = default;
   ScriptInfos& operator=(ScriptInfos&&) noexcept = default;
 

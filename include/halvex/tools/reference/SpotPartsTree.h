@@ -20,7 +20,8 @@ class SpotPartsTree : public Document<SpotPartsTree> {
   explicit SpotPartsTree(std::string name, std::string path = {}) : Name(std::move(name)), Path(std::move(path)) {}
   // A deep copy of the node and everything below it; no node is shared with the other.
   SpotPartsTree(const SpotPartsTree& other);
-  SpotPartsTree& operator=(const SpotPartsTree& other);  // deep, like the copy
+  // Replaces the content with a deep copy of the other's.
+  SpotPartsTree& operator=(const SpotPartsTree& other);
   SpotPartsTree(SpotPartsTree&&) noexcept = default;
   SpotPartsTree& operator=(SpotPartsTree&&) noexcept = default;
 

@@ -17,7 +17,8 @@ class ValueLists : public Document<ValueLists> {
   ValueLists() = default;
   // A deep copy: the copy's lists are new objects, not shared with the other collection.
   ValueLists(const ValueLists& other);
-  ValueLists& operator=(const ValueLists& other);  // deep, like the copy
+  // Replaces the content with a deep copy of the other's.
+  ValueLists& operator=(const ValueLists& other);
   ValueLists(ValueLists&&) noexcept = default;
   ValueLists& operator=(ValueLists&&) noexcept = default;
 
