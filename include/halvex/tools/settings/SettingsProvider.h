@@ -68,7 +68,7 @@ class SettingsProvider {
   bool GetBoolean(const std::string& key, bool defaultValue) const;
   // The value as a decimal integer; the default when missing, not an integer or out of range.
   int32_t GetInt32(const std::string& key, int32_t defaultValue) const;
-  // The same for an unsigned integer: a negative text also reads as the default.
+  // The same for an unsigned integer: a value below 0 also reads as the default.
   uint32_t GetUInt32(const std::string& key, uint32_t defaultValue) const;
   // The value as a decimal number ("inf" and "nan" read as such); the default when missing,
   // malformed or outside float's range.
