@@ -17,6 +17,7 @@
 
 namespace Halvex::Tools {
 
+// One entry of the table: its pen colour number, its name (may be empty) and its colour.
 struct ColorItem {
   int32_t Index = 0;
   std::string Name;
@@ -28,13 +29,20 @@ struct ColorItem {
 class Colors : public Document<Colors> {
  public:
   Colors() = default;
+  // A deep copy: the copy's entries are new objects, not shared with the other table.
   Colors(const Colors& other);
+  // Replaces the content with a deep copy of the other's (new entry objects).
   Colors& operator=(const Colors& other);
   Colors(Colors&&) noexcept = default;
   Colors& operator=(Colors&&) noexcept = default;
 
   std::string_view RootElementName() const override { return "Colors"; }
+  // Replaces the table with the root's <Color> children: index (1 to 32767) and argb
+  // required, name optional; the colour is read leniently (blanks, '#' and six-digit
+  // colours accepted). A repeated index replaces the earlier entry.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes one <Color> element per entry in ascending number order: index, name when set,
+  // and the colour as eight ARGB hexadecimal digits without '#'.
   void WriteXml(pugi::xml_node& root) const override;
 
   using Document<Colors>::Clone;
@@ -50,12 +58,17 @@ class Colors : public Document<Colors> {
   std::shared_ptr<ColorItem> Item(int32_t index) const;
   // Adds the entry or replaces the colour and name of the entry with the same number.
   void SetItem(int32_t index, const ::Halvex::Tools::Color& color, const std::string& name = {});
+  // Removes the entry of that number; false when there is none.
   bool Remove(int32_t index);
+  // Removes every entry.
   void Clear();
+  // The number of entries.
   size_t Count() const { return items_.size(); }
   // Entries in ascending number order.
   const std::vector<std::shared_ptr<ColorItem>>& Items() const { return items_; }
 
+  // The colour with the brightness applied as described above (clamped to -100..100; 0
+  // returns it unchanged; alpha kept, channels rounded).
   static ::Halvex::Tools::Color ApplyBrightness(const ::Halvex::Tools::Color& color, int32_t brightness);
 
   friend bool operator==(const Colors& a, const Colors& b);

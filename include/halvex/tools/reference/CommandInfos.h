@@ -22,15 +22,23 @@ namespace Halvex::Tools {
 class CommandInfos : public Document<CommandInfos> {
  public:
   CommandInfos() = default;
+  // A deep copy: the copy's entries are new objects, not shared with the other list.
   CommandInfos(const CommandInfos& other);
+  // Replaces the content with a deep copy of the other's.
   CommandInfos& operator=(const CommandInfos& other);
   CommandInfos(CommandInfos&&) noexcept = default;
   CommandInfos& operator=(CommandInfos&&) noexcept = default;
 
   std::string_view RootElementName() const override { return "CommandInfos"; }
+  // Replaces the entries with the root's <Command> children (id required and not empty;
+  // name, description, image and space-separated options optional) and selects the
+  // applying ones with the current option words.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every entry as read, selected or not, in file order; empty fields are left out.
   void WriteXml(pugi::xml_node& root) const override;
 
+  // Loads the file or stream selecting with the option words already held (none on a new
+  // object: then only entries without option words apply).
   using DataDocument::Load;
   // Reads the stream with the given option words; a null stream reads nothing and returns
   // false, leaving the object as it was.
@@ -42,6 +50,7 @@ class CommandInfos : public Document<CommandInfos> {
   std::shared_ptr<CommandInfo> Item(const std::string& command) const;
   // Commands with an applying entry, in file order.
   std::vector<std::string> Commands() const;
+  // The number of commands with an applying entry.
   size_t Count() const { return selected_.size(); }
   // Every entry as read, also those the option words do not select.
   const std::vector<std::shared_ptr<CommandInfo>>& AllEntries() const { return entries_; }

@@ -10,6 +10,7 @@ struct Cursor {
   std::string Name;
   std::string FilePath;  // empty for a standard cursor
 
+  // True for a platform standard cursor (no file path).
   bool IsStandard() const { return FilePath.empty(); }
   friend bool operator==(const Cursor&, const Cursor&) = default;
 };

@@ -24,12 +24,16 @@ class Cursors {
 
   // The cursor of that name (names compare exactly); the "Default" cursor for an unknown name.
   Cursor Item(const std::string& name) const;
+  // Whether the set has a cursor of exactly that name; the standard cursors always count.
   bool Contains(const std::string& name) const;
   // Names in ascending order.
   std::vector<std::string> Names() const;
+  // The number of cursors, the standard ones included.
   size_t Count() const { return cursors_.size(); }
 
+  // A new set holding the same cursors.
   std::shared_ptr<Cursors> Clone() const { return std::make_shared<Cursors>(*this); }
+  // Makes this set hold exactly the source's cursors.
   void Copy(const Cursors& source) { cursors_ = source.cursors_; }
 
  private:

@@ -29,9 +29,11 @@ class EntityTypeOpacitySetting {
   // Types with an opacity below 100, ascending.
   const std::map<std::string, int32_t>& Items() const { return opacities_; }
 
+  // A new object with the same switch and opacities.
   std::shared_ptr<EntityTypeOpacitySetting> Clone() const {
     return std::make_shared<EntityTypeOpacitySetting>(*this);
   }
+  // Takes over the source's switch and opacities.
   void Copy(const EntityTypeOpacitySetting& source) { *this = source; }
   friend bool operator==(const EntityTypeOpacitySetting&, const EntityTypeOpacitySetting&) = default;
 

@@ -14,7 +14,9 @@ class InternetInfos {
   // Reads the file when it exists; otherwise the object starts empty.
   explicit InternetInfos(const std::string& path);
 
+  // The file's path as given to the constructor.
   const std::string& Path() const { return path_; }
+  // Whether the file has been read once (by the constructor or Reload).
   bool IsLoaded() const { return loaded_; }
   // Reads the file again; false, changing nothing, when it cannot be read.
   bool Reload();
@@ -24,9 +26,12 @@ class InternetInfos {
   // error is cleared on success.
   bool Save(std::string& error) const;
 
+  // The value of the key (compared exactly, blanks around it trimmed when read), or empty
+  // when the file has no such key.
   std::optional<std::string> Item(const std::string& key) const;
   // A key with "=", a line break or surrounding blanks is rejected (returns false).
   bool SetItem(const std::string& key, const std::string& value);
+  // Every entry by key in ascending order; for a key repeated in the file, its last value.
   const std::map<std::string, std::string>& Items() const { return items_; }
 
  private:

@@ -12,6 +12,8 @@ namespace Halvex::Tools {
 
 class SettingsProvider;
 
+// One initial layer: its key, its display name and the pen numbers and states it starts with
+// (numbers 0, visible and unlocked when the file does not give them).
 struct LayerInitialInfo {
   std::string Key;
   std::string Name;
@@ -29,9 +31,13 @@ class LayersInitialInfo {
   // Reads the file at once; a missing or malformed file leaves the list empty (IsLoaded false).
   LayersInitialInfo(const std::string& path, const std::shared_ptr<SettingsProvider>& defaultLayerNames);
 
+  // Whether the file was read whole (a LayersInitialInfo root, every layer with a key).
   bool IsLoaded() const { return loaded_; }
+  // The file's path as given.
   const std::string& Path() const { return path_; }
+  // The layers in file order.
   const std::vector<LayerInitialInfo>& Items() const { return layers_; }
+  // The number of layers.
   size_t Count() const { return layers_.size(); }
   // The layer of the key, or null.
   const LayerInitialInfo* Item(const std::string& key) const;

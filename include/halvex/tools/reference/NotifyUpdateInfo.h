@@ -12,11 +12,13 @@ namespace Halvex::Tools {
 
 class NotifyUpdateInfo {
  public:
+  // Holds the default values; nothing is read until LoadSetting.
   explicit NotifyUpdateInfo(const std::string& folder);
 
   static constexpr const char* SettingFileName = "NotifyUpdateSetting.xml";
-  // The folder as given and the setting file inside it.
+  // The folder as given.
   const std::string& Folder() const { return folder_; }
+  // The setting file's path: the folder, a separator when it has none at its end, the name.
   std::string SettingFilePath() const;
 
   // Reads the setting file; false when it is missing or unreadable (the values stay).

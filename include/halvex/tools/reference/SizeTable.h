@@ -13,7 +13,10 @@ class SizeTable : public OpaqueDocument<SizeTable> {
  public:
   std::string_view RootElementName() const override { return "SizeTable"; }
 
+  // The busduct maker type set by SetBusductMakerType; empty until set. It is neither read
+  // nor written with the file, and a load keeps it.
   const std::string& BusductMakerType() const { return busductMakerType_; }
+  // Sets the busduct maker type (in memory only).
   void SetBusductMakerType(const std::string& value) { busductMakerType_ = value; }
 
  private:

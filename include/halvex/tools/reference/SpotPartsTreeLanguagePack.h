@@ -16,6 +16,7 @@
 
 namespace Halvex::Tools {
 
+// The entry of one language: its own switch, its destination folder and its tree files.
 struct SpotPartsTreeLanguagePackItem {
   SpotPartsTreeLanguage Language = SpotPartsTreeLanguage::English;
   bool Enabled = true;
@@ -28,7 +29,12 @@ struct SpotPartsTreeLanguagePackItem {
 class SpotPartsTreeLanguagePack : public Document<SpotPartsTreeLanguagePack> {
  public:
   std::string_view RootElementName() const override { return "SpotPartsTreeLanguagePack"; }
+  // Replaces the pack with the file's: the root's "enabled" (false when absent) and its
+  // <Language> children (a known language name required; enabled defaults to true;
+  // destination optional; each <TreeFile> child's text, which must not be empty). A repeated
+  // language replaces the earlier entry.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the pack's switch and every language entry in order with its tree files.
   void WriteXml(pugi::xml_node& root) const override;
 
   bool Enabled = false;
@@ -37,6 +43,8 @@ class SpotPartsTreeLanguagePack : public Document<SpotPartsTreeLanguagePack> {
   // language entry does not exist (or none is given). A disabled pack names no destination
   // and gives true.
   bool CreateItems() const;
+  // Whether the language is enabled: always for English; otherwise when the pack is enabled
+  // and has an enabled entry for the language.
   bool IsEnableLanguagePack(SpotPartsTreeLanguage language) const;
   // The language's destination folder, ending in the separator; "" when the language is not
   // enabled or has no destination.
@@ -48,6 +56,7 @@ class SpotPartsTreeLanguagePack : public Document<SpotPartsTreeLanguagePack> {
   const SpotPartsTreeLanguagePackItem* Item(SpotPartsTreeLanguage language) const;
   // Adds the entry or replaces the one of the same language.
   void SetItem(const SpotPartsTreeLanguagePackItem& item);
+  // The language entries in file (or first insertion) order, one per language.
   const std::vector<SpotPartsTreeLanguagePackItem>& Items() const { return items_; }
 
   friend bool operator==(const SpotPartsTreeLanguagePack& a, const SpotPartsTreeLanguagePack& b) {

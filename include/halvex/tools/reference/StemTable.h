@@ -11,6 +11,7 @@
 
 namespace Halvex::Tools {
 
+// One row of the table: valve type, nominal size and the stem's dimensions in millimetres.
 struct StemTableRow {
   std::string Type;  // valve type ("GateValve", "BallValve", ...)
   std::string Size;  // nominal size text ("20A", "50A")
@@ -31,10 +32,14 @@ class StemTable {
 
   // The row of the type and size, or empty.
   std::optional<StemTableRow> Item(const std::string& type, const std::string& size) const;
+  // The rows in file order (empty until a load succeeds).
   const std::vector<StemTableRow>& Rows() const { return rows_; }
+  // The number of rows.
   size_t Count() const { return rows_.size(); }
 
+  // A new table holding the same rows.
   std::shared_ptr<StemTable> Clone() const { return std::make_shared<StemTable>(*this); }
+  // Takes over the source's rows.
   void Copy(const StemTable& source) { *this = source; }
   friend bool operator==(const StemTable&, const StemTable&) = default;
 

@@ -9,6 +9,7 @@
 
 namespace Halvex::Tools {
 
+// One entry: the display name and the language-neutral value.
 struct ValueListItem {
   std::string Name;
   std::string Value;
@@ -19,17 +20,23 @@ struct ValueListItem {
 class ValueList {
  public:
   ValueList() = default;
+  // An empty list with that key.
   explicit ValueList(std::string key) : key_(std::move(key)) {}
 
   // The list's key in its collection.
   const std::string& Key() const { return key_; }
 
+  // The number of entries.
   size_t Count() const { return items_.size(); }
   // Entry by position; throws std::out_of_range outside 0 to Count() - 1.
   const ValueListItem& Item(size_t index) const { return items_.at(index); }
+  // The same as Item: throws std::out_of_range outside 0 to Count() - 1.
   const ValueListItem& operator[](size_t index) const { return items_.at(index); }
+  // The entries in file (or insertion) order.
   const std::vector<ValueListItem>& Items() const { return items_; }
+  // Appends an entry; names and values need not be unique.
   void Add(const std::string& name, const std::string& value) { items_.push_back({name, value}); }
+  // Removes every entry; the key stays.
   void Clear() { items_.clear(); }
 
   // The value of the first entry with the name; null when no entry has it.
@@ -38,6 +45,7 @@ class ValueList {
   std::optional<std::string> NameOfValue(const std::optional<std::string>& value) const;
   // The position of the first entry with the name; -1 when no entry has it.
   int32_t IndexOfName(const std::string& name) const;
+  // The position of the first entry with the value; -1 when no entry has it.
   int32_t IndexOfValue(const std::string& value) const;
 
   friend bool operator==(const ValueList&, const ValueList&) = default;
