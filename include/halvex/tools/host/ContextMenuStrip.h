@@ -17,6 +17,9 @@ class ContextMenuStrip {
   ContextMenuStrip& operator=(const ContextMenuStrip&) = delete;
   virtual ~ContextMenuStrip() = default;
 
+  // Opens the menu: with a control, at a position in that control's client coordinates;
+  // without one, at a position on the screen. The direction says which way the menu drops
+  // from that point (the host's default without one).
   virtual void Show(Control& control, const Point& position, ToolStripDropDownDirection direction) = 0;
   virtual void Show(Control& control, int32_t x, int32_t y) = 0;
   virtual void Show(Control& control, const Point& position) = 0;
@@ -26,6 +29,7 @@ class ContextMenuStrip {
 
   // Releases the menu's window resources; the menu cannot be shown afterwards.
   virtual void Dispose() = 0;
+  // Whether Dispose has been called.
   virtual bool IsDisposed() const = 0;
 };
 
