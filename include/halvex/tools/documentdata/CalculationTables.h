@@ -48,9 +48,10 @@ class CalculationTables {
   std::shared_ptr<const PressureLossCoefficientsSetting> CurrentPressureLossCoefficientsSetting() const {
     return pressureLoss_;
   }
-  // Makes a copy of setting the lifting height setting or coefficient set in use, in place of
-  // the one read at construction.
+  // Makes a copy of setting the lifting height setting in use for RequiredLiftingHeight, in
+  // place of the one read at construction.
   void SetSettings(const LiftingHeightSetting& setting);
+  // Makes a copy of setting the coefficient set in use for FittingPressureLoss.
   void SetSettings(const PressureLossCoefficientsSetting& setting);
 
   // Names of the lookup tables, sorted.

@@ -34,15 +34,20 @@ class IStatusBar {
   // sets the position to startValue kept within minimum..maximum. Without start and end values
   // the run goes from minimum to maximum; with neither, from 0 to 100 in steps of 1.
   virtual void StartProgress(int startValue, int endValue, int minimum, int maximum, int step) = 0;
+  // A run with message and cancel permission, shown in a dialog titled dialogTitle over owner.
   virtual void StartProgress(bool enableCancel, const std::string& message, int startValue, int endValue,
                              int minimum, int maximum, int step, const std::string& dialogTitle,
                              Form* owner) = 0;
+  // A run with message and cancel permission from startValue, in the status bar.
   virtual void StartProgress(bool enableCancel, const std::string& message, int startValue, int endValue,
                              int minimum, int maximum, int step) = 0;
+  // A run from minimum to maximum in a dialog titled dialogTitle over owner.
   virtual void StartProgress(bool enableCancel, const std::string& message, int minimum, int maximum, int step,
                              const std::string& dialogTitle, Form* owner) = 0;
+  // A run from minimum to maximum in the status bar.
   virtual void StartProgress(bool enableCancel, const std::string& message, int minimum, int maximum,
                              int step) = 0;
+  // A run from 0 to 100 in steps of 1 in the status bar.
   virtual void StartProgress(bool enableCancel, const std::string& message) = 0;
 
   // Moves the position to value, kept within the run's minimum and maximum; true when the run
