@@ -38,16 +38,16 @@ class IStatusBar {
   virtual void StartProgress(bool enableCancel, const std::string& message, int startValue, int endValue,
                              int minimum, int maximum, int step, const std::string& dialogTitle,
                              Form* owner) = 0;
-  // A run with message and cancel permission from startValue, in the status bar.
+  // A run with message and cancel permission from startValue, without a dialog title or owner.
   virtual void StartProgress(bool enableCancel, const std::string& message, int startValue, int endValue,
                              int minimum, int maximum, int step) = 0;
   // A run from minimum to maximum in a dialog titled dialogTitle over owner.
   virtual void StartProgress(bool enableCancel, const std::string& message, int minimum, int maximum, int step,
                              const std::string& dialogTitle, Form* owner) = 0;
-  // A run from minimum to maximum in the status bar.
+  // A run from minimum to maximum without a dialog title or owner.
   virtual void StartProgress(bool enableCancel, const std::string& message, int minimum, int maximum,
                              int step) = 0;
-  // A run from 0 to 100 in steps of 1 in the status bar.
+  // A run from 0 to 100 in steps of 1 without a dialog title or owner.
   virtual void StartProgress(bool enableCancel, const std::string& message) = 0;
 
   // Moves the position to value, kept within the run's minimum and maximum; true when the run
