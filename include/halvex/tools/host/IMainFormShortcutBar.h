@@ -25,7 +25,7 @@ class IMainFormShortcutBar {
                                  const std::string& imageKey, bool isUserParts) = 0;
   // Adds a shortcut for command through the bar's dialog, showing image (null: none) instead
   // of an image key; isPaperEntity: the command places a paper-space entity. True when the
-  // shortcut was added, false when the user cancelled or it could not be.
+  // shortcut was added; ShortcutBar::AddItemWithDialogCopy returns the answer unchanged.
   virtual bool AddItemWithDialogCopy(const std::string& command, const std::optional<std::string>& argument,
                                      bool isPaperEntity, const std::optional<std::string>& name,
                                      const std::optional<std::string>& group, std::shared_ptr<Bitmap> image) = 0;

@@ -53,7 +53,7 @@ class IStatusBar {
   // Moves the position to value, kept within the run's minimum and maximum; true when the run
   // has been cancelled (the caller should then stop its work).
   virtual bool SetProgressValue(int value) = 0;
-  // The current position of the run (the last one set when no run is under way).
+  // The current position of the run.
   virtual int GetProgressValue() const = 0;
   // Moves the position on by the run's step, kept within its maximum; true when the run has
   // been cancelled.
