@@ -36,10 +36,15 @@ class StringConvert {
   // unreadable. The floating types also read "inf", "infinity" and "nan" in any letter case
   // and with a sign, since a store or document that holds such a value writes it that way.
   static std::optional<int32_t> ParseInt32(std::string_view text);
+  // An unsigned 32-bit integer by the rule above; any "-" (even "-0") makes it unreadable.
   static std::optional<uint32_t> ParseUInt32(std::string_view text);
+  // A signed 64-bit integer by the rule above.
   static std::optional<int64_t> ParseInt64(std::string_view text);
+  // An unsigned 64-bit integer by the rule above; any "-" (even "-0") makes it unreadable.
   static std::optional<uint64_t> ParseUInt64(std::string_view text);
+  // A single-precision number by the rule above, out of range beyond the float range.
   static std::optional<float> ParseSingle(std::string_view text);
+  // A double-precision number by the rule above.
   static std::optional<double> ParseDouble(std::string_view text);
   // Booleans: "true" or "false" in any letter case (the settings store writes "True", the
   // documents "true"), or "1" and "0" as hand-edited files have them. Nothing else

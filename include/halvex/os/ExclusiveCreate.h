@@ -20,12 +20,16 @@ class ExclusiveFile {
  public:
   ExclusiveFile() = default;
   ~ExclusiveFile() = default;
+  // Takes over other's open file and path; other is left closed.
   ExclusiveFile(ExclusiveFile&& other) noexcept = default;
+  // Closes this file, then takes over other's; other is left closed.
   ExclusiveFile& operator=(ExclusiveFile&& other) noexcept = default;
   ExclusiveFile(const ExclusiveFile&) = delete;
   ExclusiveFile& operator=(const ExclusiveFile&) = delete;
 
+  // The path the file was created at, as given to CreateFileExclusive; empty for a default one.
   const std::string& Path() const { return path_; }
+  // Whether the object holds an open file (false after Close, a move, or default construction).
   bool IsOpen() const { return handle_.IsOpen(); }
 
   // Reads up to `count` bytes at the current position; 0 at the end of the file.
@@ -34,6 +38,7 @@ class ExclusiveFile {
   void Write(const void* data, size_t count);
   // Moves the position and returns the new position from the start.
   int64_t Seek(int64_t offset, SeekOrigin origin);
+  // The file's size in bytes, as it is now.
   int64_t Length() const;
   // Forces what was written to the disk.
   void Flush();

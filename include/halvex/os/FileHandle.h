@@ -11,12 +11,12 @@ namespace Halvex::OS {
 class FileHandle {
  public:
   FileHandle() = default;
-  // Takes over an open descriptor (POSIX) or HANDLE (Windows); -1 holds nothing.
+  // Takes ownership of an open handle or descriptor; a negative value means none.
   explicit FileHandle(intptr_t value) : value_(value) {}
   ~FileHandle() { Close(); }
-  // Takes the other's file over; the other then holds nothing.
+  // Takes over other's handle; other is left without one.
   FileHandle(FileHandle&& other) noexcept : value_(std::exchange(other.value_, -1)) {}
-  // Closes the file held, then takes the other's over.
+  // Closes this handle, then takes over other's; other is left without one.
   FileHandle& operator=(FileHandle&& other) noexcept {
     if (this != &other) {
       Close();
@@ -27,9 +27,9 @@ class FileHandle {
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
 
-  // Whether a file is held.
+  // Whether a handle is held (the value is not negative).
   bool IsOpen() const { return value_ >= 0; }
-  // The descriptor or HANDLE, still owned by this object; -1 when none is held.
+  // The raw handle or descriptor, still owned by this object; -1 when none is held.
   intptr_t Get() const { return value_; }
 
   // Closing twice is harmless; an error on close is not reported.

@@ -29,8 +29,7 @@ enum class LinkAtTarget {
   Replace,  // the link itself is replaced by the new file, nothing it leads to is touched
 };
 
-// How a FileReplacement writes: what a link at the target means, whether an existing file may be
-// replaced, whose permissions and times the new file takes, and whether it is flushed.
+// How a FileReplacement treats the target: links, an existing file, permissions, flushing.
 struct ReplacementOptions {
   LinkAtTarget links = LinkAtTarget::Follow;
   // False: creation fails with std::errc::file_exists when the target exists, also when it
@@ -51,13 +50,16 @@ struct ReplacementOptions {
 
 class FileReplacement {
  public:
-  // Creates the temporary beside `target` (beside the file its links lead to, unless told to
-  // replace a link), held against the leftover sweep. Throws std::system_error.
+  // Opens a new, empty temporary beside target (beside the file a link leads to, with
+  // LinkAtTarget::Follow), first sweeping that folder's leftover temporaries of the target
+  // unless options.flush is false. Throws when the target is a folder, or exists and
+  // options.overwrite is false.
   explicit FileReplacement(const std::string& target, ReplacementOptions options = {});
   ~FileReplacement();
-  // Takes the other writer's temporary over.
+  // Takes over other's temporary; other is left with nothing to commit or remove.
   FileReplacement(FileReplacement&&) noexcept;
-  // Removes this writer's uncommitted temporary, then takes the other's over.
+  // Discards this writer's uncommitted temporary (as the destructor does), then takes over
+  // other's.
   FileReplacement& operator=(FileReplacement&&) noexcept;
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -72,9 +74,9 @@ class FileReplacement {
   // Reads up to `size` bytes at the position; 0 at the end. For writers that read back what
   // they wrote.
   size_t Read(void* buffer, size_t size);
-  // Moves the position in the temporary and answers the new one.
+  // Moves the position in the temporary and returns the new position from its start.
   int64_t Seek(int64_t offset, SeekOrigin origin);
-  // The bytes written to the temporary so far.
+  // The size in bytes of what has been written to the temporary so far.
   int64_t Length() const;
   // Writes the whole of the plain file `source` (a link there is not followed) at the
   // position, in the kernel where the platform can (copy_file_range: a kernel copy, or shared

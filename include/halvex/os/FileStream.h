@@ -23,17 +23,24 @@ class FileStream {
 
   FileStream() = default;
   ~FileStream() = default;
+  // Takes over other's open file and path; other is left closed.
   FileStream(FileStream&& other) noexcept = default;
+  // Closes this stream's file, then takes over other's; other is left closed.
   FileStream& operator=(FileStream&& other) noexcept = default;
   FileStream(const FileStream&) = delete;
   FileStream& operator=(const FileStream&) = delete;
 
   // The path the stream was opened with.
   const std::string& Name() const { return path_; }
+  // Whether the stream holds an open file (false after Close, a move, or default construction).
   bool IsOpen() const { return handle_.IsOpen(); }
 
+  // The file's size in bytes, as it is now.
   int64_t Length() const;
+  // The offset in bytes where the next Read or Write starts.
   int64_t Position() const;
+  // Moves the offset of the next Read or Write to position, counted from the start; past the
+  // end is allowed (a write there extends the file).
   void SetPosition(int64_t position);
 
   // Reads buffer.size() bytes from the position, fewer only at the end of the file.

@@ -19,6 +19,7 @@ enum class PlatformFamily {
   Unix,          // Linux and the other POSIX systems
 };
 
+// The operating system's line and version, as the machine report names it.
 struct OsVersionFacts {
   PlatformFamily Family = PlatformFamily::WindowsNT;
   // Windows: the version numbers; Unix: the kernel release (6.1.12 is 6, 1, 12).
@@ -31,6 +32,8 @@ struct OsVersionFacts {
   std::string DistributionName;
 };
 
+// The version of the runtime the program runs on (Windows: the C++ runtime the library was
+// built with; Linux: the C library); all zero when it is not known.
 struct RuntimeVersionFacts {
   uint32_t Major = 0;
   uint32_t Minor = 0;
@@ -46,6 +49,7 @@ struct HeapRegionFacts {
   uint64_t Uncommitted = 0;
 };
 
+// The process's heaps: how many there are, the sizes of each and what is allocated from them.
 struct HeapFacts {
   // How many heaps the process has; the regions are listed only when it is 1 to 250.
   uint32_t HeapCount = 0;
@@ -54,6 +58,9 @@ struct HeapFacts {
   uint64_t AllocatedBytes = 0;
 };
 
+// The memory the process uses, in bytes; 0 for a figure that cannot be read.
+// PrivateBytes is the memory committed to the process alone (its commit charge), VirtualBytes
+// the address space it has in use.
 struct ProcessMemoryFacts {
   uint64_t PrivateBytes = 0;
   uint64_t VirtualBytes = 0;
@@ -63,6 +70,7 @@ class MachineFacts {
  public:
   virtual ~MachineFacts() = default;
 
+  // The system's family and version (on Unix the kernel release and the distribution's name).
   virtual OsVersionFacts OsVersion() const = 0;
   // The system is a workstation (client) edition rather than a server; false when the
   // test cannot be made.
@@ -70,21 +78,29 @@ class MachineFacts {
   // Whether the edition can be asked for at all (GetProductInfo exists), and the edition's
   // product type for a version; 0 when it is not known.
   virtual bool HasProductType() const = 0;
+  // The edition's product type (a GetProductInfo value) for the given system and service pack
+  // version; 0 when it is not known or HasProductType is false (always so outside Windows).
   virtual uint32_t ProductType(uint32_t major, uint32_t minor, uint16_t servicePackMajor,
                                uint16_t servicePackMinor) const = 0;
   // Whether the processor's own architecture can be asked for (GetNativeSystemInfo exists),
   // and that architecture as a PROCESSOR_ARCHITECTURE_ value (9 x64, 12 ARM64, 0 x86, ...).
   virtual bool HasProcessorArchitecture() const = 0;
+  // The processor's own architecture as a PROCESSOR_ARCHITECTURE_ value, whatever the
+  // program was built for; 0xFFFF (unknown) when it cannot be told.
   virtual uint16_t ProcessorArchitecture() const = 0;
   // The runtime environment the program runs on (the C library's version on Linux).
   virtual RuntimeVersionFacts RuntimeVersion() const = 0;
   // The user's interface language (a LANGID, 0 when it has none) and the system's default
   // locale (an LCID, 0 when it has none).
   virtual uint16_t UserInterfaceLanguage() const = 0;
+  // The system's default locale as an LCID (outside Windows: the language id of the system's
+  // locale setting); 0 when it has none.
   virtual uint32_t SystemDefaultLocale() const = 0;
   // What the user's locale puts between groups of thousands, in UTF-8 ("," when it has none).
   virtual std::string NumberGroupSeparator() const = 0;
+  // The process's private and virtual bytes, as they are now.
   virtual ProcessMemoryFacts ProcessMemory() const = 0;
+  // The process's heaps as they are now (outside Windows the C library's allocator, one heap).
   virtual HeapFacts Heaps() const = 0;
 };
 

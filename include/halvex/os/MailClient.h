@@ -15,6 +15,7 @@
 
 namespace Halvex::OS {
 
+// A mail handed to the mail program for the user to compose and send.
 struct MailDraft {
   // Empty optional: no subject, no body.
   std::optional<std::string> Subject;

@@ -19,6 +19,7 @@ namespace Halvex::Tools {
 
 class ConstructDivisionSetting;
 
+// How the marks of one construction division are made: its prefix and first number.
 struct ArticleMarkRule {
   std::string DivisionCode;  // code of a construction division, unique among the rules
   std::string Prefix;        // e.g. "P"
@@ -40,6 +41,7 @@ class ArticleMarkSetting : public Document<ArticleMarkSetting> {
   // The version of the file the last successful Load read; CurrentVersion before any.
   int LoadVersion() const { return loadVersion_; }
 
+  // The rule for the construction division with that code, or nullopt when none has one.
   std::optional<ArticleMarkRule> RuleOf(std::string_view divisionCode) const;
   // Prefix + Separator + number padded to Digits; nullopt for a division without a rule.
   std::optional<std::string> MarkText(std::string_view divisionCode, int32_t number) const;
@@ -51,7 +53,13 @@ class ArticleMarkSetting : public Document<ArticleMarkSetting> {
   void Convert(const ArticleMarkSetting& defaultSetting, const ConstructDivisionSetting& constructDivisionSetting);
 
   std::string_view RootElementName() const override { return "ArticleMarkSetting"; }
+  // Reads the setting from its file's root element, of any version from 1 (a missing version
+  // is 1), and records that version as LoadVersion. Below version 5 a rule's division is read
+  // by name and Separator and Digits take their defaults. False for a version below 1, a text
+  // height not above 0, Digits outside 1 to 9, a negative start number or two rules for one
+  // division; a missing or malformed required value throws; either way the load fails and the setting stays as it was.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the setting as the current version (5), every rule under its division's code.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const ArticleMarkSetting& a, const ArticleMarkSetting& b) {

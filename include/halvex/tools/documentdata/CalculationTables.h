@@ -26,6 +26,7 @@
 
 namespace Halvex::Tools {
 
+// One point of a lookup table: the value Y at X.
 struct CalculationTablePoint {
   double X = 0;
   double Y = 0;
@@ -36,15 +37,21 @@ class CalculationTables {
  public:
   static constexpr const char* TablesFileName = "CalculationTables.xml";
 
+  // Reads the settings lists and the lookup tables from the three folders (see above); a
+  // part whose files are missing or malformed stays empty, and nothing throws for them.
   CalculationTables(const std::string& settingsFolder, const std::string& userFolder, const std::string& tablesFolder);
 
   // The settings in use; null when none was found. SetSettings stores a copy, so later
   // changes to the argument do not reach the tables.
   std::shared_ptr<const LiftingHeightSetting> CurrentLiftingHeightSetting() const { return liftingHeight_; }
+  // The pressure loss coefficient set in use; null when none was found or set.
   std::shared_ptr<const PressureLossCoefficientsSetting> CurrentPressureLossCoefficientsSetting() const {
     return pressureLoss_;
   }
+  // Makes a copy of setting the lifting height setting in use for RequiredLiftingHeight, in
+  // place of the one read at construction.
   void SetSettings(const LiftingHeightSetting& setting);
+  // Makes a copy of setting the coefficient set in use for FittingPressureLoss.
   void SetSettings(const PressureLossCoefficientsSetting& setting);
 
   // Names of the lookup tables, sorted.

@@ -16,6 +16,7 @@
 
 namespace Halvex::Tools {
 
+// A construction division (trade) of the building services: its name, code and pen colour.
 struct ConstructDivision {
   std::string Name;      // unique, e.g. "Plumbing"
   std::string Code;      // unique when set, e.g. "P"; empty only in a setting read from version 1
@@ -34,7 +35,9 @@ class ConstructDivisionSetting : public Document<ConstructDivisionSetting> {
   // The version of the file the last successful Load read; CurrentVersion before any.
   int LoadVersion() const { return loadVersion_; }
 
+  // The division of exactly that name, or nullopt.
   std::optional<ConstructDivision> FindByName(std::string_view name) const;
+  // The first division with exactly that code, or nullopt (always for an empty code).
   std::optional<ConstructDivision> FindByCode(std::string_view code) const;
 
   // Brings a setting read from an older file up to date: every division without a code
@@ -44,7 +47,14 @@ class ConstructDivisionSetting : public Document<ConstructDivisionSetting> {
   void Convert(const ConstructDivisionSetting& defaultSetting);
 
   std::string_view RootElementName() const override { return "ConstructDivisionSetting"; }
+  // Reads the divisions from their file's root element and records the file's version as
+  // LoadVersion (a missing version is 1). Version 1 files have names only, so codes stay empty
+  // and pen colours 0 until Convert; from version 2 each division needs a code. False for a
+  // version below 1; a missing name or code, or a name or code used twice, throws; either way
+  // the load fails and the setting stays as it was.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the divisions as version 2, or as version 1 while any division has no code yet (a
+  // version 2 file without codes could not be read again).
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const ConstructDivisionSetting& a, const ConstructDivisionSetting& b) {

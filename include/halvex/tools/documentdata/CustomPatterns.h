@@ -11,6 +11,7 @@
 
 namespace Halvex::Tools {
 
+// One family of parallel lines of a hatch pattern.
 struct PatternLine {
   double Angle = 0;    // degrees
   double OriginX = 0;  // mm
@@ -22,6 +23,7 @@ struct PatternLine {
   friend bool operator==(const PatternLine&, const PatternLine&) = default;
 };
 
+// A user-defined hatch pattern: a name and the line families it is drawn with.
 struct CustomPattern {
   std::string Name;  // unique, not empty
   std::string Description;
@@ -35,10 +37,15 @@ class CustomPatterns : public Document<CustomPatterns> {
 
   std::vector<CustomPattern> Patterns;
 
+  // The pattern of exactly that name, or nullopt.
   std::optional<CustomPattern> Find(std::string_view name) const;
 
   std::string_view RootElementName() const override { return "CustomPatterns"; }
+  // Reads the patterns from their file's root element, replacing those held. False for a
+  // pattern without lines or a line with OffsetY 0; a pattern without a name, a name used
+  // twice or a malformed number throws; either way the load fails and nothing changes.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every pattern with its lines, the dashes as one list.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const CustomPatterns& a, const CustomPatterns& b) { return a.Patterns == b.Patterns; }

@@ -17,6 +17,7 @@ enum class DataLinkSourceKind {
   Workbook = 1,
 };
 
+// A link between entity properties and the rows of an external table (CSV or workbook).
 struct DataLink {
   std::string Name;  // unique, not empty
   DataLinkSourceKind Kind = DataLinkSourceKind::Csv;
@@ -34,10 +35,15 @@ class DataLinkSettings : public Document<DataLinkSettings> {
 
   std::vector<DataLink> Links;
 
+  // The link of exactly that name, or nullopt.
   std::optional<DataLink> Find(std::string_view name) const;
 
   std::string_view RootElementName() const override { return "DataLinkSettings"; }
+  // Reads the links from their file's root element, replacing those held (a missing kind is
+  // Csv, a missing enabled flag true). A link without a name, a name used twice or an unknown
+  // kind throws, so the load fails and nothing changes.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every link, its kind by name ("Csv" or "Workbook").
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const DataLinkSettings& a, const DataLinkSettings& b) { return a.Links == b.Links; }

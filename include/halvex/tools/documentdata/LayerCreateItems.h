@@ -11,6 +11,7 @@
 
 namespace Halvex::Tools {
 
+// One layer a set creates: its name, pen colour, line type and state.
 struct LayerCreateInfo {
   std::string Name;                        // unique within its set, not empty
   int16_t PenColor = 7;                    // pen colour number
@@ -20,6 +21,7 @@ struct LayerCreateInfo {
   friend bool operator==(const LayerCreateInfo&, const LayerCreateInfo&) = default;
 };
 
+// A named set of layers that are created together.
 struct LayerCreateSet {
   std::string Name;  // unique among the sets, not empty
   std::vector<LayerCreateInfo> Layers;
@@ -38,7 +40,12 @@ class LayerCreateItems : public Document<LayerCreateItems> {
   const LayerCreateSet* SelectedSet() const;
 
   std::string_view RootElementName() const override { return "LayerCreateItems"; }
+  // Reads the sets and SelectedIndex (0 when missing) from their file's root element,
+  // replacing those held. A set or layer without a name, or a name used twice among the sets
+  // or within one set, throws, so the load fails and nothing changes. SelectedIndex is not
+  // checked against the sets (SelectedSet answers null for one outside them).
   bool ReadXml(const pugi::xml_node& root);
+  // Writes SelectedIndex and every set with its layers.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const LayerCreateItems& a, const LayerCreateItems& b) {

@@ -10,6 +10,7 @@
 
 namespace Halvex::Tools {
 
+// One layout (paper space sheet) a set creates: its name, paper and scale.
 struct LayoutCreateInfo {
   std::string Name;               // e.g. "1F plan"
   std::string PaperSize = "A1";   // paper name, e.g. "A1", "A3"
@@ -17,6 +18,7 @@ struct LayoutCreateInfo {
   friend bool operator==(const LayoutCreateInfo&, const LayoutCreateInfo&) = default;
 };
 
+// A named set of layouts that are created together.
 struct LayoutCreateSet {
   std::string Name;  // unique among the sets, not empty
   std::vector<LayoutCreateInfo> Layouts;
@@ -35,7 +37,12 @@ class LayoutCreateItems : public Document<LayoutCreateItems> {
   const LayoutCreateSet* SelectedSet() const;
 
   std::string_view RootElementName() const override { return "LayoutCreateItems"; }
+  // Reads the sets and SelectedIndex (0 when missing) from their file's root element,
+  // replacing those held (a missing paper size is A1, a missing scale 100). False for a scale
+  // not above 0; a set or layout without a name, or a set name used twice, throws; either way
+  // the load fails and nothing changes. Layout names may repeat within a set.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes SelectedIndex and every set with its layouts.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const LayoutCreateItems& a, const LayoutCreateItems& b) {

@@ -19,6 +19,7 @@
 
 namespace Halvex::Tools {
 
+// A named, ordered selection of catalogue parts, optionally for one purpose only.
 struct PartsSubSet {
   std::string Name;                  // unique, not empty
   std::string Purpose;               // purpose the sub-set is meant for; empty = any
@@ -29,7 +30,9 @@ struct PartsSubSet {
 class PartsSubSetCreateItem : public Document<PartsSubSetCreateItem> {
  public:
   PartsSubSetCreateItem() = default;
+  // A copy has its own deep copy of DifferentConnections (Clone), never the source's store.
   PartsSubSetCreateItem(const PartsSubSetCreateItem& other);
+  // Copies the sub-sets and a deep copy of DifferentConnections; the store is never shared.
   PartsSubSetCreateItem& operator=(const PartsSubSetCreateItem& other);
   PartsSubSetCreateItem(PartsSubSetCreateItem&&) noexcept = default;
   PartsSubSetCreateItem& operator=(PartsSubSetCreateItem&&) noexcept = default;
@@ -38,10 +41,15 @@ class PartsSubSetCreateItem : public Document<PartsSubSetCreateItem> {
   // Null when the item has none.
   std::shared_ptr<SettingsProvider> DifferentConnections;
 
+  // The sub-set of exactly that name, or nullopt.
   std::optional<PartsSubSet> Find(std::string_view name) const;
 
   std::string_view RootElementName() const override { return "PartsSubSetCreateItem"; }
+  // Reads the sub-sets from their file's root element, replacing those held;
+  // DifferentConnections is left alone (it has a file of its own). A sub-set without a name,
+  // a name used twice or a part without an id throws, so the load fails and nothing changes.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes every sub-set with its part ids; DifferentConnections is not written.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const PartsSubSetCreateItem& a, const PartsSubSetCreateItem& b);

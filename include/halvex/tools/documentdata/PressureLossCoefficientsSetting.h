@@ -9,6 +9,7 @@
 
 namespace Halvex::Tools {
 
+// The pressure loss coefficient of one kind of fitting.
 struct PressureLossCoefficient {
   std::string Fitting;  // fitting kind, e.g. "Elbow90", "TeeBranch"; unique in a setting
   double Zeta = 0;      // dimensionless, >= 0
@@ -21,6 +22,7 @@ struct PressureLossCoefficientsSetting {
   // Set by the list: true for an entry of the installation's file.
   bool FromInstallation = false;
 
+  // The zeta value of exactly that fitting kind, or nullopt when the set has none for it.
   std::optional<double> Coefficient(std::string_view fitting) const {
     for (const auto& coefficient : Coefficients)
       if (coefficient.Fitting == fitting) return coefficient.Zeta;

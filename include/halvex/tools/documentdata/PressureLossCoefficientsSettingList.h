@@ -24,12 +24,19 @@ class PressureLossCoefficientsSettingList : public Document<PressureLossCoeffici
   // the user's. Returns false, changing nothing, when the file is missing or malformed.
   bool Load(const std::string& path, bool flag);
 
+  // The entry named CurrentName, else the first entry; null when the list is empty.
   std::shared_ptr<PressureLossCoefficientsSetting> CurrentPressureLossCoefficientsSetting() const {
     return Current();
   }
 
   std::string_view RootElementName() const override { return "PressureLossCoefficientsSettingList"; }
+  // Adds the entries of a file's root element to the list (see SettingEntryList), marked as
+  // the installation's or the user's by the flag given to Load, and takes the file's current
+  // entry when it names one. False for a coefficient without a zeta or with a negative one; an
+  // entry without a name, a fitting without a kind, or a name or fitting used twice throws;
+  // either way the load fails and the list stays as it was.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the current entry's name (when set) and the user's entries only.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const PressureLossCoefficientsSettingList& a, const PressureLossCoefficientsSettingList& b) {

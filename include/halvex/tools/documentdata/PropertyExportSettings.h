@@ -17,6 +17,7 @@ namespace Halvex::Tools {
 
 class EntityInfos;
 
+// One column of a property export: which property of which entity type, under what header.
 struct PropertyExportColumn {
   std::string EntityType;    // entity type key, e.g. "Pipe"
   std::string PropertyName;  // property key, e.g. "Size"
@@ -51,7 +52,12 @@ class PropertyExportSettings : public Document<PropertyExportSettings> {
   std::vector<PropertyExportColumn> AvailableColumns() const;
 
   std::string_view RootElementName() const override { return "PropertyExportSettings"; }
+  // Reads the delimiter, header-row flag and columns from their file's root element,
+  // replacing those held; under Load(path, entityInfos) the columns are then resolved against
+  // those informations. False for a delimiter that is not one character; a column without an
+  // entity type or property throws; either way the load fails and nothing changes.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the delimiter, the header-row flag and the stored fields of every column.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const PropertyExportSettings& a, const PropertyExportSettings& b) {

@@ -13,6 +13,7 @@
 
 namespace Halvex::Tools {
 
+// One imported column of a table: its position and the property its values go into.
 struct PropertyImportColumn {
   int32_t Column = 0;        // 0-based column of the table, unique, >= 0
   std::string PropertyName;  // property the value goes into, not empty
@@ -34,7 +35,12 @@ class PropertyImportSettings : public Document<PropertyImportSettings> {
   std::optional<std::string> PropertyOfColumn(int32_t column) const;
 
   std::string_view RootElementName() const override { return "PropertyImportSettings"; }
+  // Reads the setting from its file's root element, replacing what is held (missing values
+  // take the defaults above). False for a delimiter that is not one character, negative
+  // header rows or key column, or a column without a non-negative index; a column without a
+  // property or an index used twice throws; either way the load fails and nothing changes.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the setting with every column.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const PropertyImportSettings& a, const PropertyImportSettings& b) {

@@ -11,6 +11,7 @@
 
 namespace Halvex::Tools {
 
+// One row of the refrigerant pipe size table: the pipe sizes up to a capacity.
 struct RefrigerantSize {
   double MaxCapacity = 0;     // kW; the row applies up to and including this capacity
   std::string GasPipe;        // outside diameter text, e.g. "15.88"
@@ -30,7 +31,12 @@ class RefrigerantSizeSetting : public Document<RefrigerantSizeSetting> {
   std::optional<RefrigerantSize> SizeFor(double capacity) const;
 
   std::string_view RootElementName() const override { return "RefrigerantSizeSetting"; }
+  // Reads the refrigerant and its size rows from their file's root element, replacing those
+  // held. False for a row without a capacity, with a negative one, or not above the row
+  // before; a missing refrigerant or pipe size throws; either way the load fails and nothing
+  // changes.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the refrigerant and every size row.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const RefrigerantSizeSetting& a, const RefrigerantSizeSetting& b) {

@@ -10,12 +10,14 @@
 
 namespace Halvex::Tools {
 
+// A named group of commands on a ribbon tab.
 struct RibbonGroup {
   std::string Name;
   std::vector<std::string> Commands;  // command identifiers, in order
   friend bool operator==(const RibbonGroup&, const RibbonGroup&) = default;
 };
 
+// A ribbon tab: its name, whether it shows and its groups.
 struct RibbonTab {
   std::string Name;
   bool Visible = true;
@@ -34,7 +36,11 @@ class RibbonInfo : public Document<RibbonInfo> {
   void Load(const std::string& path) { (void)DataDocument::Load(path); }
 
   std::string_view RootElementName() const override { return "RibbonInfo"; }
+  // Reads the tabs and the minimised flag (false when missing) from their file's root
+  // element, replacing those held. A tab, group or command without a name or id, or a tab
+  // name used twice, throws, so the load fails and the ribbon stays as it was.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the minimised flag and every tab with its groups and commands.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const RibbonInfo& a, const RibbonInfo& b) {

@@ -24,6 +24,7 @@ class SettingEntryList {
   // Name of the current entry; empty or unknown selects the first entry.
   std::string CurrentName;
 
+  // The first entry of exactly that name, or null.
   std::shared_ptr<Entry> Find(std::string_view name) const {
     for (const auto& entry : Settings)
       if (entry && entry->Name == name) return entry;
@@ -42,6 +43,7 @@ class SettingEntryList {
   SettingEntryList() = default;
   // Deep copies: a cloned list never shares an entry with its source.
   SettingEntryList(const SettingEntryList& other) : Settings(DeepCopy(other.Settings)), CurrentName(other.CurrentName) {}
+  // Replaces the entries with deep copies of other's and takes its current name.
   SettingEntryList& operator=(const SettingEntryList& other) {
     if (this != &other) {
       Settings = DeepCopy(other.Settings);
@@ -79,6 +81,8 @@ class SettingEntryList {
     return user;
   }
 
+  // Whether both lists have the same current name and equal entries in the same order (null
+  // entries are skipped); what operator== of the lists compares.
   bool SameEntries(const SettingEntryList& other) const {
     if (CurrentName != other.CurrentName) return false;
     std::vector<const Entry*> mine, theirs;

@@ -13,6 +13,7 @@
 
 namespace Halvex::Tools {
 
+// How the single-line drawing of one purpose looks: pen colour and line type.
 struct SingleLineStyle {
   std::string Purpose;       // purpose name, e.g. "Supply air"
   int16_t PenColor = 0;      // pen colour number, 0 = by layer
@@ -29,10 +30,16 @@ class SingleLineSetting : public Document<SingleLineSetting> {
   double ArrowSize = 2.5;     // mm on paper, > 0
   std::vector<SingleLineStyle> Styles;  // one per purpose, purposes unique
 
+  // The style for exactly that purpose name, or nullopt when it has none.
   std::optional<SingleLineStyle> StyleOf(std::string_view purpose) const;
 
   std::string_view RootElementName() const override { return "SingleLineSetting"; }
+  // Reads the setting from its file's root element, replacing what is held (missing values
+  // take the defaults above; a style's line type Continuous). False for a line width or arrow
+  // size not above 0; a style without a purpose or a purpose used twice throws; either way
+  // the load fails and nothing changes.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the setting with every style.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const SingleLineSetting& a, const SingleLineSetting& b) {

@@ -23,7 +23,11 @@ class ToolBarInfo : public Document<ToolBarInfo> {
   void Load(const std::string& path) { (void)DataDocument::Load(path); }
 
   std::string_view RootElementName() const override { return "ToolBarInfo"; }
+  // Reads the commands and the below-ribbon flag (false when missing) from their file's root
+  // element, replacing those held; a command without an id throws, so the load fails and the
+  // bar stays as it was.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the below-ribbon flag and every command, separators included.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const ToolBarInfo& a, const ToolBarInfo& b) {

@@ -24,7 +24,11 @@ class WiringHiddenLineSetting : public Document<WiringHiddenLineSetting> {
   bool HideBehindRoutes = false;    // also break wiring behind ducts and pipes
 
   std::string_view RootElementName() const override { return "WiringHiddenLineSetting"; }
+  // Reads the setting from its file's root element (missing values take the defaults above).
+  // False for a negative gap; an unknown style throws; either way the load fails and nothing
+  // changes.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the setting, the style by name ("Break", "Jump", "None").
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const WiringHiddenLineSetting& a, const WiringHiddenLineSetting& b) {

@@ -11,6 +11,7 @@
 
 namespace Halvex::Tools {
 
+// How wiring of one cable type is marked: the text beside it and the conductor ticks.
 struct WiringMark {
   std::string CableType;   // e.g. "VVF2.0-3C"
   std::string MarkText;    // text written beside the wiring, e.g. "2.0-3C"
@@ -27,10 +28,16 @@ class WiringMarkSetting : public Document<WiringMarkSetting> {
   bool ShowConductorTicks = true;
   std::vector<WiringMark> Marks;  // cable types unique
 
+  // The mark for exactly that cable type, or nullopt when it has none.
   std::optional<WiringMark> MarkOf(std::string_view cableType) const;
 
   std::string_view RootElementName() const override { return "WiringMarkSetting"; }
+  // Reads the setting from its file's root element, replacing what is held (missing values
+  // take the defaults above). False for a tick length or text height not above 0 or fewer
+  // than 1 conductor; a mark without a cable type or a cable type used twice throws; either
+  // way the load fails and nothing changes.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the setting with every mark.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const WiringMarkSetting& a, const WiringMarkSetting& b) {

@@ -12,6 +12,7 @@
 
 namespace Halvex::Tools {
 
+// One zone of the building: its name, code and outline colour.
 struct Zone {
   std::string Name;      // unique, not empty, e.g. "North wing"
   std::string Code;      // e.g. "N"
@@ -27,10 +28,15 @@ class ZoneSetting : public Document<ZoneSetting> {
   double LabelHeight = 3.5;  // mm on paper, > 0
   std::vector<Zone> Zones;
 
+  // The zone of exactly that name, or nullopt.
   std::optional<Zone> Find(std::string_view name) const;
 
   std::string_view RootElementName() const override { return "ZoneSetting"; }
+  // Reads the setting from its file's root element, replacing what is held (missing values
+  // take the defaults above). False for a label height not above 0; a zone without a name or
+  // a name used twice throws; either way the load fails and nothing changes.
   bool ReadXml(const pugi::xml_node& root);
+  // Writes the setting with every zone.
   void WriteXml(pugi::xml_node& root) const override;
 
   friend bool operator==(const ZoneSetting& a, const ZoneSetting& b) {

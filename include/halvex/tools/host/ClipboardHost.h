@@ -13,6 +13,7 @@ class ClipboardHost {
   virtual ~ClipboardHost() = default;
   // Opens the clipboard without an owner window; false when another program holds it.
   virtual bool Open() = 0;
+  // Closes the clipboard opened with Open, so other programs can use it again.
   virtual void Close() = 0;
   // The format after previous (0: the first); 0 when there are no more. Clipboard open.
   virtual uint32_t EnumFormats(uint32_t previous) = 0;

@@ -7,6 +7,7 @@ class CommandStatus {
  public:
   // A fresh status: not enabled until the host says so.
   bool Enabled() const { return enabled_; }
+  // Records whether the command can run now; the main window sets it when asked.
   void SetEnabled(bool enabled) { enabled_ = enabled; }
 
  private:

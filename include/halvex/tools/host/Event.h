@@ -41,8 +41,11 @@ class Event {
     for (const auto& entry : round) entry.second(args...);
   }
 
+  // The number of handlers added and not yet removed.
   std::size_t Count() const { return handlers_.size(); }
+  // Whether no handler is attached.
   bool Empty() const { return handlers_.empty(); }
+  // Removes every handler; their tokens no longer remove anything (Remove answers false).
   void Clear() { handlers_.clear(); }
 
  private:

@@ -23,19 +23,23 @@ class FileDialog : public CommonDialog {
  public:
   // The caption; empty for the system's default caption.
   const std::string& Title() const { return title_; }
+  // Sets the caption; empty asks for the system's default.
   void SetTitle(const std::string& title) { title_ = title; }
 
   // Pairs of description and patterns, all separated by "|", the patterns of one pair by
   // ";" ("Workbooks|*.xlsx;*.xls|All files|*.*"). Kept exactly as given.
   const std::string& Filter() const { return filter_; }
+  // Sets the filter, in the form above; it is stored unchecked.
   void SetFilter(const std::string& filter) { filter_ = filter; }
 
   // The chosen paths in the order the user chose them; empty before a choice.
   const std::vector<std::string>& FileNames() const { return fileNames_; }
+  // Replaces the chosen paths with fileNames, in that order (the host sets them on a choice).
   void SetFileNames(std::vector<std::string> fileNames);
   // The first chosen path, "" when there is none. Setting it makes it the only one; setting
   // "" clears the choice.
   std::string FileName() const;
+  // Makes fileName the only chosen path; "" clears the choice.
   void SetFileName(const std::string& fileName);
 
   // Raised when the user confirms the chosen paths.
@@ -58,6 +62,7 @@ class OpenFileDialog : public FileDialog {
  public:
   // Whether the user may choose several files at once.
   bool Multiselect() const { return multiselect_; }
+  // Allows (true) or forbids (false, the default) choosing several files at once.
   void SetMultiselect(bool multiselect) { multiselect_ = multiselect; }
 
  private:

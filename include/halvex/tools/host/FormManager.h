@@ -28,15 +28,20 @@ class FormManager {
   // Registers a window that is about to be shown modally. A window shown again from inside
   // its own modal loop is registered once more and needs a Remove for each AddModal.
   void AddModal(Form& form);
+  // Registers a common dialog that is about to be shown modally, as AddModal(Form&) does.
   void AddModal(CommonDialog& dialog);
   // Ends the newest registration of the window; false when it was not registered.
   bool Remove(Form& form);
+  // Ends the newest registration of the common dialog; false when it was not registered.
   bool Remove(CommonDialog& dialog);
 
+  // Whether the form holds at least one registration.
   bool Contains(const Form& form) const;
+  // Whether the common dialog holds at least one registration.
   bool Contains(const CommonDialog& dialog) const;
   // Whether any modal window is registered, and how many registrations there are.
   bool HasModal() const { return !modals_.empty(); }
+  // The number of registrations, a window registered twice counting twice.
   std::size_t Count() const { return modals_.size(); }
   // The newest registered form, or null when no form (only common dialogs, or nothing) is.
   Form* TopModalForm() const;

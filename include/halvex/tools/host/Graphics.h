@@ -12,6 +12,7 @@ class Graphics {
  public:
   virtual ~Graphics() = default;
 
+  // Fills the rectangle (in the control's client coordinates) with the colour.
   virtual void FillRectangle(Color color, const Rectangle& rectangle) = 0;
   // Draws the bitmap stretched over the rectangle.
   virtual void DrawImage(const Bitmap& image, const Rectangle& rectangle) = 0;

@@ -16,11 +16,17 @@ namespace Halvex::Tools {
 
 class MainForm : public Form {
  public:
+  // The window's message bar; it must exist for the window's lifetime.
   virtual IMainFormMessageBar& MessageBar() = 0;
+  // The window's status bar with its progress display; it must exist for the window's
+  // lifetime (ProgressBar fetches it for every call).
   virtual IStatusBar& StatusBar() = 0;
+  // The window's tool tip; it must exist for the window's lifetime.
   virtual IMainFormToolTip& ToolTip() = 0;
   // True once the shortcut bar exists; ShortcutBar() is null before.
   virtual bool CreatedShortcutBar() const = 0;
+  // The shortcut bar, or null until CreatedShortcutBar() is true (ShortcutBar's calls then
+  // throw std::logic_error).
   virtual std::shared_ptr<IMainFormShortcutBar> ShortcutBar() = 0;
 
   // Runs a host command given as text.

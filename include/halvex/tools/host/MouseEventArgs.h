@@ -16,6 +16,7 @@ struct MouseEventArgs {
   int32_t Y = 0;
   int32_t Delta = 0;
 
+  // The position (X, Y) in the control's client coordinates.
   Point Location() const { return {X, Y}; }
 };
 

@@ -8,10 +8,13 @@ namespace Halvex::Tools {
 
 class PaintEventArgs {
  public:
+  // Arguments for one paint: graphics must outlive them (only a reference is kept).
   PaintEventArgs(Tools::Graphics& graphics, const Rectangle& clipRectangle)
       : graphics_(graphics), clipRectangle_(clipRectangle) {}
 
+  // The surface to paint on, valid during the paint handler only.
   Tools::Graphics& Graphics() const { return graphics_; }
+  // The area that needs repainting, in the control's client coordinates.
   const Rectangle& ClipRectangle() const { return clipRectangle_; }
 
  private:

@@ -24,12 +24,15 @@ class WindowSystemHost {
   std::intptr_t SendMessageA(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
     return SendMessage(window, message, wParam, lParam);
   }
+  // SendMessage under its Win32 wide-character name.
   std::intptr_t SendMessageW(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
     return SendMessage(window, message, wParam, lParam);
   }
+  // PostMessage under its Win32 ANSI name.
   bool PostMessageA(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
     return PostMessage(window, message, wParam, lParam);
   }
+  // PostMessage under its Win32 wide-character name.
   bool PostMessageW(WindowHandle window, uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
     return PostMessage(window, message, wParam, lParam);
   }
