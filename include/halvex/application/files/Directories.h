@@ -2,7 +2,8 @@
 // Where the program's files live. The host hands over four root directories once; every
 // other path is built from them on each call. Directory paths end in the platform
 // separator (Halvex::OS::PathSeparator) so that file names can be appended directly;
-// relative parts are appended as they are, ".." included, without normalising.
+// relative parts are appended as they are, ".." included, without normalising. Paths below
+// are written with "/" for that separator.
 
 #include <stop_token>
 #include <string>
@@ -28,23 +29,41 @@ class Directories {
   // file's other keys; an empty value goes back to the Documents folder.
   static void SetAutoBackupDirectory(const std::string& autoBackupDirectory);
 
+  // The program's root as handed to Initialize, ending in the separator (empty before
+  // Initialize or when handed empty); the program folders below are built on it.
   static std::string Startup();
+  // Startup() + "Files/".
   static std::string Files();
+  // Startup() + "Debug/".
   static std::string Debug();
+  // The 16-pixel icons: Startup() + "Images/Icons/16X16/".
   static std::string SmallImages();
+  // The 32-pixel icons: Startup() + "Images/Icons/32X32/".
   static std::string LargeImages();
+  // Startup() + "Images/Others/96/".
   static std::string OtherImages();
+  // Startup() + "Cursors/".
   static std::string Cursors();
+  // The English help files: Startup() + "Helps_EN/".
   static std::string Helps();
+  // The program's defaults for the user's data files (English): Startup() +
+  // "LocalDataFiles_EN/".
   static std::string DefaultLocalDataFiles();
+  // The English templates: Startup() + "Templates_EN/".
   static std::string Templates();
+  // The user's data root as handed to Initialize, ending in the separator.
   static std::string LocalData();
+  // The user's data folder: LocalData() + "Files/".
   static std::string LocalDataFiles();
+  // The temporary root as handed to Initialize, ending in the separator.
   static std::string Temporary();
+  // The shared data root as handed to Initialize, ending in the separator.
   static std::string CommonData();
   // The configured backup root as stored, or the Documents folder (no trailing separator).
   static std::string AutoBackupDirectory();
+  // AutoBackupDirectory() joined with "Vandu drawing backup/" (one separator between them).
   static std::string AutoBackup();
+  // The user's Documents folder joined with "Vandu Documents/" (one separator between them).
   static std::string VanduDocuments();
   // <machine-wide application data>/<company>/VanduCommonData/
   static std::string VanduCommonData();
@@ -69,8 +88,10 @@ class Directories {
   static void DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
                             const Tools::LowerStringCollection* excludeNames, bool excludeTopOnly,
                             const std::string& destDirName, bool copySubDirs, std::stop_token stop);
+  // The same with nothing excluded by name, not stopped.
   static void DirectoryCopy(const std::string& sourceDirName, const std::string& searchPattern,
                             const std::string& destDirName, bool copySubDirs);
+  // The same with every file copied (no pattern) and nothing excluded, not stopped.
   static void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs);
   // Copies the named files of sourceDirName to destDirName (both ending in the separator),
   // overwriting; copies get normal attributes. Missing files are skipped. Throws
@@ -124,17 +145,23 @@ class Directories {
   // the next backup or restore, which removes them in the background again.
   static void WaitForBackgroundRemovals();
 
+  // The image folders of the program, below Startup().
   class Images {
    public:
     Images() = delete;
+    // Startup() + "Images/Splashs/".
     static std::string Splashs();
+    // Startup() + "Images/Icons/" (SmallImages() and LargeImages() lie below it).
     static std::string Icons();
+    // Startup() + "Images/Others/".
     static std::string Others();
   };
 
+  // The RerararaVivuruz files of the program, below Startup().
   class RerararaVivuruz {
    public:
     RerararaVivuruz() = delete;
+    // Startup() + "RerararaVivuruz/".
     static std::string LPBatch();
     // A file path, not a folder.
     static std::string LPLicenseAgreement();
@@ -144,40 +171,70 @@ class Directories {
   class Parts {
    public:
     Parts() = delete;
+    // The development parts beside Program(): Program() + "../PartsDevelop/".
     static std::string Develop();
+    // The English program parts: Startup() + "PartsProgram_EN/".
     static std::string Program();
     // The installed language pack's basics folder for a language other than English, when
     // it names an existing folder; otherwise the English program parts.
     static std::string Program(Tools::SpotPartsTreeLanguage language);
+    // Program() + "Files/".
     static std::string ProgramFiles();
+    // Program() + "Sheets/".
     static std::string ProgramSheets();
+    // Program(language) + "Sheets/".
     static std::string ProgramSheets(Tools::SpotPartsTreeLanguage language);
+    // Program() + "Images/".
     static std::string ProgramImages();
+    // The system parts beside Program(): Program() + "../PartsProgram_System/".
     static std::string ProgramSystem();
+    // ProgramSystem() + "Sheets/".
     static std::string ProgramSystemSheets();
+    // Program() + "SearchSheets/".
     static std::string ProgramSearchSheets();
+    // Program() + "CommonDefault/".
     static std::string ProgramDefault();
+    // Program(language) + "CommonDefault/".
     static std::string ProgramDefault(Tools::SpotPartsTreeLanguage language);
+    // Program() + "RerararaVivuruzStandard/".
     static std::string ProgramRerararaVivuruzStandard();
+    // Program(language) + "RerararaVivuruzStandard/".
     static std::string ProgramRerararaVivuruzStandard(Tools::SpotPartsTreeLanguage language);
+    // The English common parts: CommonData() + "PartsCommon_EN/".
     static std::string Common();
     // English and Chinese have their own folder; every other value gives the Japanese one.
     static std::string Common(Tools::SpotPartsTreeLanguage language);
+    // Common() + "SheetsMakerParts/".
     static std::string CommonMakerParts();
+    // CommonMakerParts() + "Icon/".
     static std::string CommonMakerPartsIcon();
+    // CommonMakerParts() + "SearchSheets/".
     static std::string CommonMakerSearchSheets();
+    // CommonMakerParts() + "SearchImages/".
     static std::string CommonMakerSearchImages();
+    // Common() + "SheetsUserParts/".
     static std::string CommonUserParts();
+    // CommonUserParts() + "Icon/".
     static std::string CommonUserPartsIcon();
+    // CommonUserParts() + "SearchSheets/".
     static std::string CommonUserSearchSheets();
+    // CommonUserParts() + "SearchImages/".
     static std::string CommonUserSearchImages();
+    // Common() + "SheetsUserDesignSymbol/".
     static std::string CommonUserDesignSymbol();
+    // CommonUserDesignSymbol() + "Icon/".
     static std::string CommonUserDesignSymbolIcon();
+    // Common() + "RerararaVivuruz/".
     static std::string CommonRerararaVivuruz();
+    // CommonRerararaVivuruz() + "SheetsElectricUserParts/".
     static std::string CommonLpLuminousUserParts();
+    // Common(language) + "RerararaVivuruz/SheetsElectricUserParts/".
     static std::string CommonLpLuminousUserParts(Tools::SpotPartsTreeLanguage language);
+    // CommonRerararaVivuruz() + "SheetsMachineAirUserParts/".
     static std::string CommonLpMachineUserParts();
+    // The user's parts: LocalData() + "PartsLocal/".
     static std::string Local();
+    // Local() + "Previous/".
     static std::string LocalPrevious();
   };
 };

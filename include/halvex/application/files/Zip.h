@@ -87,13 +87,14 @@ class Zip {
   static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
                        const std::string& progressMessage, int progressStartValue, int progressEndValue,
                        bool disableCallEnd, bool useZip64, std::stop_token stop);
-  // The same, not stopped: disableCallEnd and useZip64 false and the progress 0 to 100 when
-  // not given.
+  // The same, not stopped, with useZip64 false.
   static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
                        const std::string& progressMessage, int progressStartValue, int progressEndValue,
                        bool disableCallEnd);
+  // The same with disableCallEnd false too (the progress bar is ended when done).
   static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
                        const std::string& progressMessage, int progressStartValue, int progressEndValue);
+  // The same with the progress 0 to 100.
   static void Compress(const std::string& directoryName, const std::string& zipFileName, const std::string& password,
                        const std::string& progressMessage);
   // Archives one file as a single top-level entry under its bare name.
@@ -113,9 +114,10 @@ class Zip {
   static void Decompress(const std::string& zipFileName, const std::string& directoryName, const std::string& password,
                          const std::string& progressMessage, int progressStartValue, int progressEndValue,
                          std::stop_token stop);
-  // The same, not stopped: the progress 0 to 100, no password and no message when not given.
+  // The same, not stopped, with the progress 0 to 100.
   static void Decompress(const std::string& zipFileName, const std::string& directoryName, const std::string& password,
                          const std::string& progressMessage);
+  // The same with no password and no message (no progress shown).
   static void Decompress(const std::string& zipFileName, const std::string& directoryName);
   // Extracts the first entry only and returns `directoryName` joined with its name; empty
   // when the archive has no entry or anything fails (nothing is raised, except CancelledError
