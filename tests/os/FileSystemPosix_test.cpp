@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "halvex/os/FileSystem.h"
+#include "support/PosixFileFacts.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,16 +24,8 @@ namespace OS = Halvex::OS;
 
 std::vector<std::string> FilesIn(const std::string& folder) { return Halvex::Testing::NamesIn(folder); }
 
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-  return st.st_mode & 07777;
-}
-
-bool IsLink(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
+using Halvex::Testing::IsLink;
+using Halvex::Testing::ModeOf;
 
 class ReplaceFileContentsPosixTest : public ::testing::Test {
  protected:

@@ -11,6 +11,7 @@
 
 #include "application/files/WriterCases.h"
 #include "halvex/application/files/Zip.h"
+#include "support/PosixFileFacts.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,16 +21,8 @@ using Halvex::Testing::ReadFile;
 using Halvex::Testing::Writer;
 using Halvex::Testing::Writers;
 
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-  return st.st_mode & 07777;
-}
-
-bool IsLink(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
+using Halvex::Testing::IsLink;
+using Halvex::Testing::ModeOf;
 
 class WritersPosixTest : public ::testing::Test {
  protected:
