@@ -13,6 +13,7 @@
 
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/Utf8Path.h"
+#include "halvex/testing/ResetRegistry.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,9 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+  // The libraries' background threads may still work in the folder (an old folder being
+  // removed after a swap): two removals of one tree at once must not happen.
+  WaitForBackgroundWork();
   std::error_code ec;
   const fs::path root = PathFromUtf8(path_);
   // Read-only entries made by a test must not block the clean-up.

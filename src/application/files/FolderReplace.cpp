@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <random>
 #include <set>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "halvex/os/TreeCopy.h"
@@ -30,27 +34,67 @@ bool Exists(const std::string& path) {
   return fs::exists(fs::symlink_status(OS::PathFromUtf8(path), ec));
 }
 
-void RemoveQuietly(const std::string& path) {
+fs::file_type TypeOf(const fs::path& path) {
   std::error_code ec;
-  fs::remove_all(OS::PathFromUtf8(path), ec);
+  return fs::symlink_status(path, ec).type();
 }
+
+// One try, and for what the owner may not change (a read-only file on Windows) a second once
+// the owner may write it. A false answer without an error is an entry already gone.
+void RemoveEntry(const fs::path& path, fs::file_type type) {
+  std::error_code ec;
+  if (fs::remove(path, ec) || !ec) return;
+  if (type != fs::file_type::regular && type != fs::file_type::directory) return;  // links never followed
+  std::error_code ignored;
+  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove(path, ignored);
+}
+
+// Depth first, each folder listed in full before anything in it goes (a listing is then never
+// disturbed by its own removals), and each entry tried once (twice when read-only): the walk
+// ends whatever else removes in the same tree at the same time.
+void RemoveTreeAt(const fs::path& path, fs::file_type type) {
+  if (type == fs::file_type::directory) {
+    // A folder the owner may not list or change is made so first: it is removed anyway.
+    std::error_code ec;
+    const fs::perms perms = fs::symlink_status(path, ec).permissions();
+    if (!ec && perms != fs::perms::unknown && (perms & fs::perms::owner_all) != fs::perms::owner_all)
+      fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+    std::vector<std::pair<fs::path, fs::file_type>> entries;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code status;
+      entries.emplace_back(it->path(), it->symlink_status(status).type());
+    }
+    for (const auto& [entry, entryType] : entries) RemoveTreeAt(entry, entryType);
+  }
+  if (type != fs::file_type::not_found) RemoveEntry(path, type);
+}
+
+void RemoveQuietly(const std::string& path) { RemoveTree(path); }
 
 // Removes a large folder on several threads, one top-level entry at a time; errors are
 // swallowed like RemoveQuietly's.
 void RemoveInParallel(const std::string& path) {
-  std::vector<fs::path> entries;
+  std::vector<std::pair<fs::path, fs::file_type>> entries;
   std::error_code ec;
-  for (fs::directory_iterator it(OS::PathFromUtf8(path), ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
+  for (fs::directory_iterator it(OS::PathFromUtf8(path), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code status;
+    entries.emplace_back(it->path(), it->symlink_status(status).type());
+  }
   const size_t threads = std::min<size_t>(entries.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i = next.fetch_add(1); i < entries.size(); i = next.fetch_add(1)) {
-      std::error_code ignored;
-      fs::remove_all(entries[i], ignored);
-    }
+    for (size_t i = next.fetch_add(1); i < entries.size(); i = next.fetch_add(1))
+      RemoveTreeAt(entries[i].first, entries[i].second);
   };
   std::vector<std::thread> pool;
-  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  for (size_t t = 1; t < threads; ++t) {
+    try {
+      pool.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // fewer threads: the ones there are take the rest
+    }
+  }
   work();
   for (std::thread& thread : pool) thread.join();
   RemoveQuietly(path);
@@ -74,19 +118,39 @@ Removals& RemovalState() {
   return *removals;
 }
 
-const bool registered = Testing::RegisterReset([] { WaitForBackgroundRemovals(); });
+// Between tests, a removal that does not end is a fault to see at once, not a test that waits
+// for ever: it is named and the process ends.
+constexpr std::chrono::seconds resetLimit{120};
+
+void WaitOrEnd() {
+  const std::vector<std::string> running = BackgroundRemovalsAfter(resetLimit);
+  if (running.empty()) return;
+  for (const std::string& path : running)
+    std::fprintf(stderr, "the background removal of '%s' has not ended after %lld s\n", path.c_str(),
+                 static_cast<long long>(resetLimit.count()));
+  std::abort();
+}
+
+const bool registered = Testing::RegisterReset(WaitOrEnd);
+// A test's scratch folder goes (at the end of the test, before the reset) only once no removal
+// works in it: two removals of one tree at once are what the reset must not wait for.
+const bool waitRegistered = Testing::RegisterBackgroundWait(WaitOrEnd);
+
+// One name for one folder, however it was spelled, so that no two removals walk it at once.
+std::string RemovalKey(const std::string& path) { return OS::Utf8FromPath(OS::PathFromUtf8(path).lexically_normal()); }
 
 void RemoveInBackground(const std::string& path) {
   Removals& state = RemovalState();
+  const std::string key = RemovalKey(path);
   {
     std::lock_guard lock(state.mutex);
-    if (!state.running.insert(path).second) return;  // already on its way
+    if (!state.running.insert(key).second) return;  // already on its way
   }
-  auto work = [path] {
+  auto work = [path, key] {
     RemoveInParallel(path);
     Removals& removals = RemovalState();
     std::lock_guard lock(removals.mutex);
-    removals.running.erase(path);
+    removals.running.erase(key);
     removals.done.notify_all();
   };
   try {
@@ -141,6 +205,19 @@ void WaitForBackgroundRemovals() {
   Removals& state = RemovalState();
   std::unique_lock lock(state.mutex);
   state.done.wait(lock, [&] { return state.running.empty(); });
+}
+
+std::vector<std::string> BackgroundRemovalsAfter(std::chrono::milliseconds limit) {
+  Removals& state = RemovalState();
+  std::unique_lock lock(state.mutex);
+  state.done.wait_for(lock, limit, [&] { return state.running.empty(); });
+  return {state.running.begin(), state.running.end()};
+}
+
+bool RemoveTree(const std::string& path) {
+  const fs::path root = OS::PathFromUtf8(path);
+  RemoveTreeAt(root, TypeOf(root));
+  return !Exists(path);
 }
 
 std::string RealFolder(const std::string& folder) {

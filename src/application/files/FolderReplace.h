@@ -7,8 +7,10 @@
 // later replace (or RecoverFolder) finishes or undoes what an interrupted one left by these
 // names, and removes what a cut-short removal left, again in the background.
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Halvex::Application::Detail {
 
@@ -30,5 +32,15 @@ void ReplaceFolder(const std::string& folder, const std::function<void(const std
 // host that wants them done before it exits; a process that ends without waiting leaves the
 // rest to the next RecoverFolder).
 void WaitForBackgroundRemovals();
+// Waits for them at most `limit`, and answers the folders still being removed then (none when
+// all have ended).
+std::vector<std::string> BackgroundRemovalsAfter(std::chrono::milliseconds limit);
+
+// Removes a file or a folder with everything in it, never following a link, and answers
+// whether nothing is left. Unlike std::filesystem::remove_all it ends whatever else removes in
+// the same tree meanwhile (another process, or the user: an entry gone is removed; MinGW's
+// remove_all tries such an entry again for ever), and it removes read-only entries. What
+// cannot be removed (a file held open on Windows) stays; errors are swallowed.
+bool RemoveTree(const std::string& path);
 
 }  // namespace Halvex::Application::Detail

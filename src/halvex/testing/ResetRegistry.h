@@ -17,4 +17,12 @@ bool RegisterReset(std::function<void()> reset);
 // Runs every registered reset, in the order of registration.
 void ResetAllForTesting();
 
+// Registers a function that waits until one service's work on its own threads has ended (a
+// folder still being removed, say), without resetting anything. Same use as RegisterReset.
+bool RegisterBackgroundWait(std::function<void()> wait);
+
+// Runs every registered wait: a test's scratch folder is removed only once nothing else works
+// in it.
+void WaitForBackgroundWork();
+
 }  // namespace Halvex::Testing

@@ -9,6 +9,7 @@ namespace {
 struct Registry {
   std::mutex mutex;
   std::vector<std::function<void()>> resets;
+  std::vector<std::function<void()>> waits;
 };
 
 // A function-local static, so registration from other translation units' static
@@ -35,6 +36,23 @@ void ResetAllForTesting() {
     resets = registry.resets;
   }
   for (const auto& reset : resets) reset();
+}
+
+bool RegisterBackgroundWait(std::function<void()> wait) {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  registry.waits.push_back(std::move(wait));
+  return true;
+}
+
+void WaitForBackgroundWork() {
+  Registry& registry = TheRegistry();
+  std::vector<std::function<void()>> waits;
+  {
+    std::lock_guard lock(registry.mutex);
+    waits = registry.waits;
+  }
+  for (const auto& wait : waits) wait();
 }
 
 }  // namespace Halvex::Testing

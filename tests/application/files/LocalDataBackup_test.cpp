@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "application/files/FolderReplace.h"
 #include "application/files/RestoreJournal.h"
@@ -55,7 +57,9 @@ class LocalDataBackupTest : public ::testing::Test {
   // Only the three folders themselves: nothing the swap builds aside may stay behind once the
   // old folders' background removal is done.
   void ExpectNoLeftovers() const {
-    Halvex::Application::Detail::WaitForBackgroundRemovals();
+    const std::vector<std::string> running =
+        Halvex::Application::Detail::BackgroundRemovalsAfter(std::chrono::minutes(1));
+    ASSERT_TRUE(running.empty()) << "the background removal of '" << running.front() << "' has not ended";
     EXPECT_FALSE(Halvex::Application::Detail::RestorePending()) << "the restore journal is left";
     for (const auto& entry : fs::directory_iterator(local_)) {
       const std::string name = entry.path().filename().string();
