@@ -4,7 +4,7 @@
 # core < feedback < files < platform < images < settings < application. Each layer names what
 # it may include besides itself (the table below, in the spirit of a DEPS file); an include of
 # anything else fails. Also the UTF-8 path rule: outside halvex/os/Utf8Path.h and the per-OS
-# files, no path is taken apart with .string() or made from a std::string with
+# files (tests included), no path is taken apart with .string() or made from a std::string with
 # std::filesystem::path(...), both of which use the ANSI code page on Windows.
 # Usage: check-layers.sh [root]   (default: the project; a test tree may be given)
 set -euo pipefail
@@ -65,11 +65,14 @@ while IFS= read -r file; do
            sed -E 's/^([0-9]+):[^"]*"([^"]+)".*/\1:\2/')
 done < <(find src include -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort)
 
-# The UTF-8 path rule, for the code every platform compiles (the libraries and the program).
+# The UTF-8 path rule, for the code every platform compiles (the libraries, the program and
+# the tests, which run on Windows too).
+path_rule_dirs=()
+for dir in src include apps tests; do [ -d "$dir" ] && path_rule_dirs+=("$dir"); done
 while IFS= read -r hit; do
   echo "check-layers.sh: $hit: a path as ANSI text; use halvex/os/Utf8Path.h" >&2
   failed=1
-done < <(find src include apps -type f \( -name '*.cpp' -o -name '*.h' \) \
+done < <(find "${path_rule_dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) \
            ! -path 'src/os/posix/*' ! -path 'src/os/windows/*' ! -path 'src/math/random/*/*' \
            ! -name '*Posix*' ! -name '*Windows*' ! -name 'Utf8Path.h' -print0 |
          xargs -0 grep -nE '\.string\(\)|(fs|filesystem)::path\(' 2>/dev/null | LC_ALL=C sort || true)

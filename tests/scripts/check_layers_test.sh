@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/check-layers.sh on small trees: a clean one passes; a back-arrow, Math reaching into
-# the OS seam and a path taken as ANSI text each fail with their place named.
+# the OS seam and a path taken as ANSI text (in the libraries, the program or the tests) each
+# fail with their place named.
 set -euo pipefail
 script=$1
 scratch=$(mktemp -d)
@@ -38,4 +39,12 @@ expect 1 "src/math/text/Text.cpp:2: math includes tools"
 make_tree
 printf 'auto p = std::filesystem::path(name);\n' > "$scratch/tree/apps/Main.cpp"
 expect 1 "apps/Main.cpp:1:"
+
+# Tests run on Windows too; their per-OS files are exempt like the libraries'.
+make_tree
+mkdir -p "$scratch/tree/tests/files"
+printf 'std::string n = e.path().filename().string();\n' > "$scratch/tree/tests/files/FilesPosix_test.cpp"
+expect 0 ""
+printf '\nstd::string n = e.path().filename().string();\n' > "$scratch/tree/tests/files/Files_test.cpp"
+expect 1 "tests/files/Files_test.cpp:2:"
 echo "check-layers.sh: every case answered as expected"

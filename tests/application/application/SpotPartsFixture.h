@@ -21,6 +21,7 @@
 #include "halvex/tools/reference/SharingSettings.h"
 #include "halvex/tools/reference/SpotPartsTreeLanguagePack.h"
 #include "support/TempDir.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace SpotPartsTesting {
 
@@ -58,7 +59,7 @@ class LoadLog {
 };
 
 inline void WriteText(const std::string& path, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::filesystem::create_directories(Halvex::OS::PathFromUtf8(path).parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   ASSERT_TRUE(out.good()) << path;

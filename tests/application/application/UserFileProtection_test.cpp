@@ -174,8 +174,7 @@ TEST(StaleTemporaries, LoadRemovesTheLeftoversOfSavesKilledInAnEarlierRun) {
   // Killed in an earlier run, so written a while ago: on Windows the sweep also leaves alone a
   // temporary written within the last minute.
   for (const std::string& path : {leftover, nested, usersOwn}) {
-    const std::u8string name(path.begin(), path.end());
-    std::filesystem::last_write_time(std::filesystem::path(name),
+    std::filesystem::last_write_time(Halvex::OS::PathFromUtf8(path),
                                      std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10));
   }
   Load();

@@ -8,6 +8,7 @@
 
 #include "halvex/application/files/Directories.h"
 #include "support/TempDir.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace {
 
@@ -78,11 +79,10 @@ TEST_F(EasterEggsTest, InitializeReadsEachMarkerInTheLocalDataFolder) {
 // The folder's path is UTF-8, also where the system's narrow code page is not (Windows).
 TEST_F(EasterEggsTest, MarkersAreFoundInAFolderWithANonAsciiName) {
   const std::string local = local_ + "L\xc3\xb6kal \xe6\x97\xa5\xe6\x9c\xac/";
-  const std::u8string utf8(local.begin(), local.end());
-  std::filesystem::create_directories(std::filesystem::path(utf8));
-  std::ofstream(std::filesystem::path(utf8) / "Benchmark.dat").put('1');
+  std::filesystem::create_directories(Halvex::OS::PathFromUtf8(local));
+  std::ofstream(Halvex::OS::PathFromUtf8(local) / "Benchmark.dat").put('1');
   Directories::Initialize(temp_.Folder("app"), local, temp_.Folder("common"), temp_.Folder("tmp"));
-  std::ofstream(std::filesystem::path(utf8) / "VanduCloud.dat").put('1');
+  std::ofstream(Halvex::OS::PathFromUtf8(local) / "VanduCloud.dat").put('1');
 
   EasterEggs::Initialize();
   EXPECT_TRUE(EasterEggs::Benchmark());

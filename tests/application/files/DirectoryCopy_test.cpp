@@ -10,6 +10,7 @@
 #include "halvex/os/FileSystem.h"
 #include "halvex/tools/common/LowerStringCollection.h"
 #include "support/TempDir.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace {
 
@@ -118,13 +119,13 @@ TEST_F(DirectoryCopyTest, LinksAreCopiedAsLinksAndNeverFollowed) {
   Directories::DirectoryCopy(Source(""), Dest(), true);
 
   ASSERT_TRUE(fs::is_symlink(Dest("toOutside")));
-  EXPECT_EQ(fs::read_symlink(Dest("toOutside")), fs::path(temp_.Path() + "outside"));
+  EXPECT_EQ(fs::read_symlink(Dest("toOutside")), Halvex::OS::PathFromUtf8(temp_.Path() + "outside"));
   EXPECT_TRUE(fs::is_symlink(Dest("inner/loop")));
-  EXPECT_EQ(fs::read_symlink(Dest("inner/loop")), fs::path(".."));
+  EXPECT_EQ(fs::read_symlink(Dest("inner/loop")), Halvex::OS::PathFromUtf8(".."));
   ASSERT_TRUE(fs::is_symlink(Dest("fileLink.txt")));
   EXPECT_EQ(ReadFile(Dest("fileLink.txt")), "inner");  // relative: now the copy's own file
   ASSERT_TRUE(fs::is_symlink(fs::symlink_status(Dest("dangling"))));
-  EXPECT_EQ(fs::read_symlink(Dest("dangling")), fs::path("missing-target"));
+  EXPECT_EQ(fs::read_symlink(Dest("dangling")), Halvex::OS::PathFromUtf8("missing-target"));
   EXPECT_EQ(ReadFile(outside), "secret");
 }
 
@@ -198,7 +199,7 @@ TEST(IsSubDirectoryTest, AnswersByPathAloneIgnoringCase) {
 }
 
 TEST(IsSubDirectoryTest, RelativePathsAreTakenAgainstTheCurrentDirectory) {
-  const std::string current = fs::current_path().string();
+  const std::string current = Halvex::OS::Utf8FromPath(fs::current_path());
   EXPECT_TRUE(Directories::IsSubDirectory(current, "some/child"));
   EXPECT_TRUE(Directories::IsSubDirectory(".", current));
   EXPECT_FALSE(Directories::IsSubDirectory("some/child", current));
@@ -214,7 +215,7 @@ TEST_F(DirectoryCopyTest, ALinkWhoseTargetIsAwayFollowsThePatternLikeAFile) {
   Directories::DirectoryCopy(Source(""), "*.xml", Dest(), true);
 
   ASSERT_TRUE(fs::is_symlink(fs::symlink_status(Dest("stick.xml"))));
-  EXPECT_EQ(fs::read_symlink(Dest("stick.xml")), fs::path("/media/usb-stick/drawings.xml"));
+  EXPECT_EQ(fs::read_symlink(Dest("stick.xml")), Halvex::OS::PathFromUtf8("/media/usb-stick/drawings.xml"));
   EXPECT_FALSE(fs::exists(fs::symlink_status(Dest("notes.txt"))));
 }
 

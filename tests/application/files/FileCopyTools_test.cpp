@@ -14,6 +14,7 @@
 #include "halvex/application/files/FileTools.h"
 #include "halvex/os/Drives.h"
 #include "support/TempDir.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(FileCopyTest, ACopyStoppedByTheHostRaisesCancelledAndKeepsThePreviousDest
 
   EXPECT_EQ(ReadFile(destination), Bytes(7000));
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(temp_.Path())) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(temp_.Path())) names.push_back(Halvex::OS::Utf8FromPath(entry.path().filename()));
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"a.bin", "b.bin"})) << "a temporary was left";
   EXPECT_EQ(mainForm_->calls.back(), "StatusBar.EndProgress(false)");

@@ -149,7 +149,7 @@ TEST(RemoveReadonlyAttributeTest, ClearsNamesBeyondAscii) {
 TEST(RemoveReadonlyAttributeTest, TheNameFormIgnoresErrorsTheOtherPassesThemOn) {
   Halvex::Testing::TempDir temp;
   EXPECT_NO_THROW(Tools::RemoveReadonlyAttribute(temp.Path() + "missing"));
-  EXPECT_ANY_THROW(Tools::RemoveReadonlyAttribute(fs::path(temp.Path() + "missing")));
+  EXPECT_ANY_THROW(Tools::RemoveReadonlyAttribute(Halvex::OS::PathFromUtf8(temp.Path() + "missing")));
 }
 
 class RecordingShell : public Halvex::OS::Shell {

@@ -24,6 +24,7 @@
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/io/LongPathUtils.h"
 #include "support/TempDir.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class LocalDataBackupTest : public ::testing::Test {
     ASSERT_TRUE(running.empty()) << "the background removal of '" << running.front() << "' has not ended";
     EXPECT_FALSE(Halvex::Application::Detail::RestorePending()) << "the restore journal is left";
     for (const auto& entry : fs::directory_iterator(local_)) {
-      const std::string name = entry.path().filename().string();
+      const std::string name = Halvex::OS::Utf8FromPath(entry.path().filename());
       EXPECT_TRUE(name == "Files" || name == "Files_Backup" || name == "Files_ErrorBackup") << name;
     }
   }
@@ -76,7 +77,7 @@ class LocalDataBackupTest : public ::testing::Test {
     ASSERT_EQ(failures.size(), 1u);
     const FailedBackup& failure = failures[0];
     EXPECT_EQ(failure.Kind, kind);
-    EXPECT_EQ(fs::path(failure.Path), fs::path(folder).parent_path());
+    EXPECT_EQ(Halvex::OS::PathFromUtf8(failure.Path), Halvex::OS::PathFromUtf8(folder).parent_path());
     EXPECT_FALSE(failure.Reason.empty());
     EXPECT_EQ(failure.KeptBackup.empty(), !keptBackup) << failure.KeptBackup;
   }
@@ -204,7 +205,7 @@ TEST_F(LocalDataBackupTest, LinksInTheDataFolderAreBackedUpAsLinks) {
   Directories::BackupLocalDataFiles();
 
   ASSERT_TRUE(fs::is_symlink(Backup("Shared")));
-  EXPECT_EQ(fs::read_symlink(Backup("Shared")), fs::path(temp_.Path() + "elsewhere"));
+  EXPECT_EQ(fs::read_symlink(Backup("Shared")), Halvex::OS::PathFromUtf8(temp_.Path() + "elsewhere"));
   EXPECT_TRUE(fs::is_symlink(Backup("Loop")));
   EXPECT_EQ(ReadFile(outside), "not the user's");
 }
@@ -275,13 +276,13 @@ TEST_F(LocalDataBackupTest, AFailedRestoreLeavesTheDataFolderAsItWasAndIsReporte
 TEST_F(LocalDataBackupTest, RestoreThroughALinkedDataFolderKeepsTheLink) {
   const std::string real = temp_.Folder("moved/Files");
   temp_.Write("moved/Files/a.xml", "damaged");
-  if (!Halvex::Testing::TryCreateSymlink(fs::path(real).parent_path().string(), fs::path(Data()).parent_path().string(), true))
+  if (!Halvex::Testing::TryCreateSymlink(Halvex::OS::Utf8FromPath(Halvex::OS::PathFromUtf8(real).parent_path()), Halvex::OS::Utf8FromPath(Halvex::OS::PathFromUtf8(Data()).parent_path()), true))
     GTEST_SKIP() << Halvex::Testing::NoSymlinks;
   WriteBackup("a.xml", "good");
 
   ASSERT_TRUE(Directories::RestoreLocalDataFiles());
 
-  EXPECT_TRUE(fs::is_symlink(fs::path(Data()).parent_path()));
+  EXPECT_TRUE(fs::is_symlink(Halvex::OS::PathFromUtf8(Data()).parent_path()));
   EXPECT_EQ(ReadFile(real + "a.xml"), "good");
   EXPECT_EQ(ReadFile(ErrorBackup("a.xml")), "damaged");
 }
@@ -346,7 +347,7 @@ TEST_F(LocalDataBackupTest, LinksWhoseTargetIsAwayAreKeptByBackupErrorBackupAndR
   if (!Halvex::Testing::TryCreateSymlink("/media/usb-stick/drawings", Data("drawings-on-stick"), true))
     GTEST_SKIP() << Halvex::Testing::NoSymlinks;
   const auto isTheLink = [](const std::string& path) {
-    return fs::is_symlink(fs::symlink_status(path)) && fs::read_symlink(path) == fs::path("/media/usb-stick/drawings");
+    return fs::is_symlink(fs::symlink_status(path)) && fs::read_symlink(path) == Halvex::OS::PathFromUtf8("/media/usb-stick/drawings");
   };
 
   ASSERT_TRUE(Directories::RestoreLocalDataFiles());

@@ -15,6 +15,7 @@
 #include "halvex/os/PathSeparator.h"
 #include "halvex/os/TimeOfDay.h"
 #include "support/TempDir.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(TemporaryTest, DeleteFileRemovesAReadOnlyFile) {
 }
 
 uint64_t TicksOf(const std::string& folder) {
-  const std::string name = fs::path(folder).filename().string();
+  const std::string name = OS::Utf8FromPath(OS::PathFromUtf8(folder).filename());
   EXPECT_EQ(name.rfind("TemporaryFolder", 0), 0u) << name;
   const std::string hex = name.substr(std::string("TemporaryFolder").size());
   EXPECT_TRUE(std::regex_match(hex, std::regex("[1-9A-F][0-9A-F]*|0"))) << "upper-case hex without leading zeros: "
@@ -210,7 +211,7 @@ TEST_F(TemporaryTest, CreateFolderCreatesTheMissingTemporaryDirectory) {
   UseTemporary(false);
   const std::string folder = Temporary::CreateFolder();
   EXPECT_TRUE(fs::is_directory(folder));
-  EXPECT_EQ(fs::path(folder).parent_path().string() + OS::PathSeparator, temporary);
+  EXPECT_EQ(OS::Utf8FromPath(OS::PathFromUtf8(folder).parent_path()) + OS::PathSeparator, temporary);
 }
 
 TEST_F(TemporaryTest, FoldersInARowAreDifferentAndLaterInTime) {

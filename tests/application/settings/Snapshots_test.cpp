@@ -11,6 +11,7 @@
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/application/Lifecycle.h"
 #include "support/TempDir.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::Testing {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(SnapshotTest, SharingModeWithoutASharedFolderTouchesNoRelativePath) {
   LocalSettingsData::Load();
   const auto data = LocalSettingsData::GetSharingDocumentData(true);
   EXPECT_TRUE(data->LayoutCreateItems->Sets.empty());
-  const std::string cwdFile = std::filesystem::current_path().string() + "/LayoutCreateInfos.dat";
+  const std::string cwdFile = Halvex::OS::Utf8FromPath(std::filesystem::current_path()) + "/LayoutCreateInfos.dat";
   const bool existedBefore = FileExists(cwdFile);
   data->LayoutCreateItems = std::make_shared<Tools::LayoutCreateItems>(Layouts("x"));
   EXPECT_TRUE(LocalSettingsData::SetSharingDocumentData(*data, true));

@@ -8,6 +8,7 @@
 
 #include "application/zip/ZipFixture.h"
 #include "halvex/application/files/Zip.h"
+#include "halvex/os/Utf8Path.h"
 
 namespace Halvex::Application::ZipTesting {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(ZipTest, TestEntriesFindsEachBadEntryAndWritesNothing) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].Name, "a.bin");
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir.Path())) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir.Path())) names.push_back(Halvex::OS::Utf8FromPath(entry.path().filename()));
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"plain", "plain.zip", "source", "test.zip"}));
 }
