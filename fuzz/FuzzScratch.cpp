@@ -53,6 +53,8 @@ void EmptyFolder(const std::string& folder) {
   }
   fs::remove_all(folder, ignored);
   fs::create_directories(folder);
+  // Whatever an earlier input left that cannot go would change what the next one sees.
+  Check(fs::is_empty(folder, ignored) && !ignored, "the scratch folder could not be emptied");
 }
 
 void Check(bool condition, const char* what) {

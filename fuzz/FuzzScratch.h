@@ -12,7 +12,7 @@ namespace Halvex::Fuzzing {
 const std::string& ScratchFolder();
 // Writes bytes to a file (parents created), replacing it.
 void WriteBytes(const std::string& path, std::string_view bytes);
-// Empties a folder, creating it when missing.
+// Empties a folder, creating it when missing; aborts (Check) when something in it stays.
 void EmptyFolder(const std::string& folder);
 
 // Prints the message and aborts when the condition does not hold.

@@ -83,7 +83,11 @@ ino_t InodeOf(const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const Installation& f = Folder();
-  fs::remove_all(f.root + "user");
+  // The previous input may have stopped short of Terminate: its state goes, and whatever the
+  // library still does in the background ends, before its folder is replaced. A folder that
+  // cannot be emptied is said to be the harness's trouble, not this input's.
+  Testing::ResetAllForTesting();
+  Fuzzing::EmptyFolder(f.root + "user");
   fs::copy(Sample + "user", f.root + "user", fs::copy_options::recursive);
   const std::string& damaged = f.userFiles[data[0] % f.userFiles.size()];
   Fuzzing::WriteBytes(f.Files() + damaged, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
