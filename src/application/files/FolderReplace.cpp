@@ -132,8 +132,8 @@ void WaitOrEnd() {
 }
 
 const bool registered = Testing::RegisterReset(WaitOrEnd);
-// A test's scratch folder goes (at the end of the test, before the reset) only once no removal
-// works in it: two removals of one tree at once are what the reset must not wait for.
+// A test's scratch folder is removed (at the end of the test, before the reset) only once no
+// background removal works in it, so that no two removals walk one tree at once.
 const bool waitRegistered = Testing::RegisterBackgroundWait(WaitOrEnd);
 
 // One name for one folder, however it was spelled, so that no two removals walk it at once.

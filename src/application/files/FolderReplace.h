@@ -36,8 +36,9 @@ void WaitForBackgroundRemovals();
 // all have ended).
 std::vector<std::string> BackgroundRemovalsAfter(std::chrono::milliseconds limit);
 
-// Removes a file or a folder with everything in it, never following a link, and answers
-// whether nothing is left. Unlike std::filesystem::remove_all it ends whatever else removes in
+// Removes a file or a folder with everything in it, never following a link that
+// std::filesystem reports as one (MinGW's build reports none: there a link reads as what it
+// points to), and answers whether nothing is left. Unlike std::filesystem::remove_all it ends whatever else removes in
 // the same tree meanwhile (another process, or the user: an entry gone is removed; MinGW's
 // remove_all tries such an entry again for ever), and it removes read-only entries. What
 // cannot be removed (a file held open on Windows) stays; errors are swallowed.
