@@ -153,4 +153,27 @@ TEST(FileAttributes, MapOntoPermissions) {
   EXPECT_THROW(OS::SetAttributes(temp.Path() + "missing", OS::Normal), std::system_error);
 }
 
+TEST(IsLinkEntry, OnlyTheLinkItselfCounts) {
+  TempDir temp;
+  const std::string file = temp.Write("file.txt", "x");
+  const std::string folder = temp.Folder("folder");
+  struct Case {
+    const char* name;
+    std::string path;
+    bool link;
+  };
+  ASSERT_EQ(::symlink(file.c_str(), (temp.Path() + "to-file").c_str()), 0);
+  ASSERT_EQ(::symlink(folder.c_str(), (temp.Path() + "to-folder").c_str()), 0);
+  ASSERT_EQ(::symlink((temp.Path() + "gone").c_str(), (temp.Path() + "dangling").c_str()), 0);
+  const Case cases[] = {
+      {"a file", file, false},
+      {"a folder", folder, false},
+      {"a link to a file", temp.Path() + "to-file", true},
+      {"a link to a folder", temp.Path() + "to-folder", true},
+      {"a dangling link", temp.Path() + "dangling", true},
+      {"nothing", temp.Path() + "missing", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OS::IsLinkEntry(c.path), c.link) << c.name;
+}
+
 }  // namespace

@@ -234,4 +234,13 @@ TEST_F(FileSystemWindowsTest, BehindALinkTheTargetIsReplacedAndTheLinkStays) {
   EXPECT_EQ(Win32Attributes(target) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
 }
 
+TEST_F(FileSystemWindowsTest, ALinkToAFolderIsALinkEntryAndItsFolderIsNot) {
+  const std::string target = temp.Folder("work\\data");
+  const std::string link = folder + "data-link";
+  EXPECT_FALSE(OS::IsLinkEntry(target));
+  EXPECT_FALSE(OS::IsLinkEntry(folder + "missing"));
+  if (!TryCreateSymlink(target, link, true)) GTEST_SKIP() << Halvex::Testing::NoSymlinks;
+  EXPECT_TRUE(OS::IsLinkEntry(link));
+}
+
 }  // namespace

@@ -46,6 +46,11 @@ bool IsTemporaryName(std::string_view name);
 // Reads the whole file. Throws std::system_error when it cannot be opened or read.
 std::string ReadFileContents(const std::string& path);
 
+// True when the entry at `path` is itself a link: a symbolic link, or on Windows a junction or
+// another reparse point that stands for a name elsewhere. A walk that removes or copies a tree
+// treats such an entry as the entry alone and never goes through it. False when nothing is there.
+bool IsLinkEntry(const std::string& path);
+
 // Windows-style file attributes, as far as they map onto the platform.
 enum FileAttributes : uint32_t {
   ReadOnly = 0x1,

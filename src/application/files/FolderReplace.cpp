@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "halvex/os/FileSystem.h"
 #include "halvex/os/TreeCopy.h"
 #include "halvex/os/Utf8Path.h"
 #include "halvex/testing/ResetRegistry.h"
@@ -54,6 +55,9 @@ void RemoveEntry(const fs::path& path, fs::file_type type) {
 // disturbed by its own removals), and each entry tried once (twice when read-only): the walk
 // ends whatever else removes in the same tree at the same time.
 void RemoveTreeAt(const fs::path& path, fs::file_type type) {
+  // std::filesystem on Windows reports a junction or a link to a folder as a folder: asked of
+  // the platform, such an entry goes alone and what it leads to stays.
+  if (type == fs::file_type::directory && OS::IsLinkEntry(OS::Utf8FromPath(path))) type = fs::file_type::symlink;
   if (type == fs::file_type::directory) {
     // A folder the owner may not list or change is made so first: it is removed anyway.
     std::error_code ec;

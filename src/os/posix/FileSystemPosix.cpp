@@ -474,6 +474,11 @@ uint32_t GetAttributes(const std::string& path) {
   return attributes;
 }
 
+bool IsLinkEntry(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 void SetAttributes(const std::string& path, uint32_t attributes) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) ThrowErrno("Cannot read attributes of", path);

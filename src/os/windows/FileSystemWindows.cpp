@@ -607,6 +607,19 @@ void SetAttributes(const std::string& path, uint32_t attributes) {
   if (!::SetFileAttributesW(object.c_str(), value)) ThrowLastError("Cannot set attributes of", path);
 }
 
+bool IsLinkEntry(const std::string& path) {
+  const std::wstring wide = Windows::WidePath(path);
+  const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return false;
+  // Symbolic links and junctions are name surrogates; cloud placeholders and deduplicated files
+  // are reparse points that are the file itself.
+  UniqueHandle entry = OpenEntry(wide);
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  if (!entry.IsValid() || !::GetFileInformationByHandleEx(entry.Get(), FileAttributeTagInfo, &tag, sizeof tag))
+    return true;  // unreadable: taken for a link, so that nothing behind it is touched
+  return IsReparseTagNameSurrogate(tag.ReparseTag);
+}
+
 namespace Detail {
 
 std::vector<FolderEntry> ListFolder(const std::string& path) {
