@@ -42,7 +42,7 @@ void MakeFolder(const fs::path& folder) {
   const fs::file_status there = fs::symlink_status(folder, ec);
   if (fs::is_directory(there)) return;
   if (fs::exists(there)) Fail("CopyTree", folder, std::errc::file_exists);
-  fs::create_directory(folder);
+  OS::CreateTreeFolder(OS::Utf8FromPath(folder));
 }
 
 class TreeWalk {
@@ -62,22 +62,23 @@ class TreeWalk {
     for (const fs::directory_entry& entry : entries) {
       const std::string name = OS::Utf8FromPath(entry.path().filename());
       if (top && options_.topExclusions != nullptr && options_.topExclusions->Contains(name)) continue;
-      const fs::file_status status = entry.symlink_status();
+      // The kinds the listing gave (no status call per entry where it gives them); a link is
+      // asked first, so that nothing is followed.
       const fs::path target = destination / entry.path().filename();
-      if (fs::is_symlink(status)) {
+      if (entry.is_symlink()) {
         // The link's text is what the user keeps, also while its target is away (a drive not
         // plugged in).
         CopyLink(OS::Utf8FromPath(entry.path()), OS::Utf8FromPath(target));
-      } else if (fs::is_directory(status)) {
+      } else if (entry.is_directory()) {
         folders.push_back(entry.path());
-      } else if (fs::is_regular_file(status)) {
+      } else if (entry.is_regular_file()) {
         if (OS::IsTemporaryName(name)) continue;
         // Without overwrite, the copy's exclusive creation refuses anything at the name.
         if (options_.overwrite) ClearFor(target, "CopyTree");
         jobs_.push_back({entry.path(), target});
         if (options_.setAside != nullptr && name.find(".unreadable-") != std::string::npos)
           options_.setAside->push_back(relative + name);
-      } else if (options_.keepSpecialFiles && fs::exists(status)) {
+      } else if (options_.keepSpecialFiles && entry.exists()) {
         if (options_.overwrite) ClearFor(target, "CopyTree");
         fs::create_hard_link(entry.path(), target);
       }
