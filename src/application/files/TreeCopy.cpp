@@ -91,29 +91,39 @@ class TreeWalk {
     if (options_.stop.stop_requested()) throw OperationCancelledError();
   }
 
-  // The files, on as many threads as pay off; the first failure stops the others.
+  // The files, on as many threads as pay off. Each thread takes a run of files at a time, so
+  // that the threads mostly create files in different folders rather than queue for the same
+  // one. A failure stops the files after it; those before it still go on, so the failure
+  // reported is always that of the first file that fails, whatever the threads' timing.
   void CopyFiles() {
+    constexpr size_t run = 16;
     const size_t threads = jobs_.size() < 64 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::atomic<size_t> next{0};
-    std::atomic<bool> failed{false};
+    std::atomic<size_t> failedAt{jobs_.size()};
     std::exception_ptr error;
     std::mutex errorMutex;
     auto work = [&] {
-      for (;;) {
-        const size_t i = next.fetch_add(1);
-        if (i >= jobs_.size() || failed.load()) return;
-        try {
-          StopIfAsked();
-          OS::CopyToNewFile(OS::Utf8FromPath(jobs_[i].source), OS::Utf8FromPath(jobs_[i].destination));
-        } catch (...) {
-          std::lock_guard lock(errorMutex);
-          if (!error) error = std::current_exception();
-          failed = true;
+      for (size_t start = next.fetch_add(run); start < failedAt.load(); start = next.fetch_add(run)) {
+        for (size_t i = start; i < std::min(start + run, jobs_.size()) && i < failedAt.load(); ++i) {
+          try {
+            StopIfAsked();
+            OS::CopyToNewFile(OS::Utf8FromPath(jobs_[i].source), OS::Utf8FromPath(jobs_[i].destination));
+          } catch (...) {
+            std::lock_guard lock(errorMutex);
+            if (i < failedAt.load()) {
+              error = std::current_exception();
+              failedAt = i;
+            }
+          }
         }
       }
     };
     std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    try {
+      for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    } catch (const std::system_error&) {
+      // The threads there are do it all.
+    }
     work();
     for (std::thread& thread : pool) thread.join();
     if (error) std::rethrow_exception(error);
