@@ -7,6 +7,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "halvex/application/files/FileErrors.h"
@@ -59,6 +60,7 @@ class TreeWalk {
               [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
 
     std::vector<fs::path> folders;
+    folderStarts_.push_back(jobs_.size());
     for (const fs::directory_entry& entry : entries) {
       const std::string name = OS::Utf8FromPath(entry.path().filename());
       if (top && options_.topExclusions != nullptr && options_.topExclusions->Contains(name)) continue;
@@ -91,28 +93,31 @@ class TreeWalk {
     if (options_.stop.stop_requested()) throw OperationCancelledError();
   }
 
-  // The files, on as many threads as pay off. Each thread takes a run of files at a time, so
-  // that the threads mostly create files in different folders rather than queue for the same
-  // one. A failure stops the files after it; those before it still go on, so the failure
-  // reported is always that of the first file that fails, whatever the threads' timing.
+  // The files, on as many threads as pay off, in runs of a few files of one folder taken
+  // from the folders in turn: so the threads mostly create files in different folders rather
+  // than queue for one folder's lock. A failure stops the files after it in that order; those
+  // before it still go on, so the failure reported is always that of the first file in that
+  // order that fails, whatever the threads' timing.
   void CopyFiles() {
     constexpr size_t run = 16;
+    const std::vector<size_t> order = FoldersInTurn(run);
     const size_t threads = jobs_.size() < 64 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::atomic<size_t> next{0};
-    std::atomic<size_t> failedAt{jobs_.size()};
+    std::atomic<size_t> failedAt{order.size()};
     std::exception_ptr error;
     std::mutex errorMutex;
     auto work = [&] {
       for (size_t start = next.fetch_add(run); start < failedAt.load(); start = next.fetch_add(run)) {
-        for (size_t i = start; i < std::min(start + run, jobs_.size()) && i < failedAt.load(); ++i) {
+        for (size_t k = start; k < std::min(start + run, order.size()) && k < failedAt.load(); ++k) {
           try {
             StopIfAsked();
-            OS::CopyToNewFile(OS::Utf8FromPath(jobs_[i].source), OS::Utf8FromPath(jobs_[i].destination));
+            const FileJob& job = jobs_[order[k]];
+            OS::CopyToNewFile(OS::Utf8FromPath(job.source), OS::Utf8FromPath(job.destination));
           } catch (...) {
             std::lock_guard lock(errorMutex);
-            if (i < failedAt.load()) {
+            if (k < failedAt.load()) {
               error = std::current_exception();
-              failedAt = i;
+              failedAt = k;
             }
           }
         }
@@ -130,8 +135,30 @@ class TreeWalk {
   }
 
  private:
+  // The jobs' indices, `run` of one folder after `run` of the next (a folder's files are
+  // together in jobs_, from its start in folderStarts_ on).
+  std::vector<size_t> FoldersInTurn(size_t run) const {
+    std::vector<std::pair<size_t, size_t>> left;  // each folder's next job and end
+    for (size_t f = 0; f < folderStarts_.size(); ++f) {
+      const size_t end = f + 1 < folderStarts_.size() ? folderStarts_[f + 1] : jobs_.size();
+      if (folderStarts_[f] < end) left.emplace_back(folderStarts_[f], end);
+    }
+    std::vector<size_t> order;
+    order.reserve(jobs_.size());
+    while (!left.empty()) {
+      size_t kept = 0;
+      for (auto& [next, end] : left) {
+        for (const size_t stop = std::min(next + run, end); next < stop; ++next) order.push_back(next);
+        if (next < end) left[kept++] = {next, end};
+      }
+      left.resize(kept);
+    }
+    return order;
+  }
+
   const TreeCopyOptions& options_;
   std::vector<FileJob> jobs_;
+  std::vector<size_t> folderStarts_;
 };
 
 }  // namespace

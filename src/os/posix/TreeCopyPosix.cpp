@@ -5,12 +5,19 @@
 // time, which the block layer answers with a few cache flushes between them.
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
+#if defined(__linux__)
+#include <linux/fs.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -27,6 +34,13 @@ namespace Halvex::OS {
 namespace {
 
 using Posix::UniqueDescriptor;
+
+// Direct writes: their block alignment (that of the largest logical block in use), the size of
+// each, and the smallest file written so (below it the page cache's work is small and a
+// direct write's wait would be the larger cost).
+constexpr size_t directAlign = 4096;
+constexpr size_t bufferSize = 1 << 20;
+constexpr off_t directFrom = 64 << 10;
 
 [[noreturn]] void ThrowErrno(int error, const std::string& what, const std::string& path) {
   throw std::system_error(error, std::generic_category(), what + " '" + path + "'");
@@ -68,25 +82,92 @@ void WriteAll(int fd, const char* data, size_t size, const std::string& path) {
   }
 }
 
-// Copies from the current positions to the end of `from`, through a buffer.
-void CopyByHand(int from, int to, const std::string& source, const std::string& destination) {
-  thread_local std::vector<char> buffer(1 << 20);
+// A buffer of the alignment and size direct writes take, one per copying thread.
+char* AlignedBuffer() {
+  struct Free {
+    void operator()(char* p) const { std::free(p); }
+  };
+  thread_local const std::unique_ptr<char, Free> buffer(static_cast<char*>(std::aligned_alloc(directAlign, bufferSize)));
+  if (!buffer) throw std::bad_alloc();
+  return buffer.get();
+}
+
+// Writes in whole aligned blocks straight to the disk while `direct`; false when the file
+// system refuses them (nothing was written then) or the write limit of os/WriteFaults.h
+// allows less than asked. Returns how many bytes were written.
+size_t WriteDirect(int fd, const char* data, size_t size, bool& direct, const std::string& path) {
+  size_t done = 0;
+  const size_t aligned = size & ~(directAlign - 1);
+  while (direct && done < aligned) {
+    const size_t allowed = Detail::WritableBytes(aligned - done);
+    if (allowed < aligned - done) {
+      // The limit cuts a block: the rest goes through the page cache, byte by byte.
+      Detail::Unwritten(allowed);
+      direct = false;
+      break;
+    }
+    const ssize_t n = ::write(fd, data + done, allowed);
+    if (n < 0) {
+      Detail::Unwritten(allowed);
+      if (errno == EINTR) continue;
+      if (errno != EINVAL) ThrowErrno(errno, "Cannot write", path);
+      direct = false;
+      break;
+    }
+    Detail::Unwritten(allowed - static_cast<size_t>(n));
+    done += static_cast<size_t>(n);
+    if (static_cast<size_t>(n) % directAlign != 0) direct = false;
+  }
+  return done;
+}
+
+// Copies from the current positions to the end of `from`, through a buffer; with `direct`,
+// whole blocks bypass the page cache (the file's last part, or everything from a block the
+// file system refuses on, goes through it).
+void CopyByHand(int from, int to, bool direct, const std::string& source, const std::string& destination) {
+  char* const buffer = AlignedBuffer();
   for (;;) {
-    const ssize_t n = ::read(from, buffer.data(), buffer.size());
+    const ssize_t n = ::read(from, buffer, bufferSize);
     if (n < 0) {
       if (errno == EINTR) continue;
       ThrowErrno(errno, "Cannot read", source);
     }
     if (n == 0) return;
-    WriteAll(to, buffer.data(), static_cast<size_t>(n), destination);
+    size_t done = 0;
+    if (direct) {
+      done = WriteDirect(to, buffer, static_cast<size_t>(n), direct, destination);
+      if (done < static_cast<size_t>(n)) {
+        const int flags = ::fcntl(to, F_GETFL);
+        if (flags < 0 || ::fcntl(to, F_SETFL, flags & ~O_DIRECT) != 0) ThrowErrno(errno, "Cannot write", destination);
+        direct = false;
+      }
+    }
+    WriteAll(to, buffer + done, static_cast<size_t>(n) - done, destination);
   }
 }
+
+#if defined(__linux__)
+// A large file is shared with the source where the file system can (FICLONE), else written
+// straight to the disk: through the page cache, every block of it would be allocated, zeroed,
+// filled and written back on the copying processors, which costs more than the copy itself.
+bool CopyLargeFile(int from, int to, off_t size, const std::string& source, const std::string& destination) {
+  // A shared copy is asked of the write limit whole, as if it were written.
+  const size_t granted = Detail::WritableBytes(static_cast<size_t>(size));
+  if (granted == static_cast<size_t>(size) && ::ioctl(to, FICLONE, from) == 0) return true;
+  Detail::Unwritten(granted);
+  const int flags = ::fcntl(to, F_GETFL);
+  if (flags < 0 || ::fcntl(to, F_SETFL, flags | O_DIRECT) != 0) return false;
+  CopyByHand(from, to, true, source, destination);
+  return true;
+}
+#endif
 
 // Copies the `size` bytes the source had when it was opened, in the kernel where it can. A
 // kernel copy that ends early (the file shrank, or a file system that stops short) is finished
 // by hand from where it stopped, up to the real end.
 void CopyBytes(int from, int to, off_t size, const std::string& source, const std::string& destination) {
 #if defined(__linux__)
+  if (size >= directFrom && CopyLargeFile(from, to, size, source, destination)) return;
   off_t left = size;
   while (left > 0) {
     const size_t allowed = Detail::WritableBytes(static_cast<size_t>(left));
@@ -104,7 +185,7 @@ void CopyBytes(int from, int to, off_t size, const std::string& source, const st
 #else
   (void)size;
 #endif
-  CopyByHand(from, to, source, destination);
+  CopyByHand(from, to, false, source, destination);
 }
 
 // One fsync of a file or folder the tree copies wrote; 0 or the error. One that is gone has

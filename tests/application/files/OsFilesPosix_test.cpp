@@ -12,6 +12,7 @@
 
 #include "halvex/os/FileStream.h"
 #include "halvex/os/TreeCopy.h"
+#include "halvex/os/WriteFaults.h"
 #include "os/posix/BlockDevices.h"
 #include "os/posix/DesktopCommands.h"
 #include "support/TempDir.h"
@@ -176,6 +177,41 @@ TEST(TreeCopyOsTest, AFlushSkipsCopiesRemovedSinceAndFailsOnAMissingFolder) {
     ADD_FAILURE() << "made a folder over an existing one";
   } catch (const std::system_error& error) {
     EXPECT_EQ(error.code(), std::errc::file_exists);
+  }
+}
+
+// A copy that does not fit fails as on a full disk and leaves nothing, whichever way its bytes
+// go (through the page cache for small files, straight to the disk for large ones); one that
+// just fits is whole.
+TEST(TreeCopyOsTest, ACopyThatDoesNotFitFailsAndLeavesNothing) {
+  struct Case {
+    size_t size;
+    int64_t limit;
+    bool fits;
+  };
+  const Case cases[] = {{5000, 5000, true},       {5000, 4999, false},     {300000, 300000, true},
+                        {300000, 299999, false},  {300000, 100000, false}, {(2u << 20) + 5, 1u << 20, false},
+                        {(2u << 20) + 5, (2 << 20) + 5, true}};
+  Halvex::Testing::TempDir temp;
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string source = temp.Write("from/" + std::to_string(n), std::string(c.size, 'q'));
+    const std::string copy = temp.Folder("to") + std::to_string(n++);
+    Halvex::OS::LimitWrites(c.limit);
+    std::error_code failure;
+    try {
+      Halvex::OS::CopyToNewFile(source, copy);
+    } catch (const std::system_error& error) {
+      failure = error.code();
+    }
+    Halvex::OS::UnlimitWrites();
+    if (c.fits) {
+      EXPECT_FALSE(failure) << c.size << " bytes, limit " << c.limit << ": " << failure.message();
+      EXPECT_EQ(ReadFile(copy), std::string(c.size, 'q')) << c.size << " bytes";
+    } else {
+      EXPECT_EQ(failure, std::errc::no_space_on_device) << c.size << " bytes, limit " << c.limit;
+      EXPECT_FALSE(fs::exists(copy)) << c.size << " bytes, limit " << c.limit;
+    }
   }
 }
 
