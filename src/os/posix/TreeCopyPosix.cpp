@@ -1,24 +1,25 @@
 // POSIX implementation of halvex/os/TreeCopy.h. A tree copy writes into a folder that nobody
 // takes up before it is complete, flushed and renamed, so each file is created right at its
 // name (no temporary and rename of its own) and flushed later with the others: the copy starts
-// the file's write-back at once, and FlushToDisk waits for all of them with many fsyncs at a
-// time, which the block layer answers with a few cache flushes between them.
+// the file's write-back at once (large files are written straight to the disk), and
+// FlushToDisk waits for all of them with many fsyncs at a time, which the block layer answers
+// with a few cache flushes between them.
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #if defined(__linux__)
 #include <linux/fs.h>
 #endif
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -224,7 +225,8 @@ void CopyToNewFile(const std::string& source, const std::string& destination) {
   try {
     CopyBytes(from.Get(), to.Get(), st.st_size, source, destination);
 #if defined(__linux__)
-    // The write-back starts now, while the other files are copied; FlushToDisk waits for it.
+    // The write-back starts now, while the other files are copied; FlushToDisk waits for it
+    // (and its fsync reports what failed).
     ::sync_file_range(to.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
     // The umask, a default access list or a folder's group may have taken bits off the mode
