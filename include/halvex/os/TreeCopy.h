@@ -23,7 +23,8 @@ void CopyToNewFile(const std::string& source, const std::string& destination);
 // Writes the tree copies to disk and the names in `folder` (a rename into it included).
 // POSIX: every file CopyToNewFile wrote and every folder CreateTreeFolder made in this process
 // since the last flush, wherever they are, and `folder` itself, each with fsync (never a flush
-// of the whole file system, which would make this wait for other programs' writes too).
+// of the whole file system, which would make this wait for other programs' writes too); links
+// and second names made in those folders go to disk with their folder's entries.
 // Windows: every file in the folder and below it. Throws std::system_error.
 void FlushToDisk(const std::string& folder);
 
