@@ -101,7 +101,9 @@ class TreeWalk {
   void CopyFiles() {
     constexpr size_t run = 16;
     const std::vector<size_t> order = FoldersInTurn(run);
-    const size_t threads = jobs_.size() < 64 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    // The copies wait for the disk and for folder locks as much as for a processor, so more
+    // threads than processors keep both busy (measured: 16 beat 8 and 4 on two processors).
+    const size_t threads = jobs_.size() < 64 ? 1 : 16;
     std::atomic<size_t> next{0};
     std::atomic<size_t> failedAt{order.size()};
     std::exception_ptr error;
