@@ -1,8 +1,9 @@
 #pragma once
 // Whole-tree copies for folders that are built aside and swapped in (the backup and the
-// restore): the tree is walked once, folders and links are made as it goes, and the files are
-// copied afterwards on several threads, without a flush per file (see FolderReplace.h for the
-// one flush before the swap).
+// restore): the tree is walked once, folders and links are made as it goes (the kinds of the
+// entries taken from the listing), and the files are copied afterwards on several threads,
+// without a flush per file (see FolderReplace.h and halvex/os/TreeCopy.h for the one flush
+// pass before the swap).
 
 #include <stop_token>
 #include <string>

@@ -53,6 +53,11 @@ void FlushFolder(const std::wstring& folder) {
 
 }  // namespace
 
+void CreateTreeFolder(const std::string& folder) {
+  // The flush walks the whole tree here, so nothing needs to be remembered.
+  if (!::CreateDirectoryW(Windows::WidePath(folder).c_str(), nullptr)) ThrowLastError("Cannot create", folder);
+}
+
 void CopyToNewFile(const std::string& source, const std::string& destination) {
   const std::wstring from = Windows::WidePath(source);
   const std::wstring to = Windows::WidePath(destination);
