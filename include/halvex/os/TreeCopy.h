@@ -20,11 +20,20 @@ void CreateTreeFolder(const std::string& folder);
 // a failed copy removes what it wrote.
 void CopyToNewFile(const std::string& source, const std::string& destination);
 
+// Tells the next FlushToDisk of an entry a tree copy made itself rather than through
+// CopyToNewFile: a symbolic link, or a second name of a special file. POSIX can fsync neither
+// (a link cannot be opened for it, a pipe or device is not its own data), and a folder's fsync
+// writes the name but not always the entry's inode, so a flush that follows such entries also
+// flushes the file system that holds them (syncfs): rare in a user's data, and the one way to
+// make them durable. Windows: nothing to record (the flush walks the tree).
+void RecordLinkEntry(const std::string& path);
+
 // Writes the tree copies to disk and the names in `folder` (a rename into it included).
 // POSIX: every file CopyToNewFile wrote and every folder CreateTreeFolder made in this process
 // since the last flush, wherever they are, and `folder` itself, each with fsync (never a flush
 // of the whole file system, which would make this wait for other programs' writes too); links
-// and second names made in those folders go to disk with their folder's entries.
+// and second names made in those folders go to disk with their folder's entries, and when
+// RecordLinkEntry was told of one, with a flush of that file system.
 // Windows: every file in the folder and below it. Throws std::system_error.
 void FlushToDisk(const std::string& folder);
 

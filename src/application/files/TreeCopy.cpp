@@ -71,6 +71,7 @@ class TreeWalk {
         // The link's text is what the user keeps, also while its target is away (a drive not
         // plugged in).
         CopyLink(OS::Utf8FromPath(entry.path()), OS::Utf8FromPath(target));
+        OS::RecordLinkEntry(OS::Utf8FromPath(target));
       } else if (entry.is_directory()) {
         folders.push_back(entry.path());
       } else if (entry.is_regular_file()) {
@@ -83,6 +84,7 @@ class TreeWalk {
       } else if (options_.keepSpecialFiles && entry.exists()) {
         if (options_.overwrite) ClearFor(target, "CopyTree");
         fs::create_hard_link(entry.path(), target);
+        OS::RecordLinkEntry(OS::Utf8FromPath(target));
       }
     }
     for (const fs::path& folder : folders)

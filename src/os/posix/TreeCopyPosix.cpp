@@ -53,6 +53,7 @@ struct Unflushed {
   std::mutex mutex;
   std::vector<std::string> files;
   std::vector<std::string> folders;
+  std::vector<std::string> linkEntries;
   // Held for a whole flush, so that a flush that finds nothing left waits for one that took
   // its files and is still writing them.
   std::mutex flushing;
@@ -61,6 +62,17 @@ struct Unflushed {
 Unflushed& Pending() {
   static Unflushed* pending = new Unflushed;
   return *pending;
+}
+
+// syncfs where there is one; elsewhere the whole system's flush, which waits as well.
+int FlushFileSystem(int fd) {
+#if defined(__linux__)
+  return ::syncfs(fd);
+#else
+  (void)fd;
+  ::sync();
+  return 0;
+#endif
 }
 
 void Remember(std::vector<std::string> Unflushed::*list, const std::string& path) {
@@ -245,16 +257,21 @@ void CopyToNewFile(const std::string& source, const std::string& destination) {
   Remember(&Unflushed::files, destination);
 }
 
+void RecordLinkEntry(const std::string& path) { Remember(&Unflushed::linkEntries, path); }
+
 void FlushToDisk(const std::string& folder) {
   Unflushed& pending = Pending();
   std::lock_guard flushing(pending.flushing);
   std::vector<std::string> files;
   std::vector<std::string> folders;
+  std::vector<std::string> linkEntries;
   {
     std::lock_guard lock(pending.mutex);
     files.swap(pending.files);
     folders.swap(pending.folders);
+    linkEntries.swap(pending.linkEntries);
   }
+  for (const std::string& entry : linkEntries) folders.push_back(ParentOf(entry));
   // The folders that hold the files (a copy into a folder the tree copy did not make), and
   // the one asked for, which holds the renames.
   std::unordered_set<std::string> named(folders.begin(), folders.end());
@@ -297,6 +314,20 @@ void FlushToDisk(const std::string& folder) {
   const UniqueDescriptor fd(::open(start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.IsValid()) ThrowErrno(errno, "Cannot open", folder);
   if (::fsync(fd.Get()) != 0) ThrowErrno(errno, "Cannot flush", folder);
+  if (!linkEntries.empty()) {
+    // Each file system that holds a link or a second name; usually the folder's own.
+    std::unordered_set<std::string> flushed;
+    for (const std::string& entry : linkEntries) {
+      const std::string parent = ParentOf(entry);
+      const UniqueDescriptor holder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (!holder.IsValid() && errno == ENOENT) continue;  // removed with a failed copy since
+      if (!holder.IsValid()) ThrowErrno(errno, "Cannot open", parent);
+      struct stat facts {};
+      if (::fstat(holder.Get(), &facts) != 0) ThrowErrno(errno, "Cannot read", parent);
+      if (!flushed.insert(std::to_string(facts.st_dev)).second) continue;
+      if (FlushFileSystem(holder.Get()) != 0) ThrowErrno(errno, "Cannot flush", entry);
+    }
+  }
 }
 
 }  // namespace Halvex::OS

@@ -83,6 +83,8 @@ void CopyToNewFile(const std::string& source, const std::string& destination) {
   }
 }
 
+void RecordLinkEntry(const std::string&) {}
+
 void FlushToDisk(const std::string& folder) {
   // A separator at the end would double before the pattern, which the \\?\ form takes
   // literally.

@@ -165,12 +165,17 @@ TEST(TreeCopyOsTest, AFlushSkipsCopiesRemovedSinceAndFailsOnAMissingFolder) {
   Halvex::OS::CreateTreeFolder(failed);
   Halvex::OS::CreateTreeFolder(failed + "/sub");
   Halvex::OS::CopyToNewFile(source, failed + "/sub/a.txt");
+  ASSERT_EQ(::symlink("a.txt", (failed + "/sub/link").c_str()), 0);
+  Halvex::OS::RecordLinkEntry(failed + "/sub/link");
   fs::remove_all(failed);
   const std::string good = temp.Path() + "good";
   Halvex::OS::CreateTreeFolder(good);
   Halvex::OS::CopyToNewFile(source, good + "/a.txt");
+  ASSERT_EQ(::symlink("a.txt", (good + "/link").c_str()), 0);
+  Halvex::OS::RecordLinkEntry(good + "/link");
   EXPECT_NO_THROW(Halvex::OS::FlushToDisk(good));
   EXPECT_EQ(ReadFile(good + "/a.txt"), "a");
+  EXPECT_EQ(ReadFile(good + "/link"), "a");
   EXPECT_THROW(Halvex::OS::FlushToDisk(temp.Path() + "missing"), std::system_error);
   try {
     Halvex::OS::CreateTreeFolder(good);
