@@ -437,9 +437,13 @@ void RemoveStaleTemporaries(const std::string& folder, bool recursive) {
   SweepFolder(start.empty() ? "." : start, recursive, 0);
 }
 
-std::string ReadFileContents(const std::string& path) {
+namespace {
+
+// The whole file into `contents`; the errno of an open that failed (0 once read). A failed
+// read throws.
+int ReadWhole(const std::string& path, std::string& contents) {
   const UniqueDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.IsValid()) ThrowErrno("Cannot open", path);
+  if (!file.IsValid()) return errno;
   const int fd = file.Get();
   struct stat st {};
   std::string data;
@@ -458,7 +462,28 @@ std::string ReadFileContents(const std::string& path) {
     used += static_cast<size_t>(n);
   }
   data.resize(used);
-  return data;
+  contents = std::move(data);
+  return 0;
+}
+
+}  // namespace
+
+std::string ReadFileContents(const std::string& path) {
+  std::string contents;
+  if (const int error = ReadWhole(path, contents); error != 0) {
+    errno = error;
+    ThrowErrno("Cannot open", path);
+  }
+  return contents;
+}
+
+bool ReadFileIfPresent(const std::string& path, std::string& contents) {
+  contents.clear();
+  const int error = ReadWhole(path, contents);
+  if (error == 0) return true;
+  if (error == ENOENT || error == ENOTDIR) return false;
+  errno = error;
+  ThrowErrno("Cannot open", path);
 }
 
 uint32_t GetAttributes(const std::string& path) {

@@ -80,12 +80,16 @@ bool DataDocument::LoadBuffer(std::string& buffer) {
 bool DataDocument::Load(const std::string& path) {
   std::string contents;
   try {
-    contents = OS::ReadFileContents(path);
+    // A missing file is common (the user's copy of a file that has a default) and costs no
+    // exception.
+    if (!OS::ReadFileIfPresent(path, contents)) return false;
   } catch (const std::system_error&) {
     return false;
   }
   return LoadBuffer(contents);  // parsed where it was read, not copied
 }
+
+bool DataDocument::LoadBytes(std::string& bytes) { return LoadBuffer(bytes); }
 
 bool DataDocument::Load(std::istream& stream) {
   if (!stream) return false;

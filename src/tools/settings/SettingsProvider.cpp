@@ -281,11 +281,15 @@ bool SettingsProvider::Put(std::string_view key, std::string_view text) {
 bool SettingsProvider::Load(const std::string& path) {
   auto contents = std::make_unique<std::string>();
   try {
-    *contents = OS::ReadFileContents(path);
+    if (!OS::ReadFileIfPresent(path, *contents)) return false;
   } catch (const std::system_error&) {
     return false;
   }
   return MergeBuffer(std::move(contents));
+}
+
+bool SettingsProvider::LoadBytes(std::string& bytes) {
+  return MergeBuffer(std::make_unique<std::string>(std::move(bytes)));
 }
 
 bool SettingsProvider::Save(const std::string& path) const {
@@ -533,6 +537,13 @@ std::vector<std::string> SettingsProvider::Keys() const {
   std::vector<std::string> keys;
   keys.reserve(entries_.size());
   for (const auto& entry : entries_) keys.emplace_back(entry.first);
+  return keys;
+}
+
+std::vector<std::string> SettingsProvider::KeysStartingWith(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (const auto& entry : entries_)
+    if (entry.first.starts_with(prefix)) keys.emplace_back(entry.first);
   return keys;
 }
 
