@@ -264,6 +264,12 @@ bool CheckText(std::string_view text) {
         continue;
       }
       if (c != '<') continue;  // quotes and '>' in text stand for themselves
+      // Most '<' open or close an element: only "<!" and "<?" need the sections' rules.
+      if (at + 1 < size && data[at + 1] != '!' && data[at + 1] != '?') {
+        inTag = true;
+        resume = at + 1;
+        continue;
+      }
       const std::string_view rest = text.substr(at);
       size_t end = at;
       bool read = true;
