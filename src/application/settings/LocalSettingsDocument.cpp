@@ -12,6 +12,7 @@
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/tools/io/SectionFileReader.h"
+#include "halvex/os/FileReplacement.h"
 #include "halvex/os/FileSystem.h"
 
 namespace Halvex::Application {
@@ -135,6 +136,9 @@ void LocalSettingsData::Load() {
 void LocalSettingsData::Save() {
   const Detail::LocalSettingsFields& s = Detail::LocalSettingsState();
   const std::string user = Directories::LocalDataFiles();
+  // The files are replaced one by one, each flushed, and the folder's entries flushed once
+  // for all of them when the last is written.
+  const OS::FolderFlushBatch batch;
   if (s.settings) SaveTo(*s.settings, user + F::Settings);
   if (s.systemColors) SaveTo(*s.systemColors, user + F::SystemColors);
   if (s.pipeInsertLengthSettings) SaveTo(*s.pipeInsertLengthSettings, user + F::PipeInsertLengthSettings);

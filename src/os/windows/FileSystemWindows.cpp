@@ -532,6 +532,11 @@ void FileReplacement::Commit() {
   }
 }
 
+// A replacement here is written through as it is made (MOVEFILE_WRITE_THROUGH, ReplaceFileW):
+// there is no folder flush for a batch to gather.
+FolderFlushBatch::FolderFlushBatch() = default;
+FolderFlushBatch::~FolderFlushBatch() = default;
+
 void ReplaceFileContents(const std::string& path, std::string_view contents) {
   FileReplacement file(path);
   file.Write(contents.data(), contents.size());
