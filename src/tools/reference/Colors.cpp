@@ -88,8 +88,13 @@ void Colors::CopyTo(Colors& target, int32_t brightness) const {
   }
   std::vector<std::shared_ptr<ColorItem>> next;
   next.reserve(items_.size());
+  // Both tables are in number order: the target's entry of each number is found walking
+  // along beside this table's.
+  size_t at = 0;
   for (const auto& item : items_) {
-    std::shared_ptr<ColorItem> entry = target.Item(item->Index);
+    while (at < target.indices_.size() && target.indices_[at] < item->Index) ++at;
+    std::shared_ptr<ColorItem> entry;
+    if (at < target.indices_.size() && target.indices_[at] == item->Index) entry = target.items_[at];
     if (!entry) entry = std::make_shared<ColorItem>();
     entry->Index = item->Index;
     entry->Name = item->Name;

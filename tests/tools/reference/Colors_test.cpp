@@ -73,6 +73,25 @@ TEST_F(ColorTables, CopyToRefreshesTheTargetInPlace) {
   EXPECT_EQ(blackBack.Item(7)->Color, Color::FromRgb(0, 0, 0));  // the source is untouched
 }
 
+TEST(ColorCopy, TheTargetKeepsItsEntryObjectsOfTheNumbersBothHave) {
+  Colors source, target;
+  for (const int32_t index : {1, 3, 5, 8}) source.SetItem(index, Color::FromRgb(0, 0, static_cast<uint8_t>(index)));
+  for (const int32_t index : {1, 2, 5, 7, 9}) target.SetItem(index, Color::FromRgb(9, 9, 9), "old");
+  const std::shared_ptr<ColorItem> one = target.Item(1), five = target.Item(5);
+  source.CopyTo(target, 0);
+  std::vector<int32_t> numbers;
+  for (const auto& item : target.Items()) numbers.push_back(item->Index);
+  EXPECT_EQ(numbers, (std::vector<int32_t>{1, 3, 5, 8}));
+  EXPECT_EQ(target.Item(1), one);
+  EXPECT_EQ(target.Item(5), five);
+  for (const int32_t index : {1, 3, 5, 8}) {
+    EXPECT_EQ(target.Item(index)->Color, Color::FromRgb(0, 0, static_cast<uint8_t>(index))) << index;
+    EXPECT_EQ(target.Item(index)->Name, "") << index;
+  }
+  EXPECT_FALSE(target.IsEnableIndex(2));
+  EXPECT_FALSE(target.IsEnableIndex(9));
+}
+
 TEST_F(ColorTables, EntriesAreWrittenThroughItem) {
   normal.Item(7)->Color = Color::FromRgb(127, 127, 127);
   EXPECT_EQ(normal.Item(7)->Color, Color::FromRgb(127, 127, 127));
