@@ -556,10 +556,17 @@ std::vector<std::string> SettingsProvider::Keys() const {
 std::vector<std::string> SettingsProvider::KeysStartingWith(std::string_view prefix) const {
   std::vector<std::string> keys;
   if (prefix.empty()) return Keys();
-  // The first byte before the rest: most keys of a large store differ there already.
-  for (const auto& entry : entries_)
-    if (entry.first.size() >= prefix.size() && entry.first[0] == prefix[0] && entry.first.starts_with(prefix))
-      keys.emplace_back(entry.first);
+  // The first byte before the rest: most keys of a large store differ there already. Each
+  // key's text is asked for from memory some keys ahead, as a large store's texts lie far
+  // apart.
+  constexpr size_t Ahead = 16;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+#if defined(__GNUC__)
+    if (i + Ahead < entries_.size()) __builtin_prefetch(entries_[i + Ahead].first.data());
+#endif
+    const std::string_view key = entries_[i].first;
+    if (key.size() >= prefix.size() && key[0] == prefix[0] && key.starts_with(prefix)) keys.emplace_back(key);
+  }
   return keys;
 }
 
