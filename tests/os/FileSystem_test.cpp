@@ -65,4 +65,32 @@ TEST(ReadFileContents, ReportsWhatCannotBeRead) {
   EXPECT_THROW(OS::ReadFileContents(""), std::system_error);
 }
 
+TEST(ReadFileIfPresent, TellsAMissingFileFromOneThatCannotBeRead) {
+  TempDir temp;
+  const std::string file = temp.Write("file", std::string("bytes\0and more", 14));
+  const std::string empty = temp.Write("empty", "");
+  const std::string folder = temp.Folder("folder");
+  // Nothing there: false, without an error, also when a folder on the way is missing or is
+  // a file.
+  for (const std::string& missing :
+       {temp.Path() + "missing", temp.Path() + "no-folder/file", file + "/below-a-file"}) {
+    std::string contents = "left over";
+    EXPECT_FALSE(OS::ReadFileIfPresent(missing, contents)) << missing;
+    EXPECT_TRUE(contents.empty()) << missing;
+  }
+  // There: the whole file.
+  const struct {
+    std::string path;
+    std::string bytes;
+  } present[] = {{file, std::string("bytes\0and more", 14)}, {empty, ""}};
+  for (const auto& c : present) {
+    std::string contents = "left over";
+    EXPECT_TRUE(OS::ReadFileIfPresent(c.path, contents)) << c.path;
+    EXPECT_EQ(contents, c.bytes) << c.path;
+  }
+  // There but not a file that can be read: an error, as ReadFileContents gives.
+  std::string contents;
+  EXPECT_THROW(OS::ReadFileIfPresent(folder, contents), std::system_error);
+}
+
 }  // namespace

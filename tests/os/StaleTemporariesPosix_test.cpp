@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "halvex/os/FileReplacement.h"
 #include "halvex/os/FileSystem.h"
 #include "support/TempDir.h"
 
@@ -130,6 +131,42 @@ TEST_F(CopyFileContentsPosixTest, CopiesBytesAndTheSourcesPermissions) {
   ASSERT_EQ(::stat(destination.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"copy.bin", "source.bin"}));
+}
+
+// A batch of replacements (one save of several files): every file is written whole, through a
+// link into another folder too; the folder's leftovers are swept once, by the first write
+// there, also those of other files; a live writer's temporary is still never touched; after
+// the batch a write sweeps only its own leftovers again.
+TEST(FolderFlushBatchTest, FilesAreWrittenWholeAndTheFolderSweptOnce) {
+  TempDir temp;
+  const std::string folder = temp.Folder("work");
+  const std::string other = temp.Folder("other");
+  const std::string elsewhere = temp.Write("other/Linked.xml", "old");
+  std::filesystem::create_symlink(elsewhere, folder + "Linked.xml");
+  temp.Write("work/Other.xml.tmp-cccc3333", "another file's leftover");
+  LiveWriter live(folder + "Busy.xml.tmp-dddd4444");
+  {
+    const OS::FolderFlushBatch batch;
+    OS::ReplaceFileContents(folder + "A.xml", "a");
+    EXPECT_FALSE(FileExists(folder + "Other.xml.tmp-cccc3333"));
+    temp.Write("work/Later.xml.tmp-eeee5555", "left after the sweep");
+    {
+      const OS::FolderFlushBatch inner;
+      OS::ReplaceFileContents(folder + "B.xml", "b");
+    }
+    OS::ReplaceFileContents(folder + "Linked.xml", "through the link");
+    OS::CopyFileContents(folder + "A.xml", folder + "C.xml", true);
+  }
+  EXPECT_EQ(ReadFile(folder + "A.xml"), "a");
+  EXPECT_EQ(ReadFile(folder + "B.xml"), "b");
+  EXPECT_EQ(ReadFile(folder + "C.xml"), "a");
+  EXPECT_EQ(ReadFile(elsewhere), "through the link");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "Linked.xml"));
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"A.xml", "B.xml", "Busy.xml.tmp-dddd4444", "C.xml",
+                                                        "Later.xml.tmp-eeee5555", "Linked.xml"}));
+  EXPECT_EQ(FilesIn(other), std::vector<std::string>{"Linked.xml"});
+  OS::ReplaceFileContents(folder + "A.xml", "again");
+  EXPECT_TRUE(FileExists(folder + "Later.xml.tmp-eeee5555"));
 }
 
 }  // namespace

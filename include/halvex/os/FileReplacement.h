@@ -96,4 +96,25 @@ class FileReplacement {
   std::unique_ptr<State> state_;
 };
 
+// A set of files replaced together, such as one save of a settings document and its
+// companions. While a batch lives, each replacement its thread commits (ReplaceFileContents,
+// CopyFileContents, FileReplacement::Commit with flushing) flushes its file as always, but
+// leaves the flush of the folder that records the rename to the batch, which flushes every
+// such folder once when it ends; and a folder's leftover temporaries are swept once, by the
+// first replacement there, rather than by each. When the batch has ended everything written
+// in it is as durable as without it; until then each file is its old or its new version,
+// never a part. Batches nest on a thread: the outermost one flushes. (POSIX; a Windows
+// replacement is written through as it is made, and a batch changes nothing there.)
+class FolderFlushBatch {
+ public:
+  FolderFlushBatch();
+  // Flushes the folders; a failure there no longer endangers any file, and is not reported.
+  ~FolderFlushBatch();
+  FolderFlushBatch(const FolderFlushBatch&) = delete;
+  FolderFlushBatch& operator=(const FolderFlushBatch&) = delete;
+
+ private:
+  bool outermost_ = false;
+};
+
 }  // namespace Halvex::OS

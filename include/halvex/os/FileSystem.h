@@ -46,6 +46,13 @@ bool IsTemporaryName(std::string_view name);
 // Reads the whole file. Throws std::system_error when it cannot be opened or read.
 std::string ReadFileContents(const std::string& path);
 
+// The same for a file that may not be there: false, `contents` left empty, when nothing
+// exists at `path` (POSIX: the open fails with ENOENT or ENOTDIR; Windows: with
+// ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND), which the failed open itself tells, so
+// nothing else is asked of the file system. True with the whole file in `contents`; every
+// other failure throws std::system_error as ReadFileContents does.
+bool ReadFileIfPresent(const std::string& path, std::string& contents);
+
 // True when the entry at `path` is itself a link: a symbolic link, or on Windows a junction or
 // another reparse point that stands for a name elsewhere. A walk that removes or copies a tree
 // treats such an entry as the entry alone and never goes through it. False when nothing is there.

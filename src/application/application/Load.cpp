@@ -68,7 +68,7 @@ std::shared_ptr<Tools::SpotPartsTreeLanguagePack> LanguagePackFrom(int step, con
   Step(step, path);
   auto pack = std::make_shared<Tools::SpotPartsTreeLanguagePack>();
   // The user's own file, saved back below: a damaged one is set aside before that.
-  Detail::LoadGuarded(path, [&] { return pack->Load(path); });
+  Detail::LoadGuardedBytes(path, [&](std::string& bytes) { return pack->LoadBytes(bytes); });
   if (!pack->CreateItems()) {
     if (const auto messageBox = Tools::HostServices::MessageBox())
       messageBox->Show(nullptr, packMessage, Info::ProductShortName().value_or(std::string()),
@@ -142,7 +142,7 @@ void Load() {
     const std::string user = localDataFiles + "Parameters.xml";
     Step(27, user);
     // Written back at shut-down: a damaged file is set aside first, never replaced.
-    Detail::LoadGuarded(user, [&] { return parameters->Load(user); });
+    Detail::LoadGuardedBytes(user, [&](std::string& bytes) { return parameters->LoadBytes(bytes); });
     d.parameters = std::move(parameters);
   }
   Step(28, "Parameters");
@@ -176,7 +176,7 @@ void Load() {
     debugFlags->Load(defaultLocalDataFiles + "DebugFlags.xml");
     const std::string user = localDataFiles + "DebugFlags.xml";
     Step(34, user);
-    Detail::LoadGuarded(user, [&] { return debugFlags->Load(user); });
+    Detail::LoadGuardedBytes(user, [&](std::string& bytes) { return debugFlags->LoadBytes(bytes); });
     d.debugFlags = std::move(debugFlags);
   }
   // The installation's weights only; the user's copy belongs to the local settings.

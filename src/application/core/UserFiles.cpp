@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "halvex/os/FileSystem.h"
 #include "halvex/os/TimeOfDay.h"
 #include "halvex/testing/ResetRegistry.h"
 #include "halvex/tools/io/LongPathUtils.h"
@@ -128,6 +129,20 @@ std::string UnreadableName(const std::string& path, const std::string& timestamp
 
 bool LoadGuarded(const std::string& path, const std::function<bool()>& load) {
   if (load()) return true;
+  if (Tools::LongPathUtils::File::Exists(path) && !State().protectedPaths.count(path)) SetAside(path);
+  return false;
+}
+
+bool LoadGuardedBytes(const std::string& path, const std::function<bool(std::string& bytes)>& load) {
+  std::string bytes;
+  bool read = false;
+  try {
+    if (!OS::ReadFileIfPresent(path, bytes)) return false;
+    read = true;
+  } catch (const std::system_error&) {
+    // There but unreadable: kept aside below like a file whose contents are refused.
+  }
+  if (read && load(bytes)) return true;
   if (Tools::LongPathUtils::File::Exists(path) && !State().protectedPaths.count(path)) SetAside(path);
   return false;
 }

@@ -20,6 +20,12 @@ namespace Halvex::Application::Detail {
 // false for it until the process ends, so it is still never replaced.
 bool LoadGuarded(const std::string& path, const std::function<bool()>& load);
 
+// LoadGuarded for a loader that takes the file's bytes: the file is read here, once, and the
+// bytes handed to `load`. When nothing exists at the path the failed open is the answer:
+// false, nothing set aside and nothing more asked of the file system. A file that exists but
+// cannot be read, or whose bytes `load` refuses, is set aside as LoadGuarded does.
+bool LoadGuardedBytes(const std::string& path, const std::function<bool(std::string& bytes)>& load);
+
 // False for a file that could be neither read nor moved aside.
 bool MayOverwrite(const std::string& path);
 

@@ -3,6 +3,7 @@
 // file (guarded against being replaced after a failed read), a user file with the default
 // directory's file as fallback, a default file, and a save that leaves a protected file alone and records a failure.
 
+#include <concepts>
 #include <string>
 #include <type_traits>
 
@@ -23,10 +24,18 @@ bool LoadFile(T& object, const std::string& path) {
   }
 }
 
-// A file of the user's own.
+// A file of the user's own. Objects that load from a file's bytes (the documents, the stores,
+// the workbook; their Load(path) is a read and a LoadBytes) are handed the bytes read once
+// by the guard, so that a missing file costs one failed open and nothing more.
 template <class T>
 bool LoadUser(T& object, const std::string& path) {
-  return LoadGuarded(path, [&] { return LoadFile(object, path); });
+  if constexpr (requires(std::string& bytes) {
+                  { object.LoadBytes(bytes) } -> std::convertible_to<bool>;
+                }) {
+    return LoadGuardedBytes(path, [&](std::string& bytes) { return object.LoadBytes(bytes); });
+  } else {
+    return LoadGuarded(path, [&] { return LoadFile(object, path); });
+  }
 }
 
 // The user directory's file and, only when that load fails, the default directory's.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "application/settings/DirectKeys.h"
 #include "application/settings/FileNames.h"
@@ -11,7 +12,8 @@
 #include "halvex/application/settings/LocalSettingsData.h"
 #include "halvex/application/platform/DpiHelper.h"
 #include "halvex/tools/io/SectionFileReader.h"
-#include "halvex/tools/io/SectionFileWriter.h"
+#include "halvex/os/FileReplacement.h"
+#include "halvex/os/FileSystem.h"
 
 namespace Halvex::Application {
 
@@ -46,16 +48,25 @@ void Migrate(Tools::SettingsProvider& settings, Tools::ShortcutKeys& keys) {
 }
 
 // The workbook from the user's file, else the default one, with the bytes of the file the
-// table was read from.
+// table was read from: each file is read once, and the stream takes the very bytes the table
+// was read from.
 void LoadSupportSelectionTable(Tools::SupportSelectionTable& table, Tools::MemoryStream& stream) {
   const std::string user = Directories::LocalDataFiles() + F::SupportSelectionTable;
-  if (LoadUser(table, user)) {
-    (void)Tools::SectionFileWriter::WriteFile(stream, user);
-    return;
-  }
+  const bool fromUser = Detail::LoadGuardedBytes(user, [&](std::string& bytes) {
+    if (!table.LoadBytes(bytes)) return false;
+    stream = Tools::MemoryStream(bytes);
+    return true;
+  });
+  if (fromUser) return;
   const std::string fallback = Directories::DefaultLocalDataFiles() + F::SupportSelectionTable;
-  (void)table.Load(fallback);
-  (void)Tools::SectionFileWriter::WriteFile(stream, fallback);
+  std::string bytes;
+  try {
+    if (!OS::ReadFileIfPresent(fallback, bytes)) return;
+  } catch (const std::system_error&) {
+    return;  // no workbook to keep: the stream stays empty
+  }
+  (void)table.LoadBytes(bytes);
+  stream = Tools::MemoryStream(bytes);
 }
 
 }  // namespace
@@ -125,6 +136,9 @@ void LocalSettingsData::Load() {
 void LocalSettingsData::Save() {
   const Detail::LocalSettingsFields& s = Detail::LocalSettingsState();
   const std::string user = Directories::LocalDataFiles();
+  // The files are replaced one by one, each flushed, and the folder's entries flushed once
+  // for all of them when the last is written.
+  const OS::FolderFlushBatch batch;
   if (s.settings) SaveTo(*s.settings, user + F::Settings);
   if (s.systemColors) SaveTo(*s.systemColors, user + F::SystemColors);
   if (s.pipeInsertLengthSettings) SaveTo(*s.pipeInsertLengthSettings, user + F::PipeInsertLengthSettings);

@@ -240,6 +240,49 @@ void MoveWithoutReplacing(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+namespace {
+
+// The batch this thread has open (FolderFlushBatch), if any.
+struct OpenBatch {
+  bool open = false;
+  std::vector<std::string> swept;    // folders whose leftovers this batch has swept
+  std::vector<std::string> renamed;  // folders whose entries wait for the flush
+};
+thread_local OpenBatch openBatch;
+
+bool Holds(const std::vector<std::string>& folders, const std::string& folder) {
+  return std::find(folders.begin(), folders.end(), folder) != folders.end();
+}
+
+// The leftovers a new writer of `target` sweeps first: its own, or within a batch the
+// folder's, once.
+void SweepBeforeWriting(const std::string& target) {
+  if (!openBatch.open) {
+    RemoveStaleTemporariesOf(target);
+    return;
+  }
+  const std::string folder = DirectoryOf(target);
+  if (Holds(openBatch.swept, folder)) return;
+  SweepFolder(folder, false, 0);
+  openBatch.swept.push_back(folder);
+}
+
+void FlushFolder(const std::string& folder) {
+  UniqueDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.IsValid()) ::fsync(dir.Get());
+}
+
+}  // namespace
+
+FolderFlushBatch::FolderFlushBatch() : outermost_(!openBatch.open) { openBatch.open = true; }
+
+FolderFlushBatch::~FolderFlushBatch() {
+  if (!outermost_) return;
+  const std::vector<std::string> renamed = std::move(openBatch.renamed);
+  openBatch = OpenBatch{};
+  for (const std::string& folder : renamed) FlushFolder(folder);
+}
+
 struct FileReplacement::State {
   std::string target;
   std::string path;
@@ -275,7 +318,7 @@ FileReplacement::FileReplacement(const std::string& target, ReplacementOptions o
     if (::stat(options.permissionsFrom.c_str(), &s.source) != 0) ThrowErrno("Cannot open", options.permissionsFrom);
     s.fromSource = true;
   }
-  if (s.flush) RemoveStaleTemporariesOf(s.target);
+  if (s.flush) SweepBeforeWriting(s.target);
 
   struct stat st {};
   const int found = options.links == LinkAtTarget::Follow ? ::stat(s.target.c_str(), &st) : ::lstat(s.target.c_str(), &st);
@@ -405,8 +448,12 @@ void FileReplacement::Commit() {
 
   // Make the rename itself durable; a failure here no longer endangers either version.
   if (!s.flush || syncedBefore) return;
-  UniqueDescriptor dir(::open(DirectoryOf(s.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.IsValid()) ::fsync(dir.Get());
+  const std::string folder = DirectoryOf(s.target);
+  if (openBatch.open) {
+    if (!Holds(openBatch.renamed, folder)) openBatch.renamed.push_back(folder);
+    return;
+  }
+  FlushFolder(folder);
 }
 
 void ReplaceFileContents(const std::string& path, std::string_view contents) {
@@ -437,9 +484,13 @@ void RemoveStaleTemporaries(const std::string& folder, bool recursive) {
   SweepFolder(start.empty() ? "." : start, recursive, 0);
 }
 
-std::string ReadFileContents(const std::string& path) {
+namespace {
+
+// The whole file into `contents`; the errno of an open that failed (0 once read). A failed
+// read throws.
+int ReadWhole(const std::string& path, std::string& contents) {
   const UniqueDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.IsValid()) ThrowErrno("Cannot open", path);
+  if (!file.IsValid()) return errno;
   const int fd = file.Get();
   struct stat st {};
   std::string data;
@@ -458,7 +509,28 @@ std::string ReadFileContents(const std::string& path) {
     used += static_cast<size_t>(n);
   }
   data.resize(used);
-  return data;
+  contents = std::move(data);
+  return 0;
+}
+
+}  // namespace
+
+std::string ReadFileContents(const std::string& path) {
+  std::string contents;
+  if (const int error = ReadWhole(path, contents); error != 0) {
+    errno = error;
+    ThrowErrno("Cannot open", path);
+  }
+  return contents;
+}
+
+bool ReadFileIfPresent(const std::string& path, std::string& contents) {
+  contents.clear();
+  const int error = ReadWhole(path, contents);
+  if (error == 0) return true;
+  if (error == ENOENT || error == ENOTDIR) return false;
+  errno = error;
+  ThrowErrno("Cannot open", path);
 }
 
 uint32_t GetAttributes(const std::string& path) {

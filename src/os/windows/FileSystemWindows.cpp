@@ -532,6 +532,11 @@ void FileReplacement::Commit() {
   }
 }
 
+// A replacement here is written through as it is made (MOVEFILE_WRITE_THROUGH, ReplaceFileW):
+// there is no folder flush for a batch to gather.
+FolderFlushBatch::FolderFlushBatch() = default;
+FolderFlushBatch::~FolderFlushBatch() = default;
+
 void ReplaceFileContents(const std::string& path, std::string_view contents) {
   FileReplacement file(path);
   file.Write(contents.data(), contents.size());
@@ -557,10 +562,14 @@ void RemoveStaleTemporaries(const std::string& folder, bool recursive) {
   SweepFolder(start, recursive, 0);
 }
 
-std::string ReadFileContents(const std::string& path) {
+namespace {
+
+// The whole file into `contents`; the error of an open that failed (ERROR_SUCCESS once read).
+// A failed read throws.
+DWORD ReadWhole(const std::string& path, std::string& contents) {
   UniqueHandle file(::CreateFileW(Windows::WidePath(path).c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file.IsValid()) ThrowLastError("Cannot open", path);
+  if (!file.IsValid()) return ::GetLastError();
   // Sized from the file's length so a plain file is read straight into the result; devices
   // and pipes that report no length grow as they are read.
   LARGE_INTEGER size{};
@@ -582,7 +591,24 @@ std::string ReadFileContents(const std::string& path) {
     used += read;
   }
   data.resize(used);
-  return data;
+  contents = std::move(data);
+  return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+std::string ReadFileContents(const std::string& path) {
+  std::string contents;
+  if (const DWORD error = ReadWhole(path, contents); error != ERROR_SUCCESS) ThrowWin32(error, "Cannot open", path);
+  return contents;
+}
+
+bool ReadFileIfPresent(const std::string& path, std::string& contents) {
+  contents.clear();
+  const DWORD error = ReadWhole(path, contents);
+  if (error == ERROR_SUCCESS) return true;
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return false;
+  ThrowWin32(error, "Cannot open", path);
 }
 
 uint32_t GetAttributes(const std::string& path) {

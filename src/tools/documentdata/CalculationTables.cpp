@@ -26,7 +26,7 @@ using TableMap = std::map<std::string, std::vector<CalculationTablePoint>, std::
 TableMap ReadTables(const std::string& path) {
   std::string contents;
   try {
-    contents = OS::ReadFileContents(path);
+    if (!OS::ReadFileIfPresent(path, contents)) return {};
   } catch (const std::system_error&) {
     return {};
   }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <istream>
-#include <iterator>
+#include <streambuf>
 #include <ostream>
 #include <sstream>
 #include <system_error>
@@ -80,16 +80,32 @@ bool DataDocument::LoadBuffer(std::string& buffer) {
 bool DataDocument::Load(const std::string& path) {
   std::string contents;
   try {
-    contents = OS::ReadFileContents(path);
+    // A missing file is common (the user's copy of a file that has a default) and costs no
+    // exception.
+    if (!OS::ReadFileIfPresent(path, contents)) return false;
   } catch (const std::system_error&) {
     return false;
   }
   return LoadBuffer(contents);  // parsed where it was read, not copied
 }
 
+bool DataDocument::LoadBytes(std::string& bytes) { return LoadBuffer(bytes); }
+
 bool DataDocument::Load(std::istream& stream) {
   if (!stream) return false;
-  std::string contents((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  // Straight from the stream's buffer in blocks rather than a character at a time; like a
+  // character iterator this leaves the stream's state as it is.
+  std::streambuf* const source = stream.rdbuf();
+  if (!source) return false;
+  std::string contents;
+  constexpr std::streamsize block = 16384;
+  for (;;) {
+    const size_t used = contents.size();
+    contents.resize(used + static_cast<size_t>(block));
+    const std::streamsize got = source->sgetn(contents.data() + used, block);
+    contents.resize(used + static_cast<size_t>(std::max<std::streamsize>(got, 0)));
+    if (got < block) break;
+  }
   if (stream.bad()) return false;
   return LoadBuffer(contents);
 }

@@ -118,14 +118,17 @@ bool OneOf(const std::string& name, std::initializer_list<std::string_view> name
 
 // ---- the check of the UTF-8 text ---------------------------------------------------------
 
-// Bytes the scan must look at: control characters, everything past ASCII, and the markup
-// characters.
+// Bytes the scan must look at: control characters other than tabs and line breaks,
+// everything past ASCII, and the markup characters.
 enum : uint8_t { Plain = 0, Look = 1 };
 
 constexpr std::array<uint8_t, 256> TagStops = [] {
   std::array<uint8_t, 256> table{};
   for (size_t c = 0; c < 256; ++c)
-    table[c] = (c < 0x20 || c >= 0x80 || c == '<' || c == '&' || c == '>' || c == '"' || c == '\'') ? Look : Plain;
+    table[c] = ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c >= 0x80 || c == '<' || c == '&' || c == '>' ||
+                c == '"' || c == '\'')
+                   ? Look
+                   : Plain;
   return table;
 }();
 
@@ -196,14 +199,18 @@ bool SkipDoctype(std::string_view text, size_t& at) {
 }
 
 // The positions of the bytes any state may stop at ('<', '&', quotes, '>', control
-// characters, bytes past ASCII) among the `count` (at most 16) bytes at `p`, one bit each.
+// characters but tabs and line breaks, bytes past ASCII) among the `count` (at most 16) bytes at `p`, one bit each.
 inline uint32_t StopMask(const char* p, size_t count) {
 #if defined(__SSE2__)
   if (count == 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    // Signed: bytes past ASCII are negative, so one compare finds them and the controls.
+    // Signed: bytes past ASCII are negative, so one compare finds them and the controls;
+    // tabs and line breaks are always allowed and need no look.
+    const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
+                                        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')),
+                                                     _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
     const __m128i hits = _mm_or_si128(
-        _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
+        _mm_or_si128(_mm_andnot_si128(blanks, _mm_cmplt_epi8(v, _mm_set1_epi8(0x20))),
                      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(v, _mm_set1_epi8('&')))),
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
                      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(v, _mm_set1_epi8('>')))));
@@ -257,6 +264,12 @@ bool CheckText(std::string_view text) {
         continue;
       }
       if (c != '<') continue;  // quotes and '>' in text stand for themselves
+      // Most '<' open or close an element: only "<!" and "<?" need the sections' rules.
+      if (at + 1 < size && data[at + 1] != '!' && data[at + 1] != '?') {
+        inTag = true;
+        resume = at + 1;
+        continue;
+      }
       const std::string_view rest = text.substr(at);
       size_t end = at;
       bool read = true;

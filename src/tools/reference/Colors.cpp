@@ -14,7 +14,7 @@ constexpr X::Reading tolerant = X::Reading::Tolerant;
 Colors::Colors(const Colors& other) : Document<Colors>(other) {
   items_.reserve(other.items_.size());
   for (const auto& item : other.items_) items_.push_back(std::make_shared<ColorItem>(*item));
-  positions_ = other.positions_;
+  indices_ = other.indices_;
 }
 
 Colors& Colors::operator=(const Colors& other) {
@@ -28,10 +28,30 @@ Colors& Colors::operator=(const Colors& other) {
 bool Colors::ReadXml(const pugi::xml_node& root) {
   // Replaces the table: a colour file always holds the whole table.
   Clear();
+  size_t count = 0;
+  for (pugi::xml_node node = root.child("Color"); node; node = node.next_sibling("Color")) ++count;
+  // The entries are made together in one block (each shared entry keeps the block alive),
+  // rather than one allocation each; files list them in ascending order, and a file that
+  // does not is read entry by entry.
+  const std::shared_ptr<ColorItem[]> block = std::make_shared<ColorItem[]>(count);
+  size_t read = 0;
+  bool ascending = true;
   for (pugi::xml_node node : root.children("Color")) {
-    const int32_t index = X::RequiredInt(node, "index", 1, INT16_MAX);
-    const Color color = X::ParseColor(X::Required(node, "argb"), X::ColorText::Bare, tolerant);
-    SetItem(index, color, X::OptionalText(node, "name"));
+    ColorItem& item = block[read++];
+    item.Index = X::RequiredInt(node, "index", 1, INT16_MAX);
+    item.Color = X::ParseColor(X::Required(node, "argb"), X::ColorText::Bare, tolerant);
+    if (const pugi::xml_attribute name = node.attribute("name")) item.Name = name.value();
+    if (read > 1 && !(block[read - 2].Index < item.Index)) ascending = false;
+  }
+  if (!ascending) {
+    for (size_t i = 0; i < count; ++i) SetItem(block[i].Index, block[i].Color, block[i].Name);
+    return true;
+  }
+  items_.reserve(count);
+  indices_.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    items_.emplace_back(block, &block[i]);
+    indices_.push_back(block[i].Index);
   }
   return true;
 }
@@ -68,8 +88,13 @@ void Colors::CopyTo(Colors& target, int32_t brightness) const {
   }
   std::vector<std::shared_ptr<ColorItem>> next;
   next.reserve(items_.size());
+  // Both tables are in number order: the target's entry of each number is found walking
+  // along beside this table's.
+  size_t at = 0;
   for (const auto& item : items_) {
-    std::shared_ptr<ColorItem> entry = target.Item(item->Index);
+    while (at < target.indices_.size() && target.indices_[at] < item->Index) ++at;
+    std::shared_ptr<ColorItem> entry;
+    if (at < target.indices_.size() && target.indices_[at] == item->Index) entry = target.items_[at];
     if (!entry) entry = std::make_shared<ColorItem>();
     entry->Index = item->Index;
     entry->Name = item->Name;
@@ -77,49 +102,51 @@ void Colors::CopyTo(Colors& target, int32_t brightness) const {
     next.push_back(std::move(entry));
   }
   target.items_ = std::move(next);
-  target.positions_ = positions_;
+  target.indices_ = indices_;
 }
 
-bool Colors::IsEnableIndex(int32_t index) const { return positions_.count(index) != 0; }
+size_t Colors::Position(int32_t index) const {
+  const auto at = std::lower_bound(indices_.begin(), indices_.end(), index);
+  return at != indices_.end() && *at == index ? static_cast<size_t>(at - indices_.begin()) : items_.size();
+}
+
+bool Colors::IsEnableIndex(int32_t index) const { return Position(index) != items_.size(); }
 
 std::shared_ptr<ColorItem> Colors::Item(int32_t index) const {
-  const auto found = positions_.find(index);
-  return found == positions_.end() ? nullptr : items_[found->second];
+  const size_t at = Position(index);
+  return at == items_.size() ? nullptr : items_[at];
 }
 
 void Colors::SetItem(int32_t index, const Color& color, const std::string& name) {
-  if (auto existing = Item(index)) {
-    existing->Color = color;
-    existing->Name = name;
+  // Files list the colours in ascending order: a new one usually goes at the end.
+  if (indices_.empty() || indices_.back() < index) {
+    items_.push_back(std::make_shared<ColorItem>(ColorItem{index, name, color}));
+    indices_.push_back(index);
     return;
   }
-  auto item = std::make_shared<ColorItem>(ColorItem{index, name, color});
-  const auto at = std::lower_bound(items_.begin(), items_.end(), index,
-                                   [](const std::shared_ptr<ColorItem>& e, int32_t i) { return e->Index < i; });
-  const bool atEnd = at == items_.end();
-  items_.insert(at, std::move(item));
-  if (atEnd)
-    positions_[index] = items_.size() - 1;
-  else
-    Reindex();
+  const auto at = std::lower_bound(indices_.begin(), indices_.end(), index);
+  const auto position = at - indices_.begin();
+  if (*at == index) {
+    ColorItem& existing = *items_[static_cast<size_t>(position)];
+    existing.Color = color;
+    existing.Name = name;
+    return;
+  }
+  items_.insert(items_.begin() + position, std::make_shared<ColorItem>(ColorItem{index, name, color}));
+  indices_.insert(at, index);
 }
 
 bool Colors::Remove(int32_t index) {
-  const auto found = positions_.find(index);
-  if (found == positions_.end()) return false;
-  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(found->second));
-  Reindex();
+  const size_t at = Position(index);
+  if (at == items_.size()) return false;
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
+  indices_.erase(indices_.begin() + static_cast<std::ptrdiff_t>(at));
   return true;
 }
 
 void Colors::Clear() {
   items_.clear();
-  positions_.clear();
-}
-
-void Colors::Reindex() {
-  positions_.clear();
-  for (size_t i = 0; i < items_.size(); ++i) positions_[items_[i]->Index] = i;
+  indices_.clear();
 }
 
 bool operator==(const Colors& a, const Colors& b) {

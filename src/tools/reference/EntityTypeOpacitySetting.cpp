@@ -15,8 +15,9 @@ constexpr std::string_view opacityPrefix = "EntityTypeOpacitySetting.Opacity.";
 void EntityTypeOpacitySetting::Load(const SettingsProvider& store) {
   Enabled = store.GetBoolean(std::string(enabledKey), false);
   opacities_.clear();
-  for (const std::string& key : store.Keys()) {
-    if (key.size() <= opacityPrefix.size() || key.compare(0, opacityPrefix.size(), opacityPrefix) != 0) continue;
+  // The parameters store is large; only the opacity keys are copied out of it.
+  for (const std::string& key : store.KeysStartingWith(opacityPrefix)) {
+    if (key.size() <= opacityPrefix.size()) continue;
     SetOpacity(key.substr(opacityPrefix.size()), store.GetInt32(key, Opaque));
   }
 }

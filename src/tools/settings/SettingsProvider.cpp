@@ -281,11 +281,15 @@ bool SettingsProvider::Put(std::string_view key, std::string_view text) {
 bool SettingsProvider::Load(const std::string& path) {
   auto contents = std::make_unique<std::string>();
   try {
-    *contents = OS::ReadFileContents(path);
+    if (!OS::ReadFileIfPresent(path, *contents)) return false;
   } catch (const std::system_error&) {
     return false;
   }
   return MergeBuffer(std::move(contents));
+}
+
+bool SettingsProvider::LoadBytes(std::string& bytes) {
+  return MergeBuffer(std::make_unique<std::string>(std::move(bytes)));
 }
 
 bool SettingsProvider::Save(const std::string& path) const {
@@ -320,7 +324,8 @@ bool SettingsProvider::MergeBuffer(std::unique_ptr<std::string> buffer) {
   // merged down over the present keys.
   const size_t before = entries_.size();
   pugi::xml_document document;
-  if (!SettingsXml::Parse(*buffer, document, entries_)) {
+  std::vector<size_t> hashes;
+  if (!SettingsXml::Parse(*buffer, document, entries_, HashOf, hashes)) {
     entries_.resize(before);
     return false;
   }
@@ -348,12 +353,10 @@ bool SettingsProvider::MergeBuffer(std::unique_ptr<std::string> buffer) {
   blocks_.push_back(std::move(buffer));
   // Room for every new key up front: no regrowth of the index while merging.
   if (after * 2 > slots_.size()) Reindex(after, before);
-  // The keys' hashes first, so that the slot each key will look at can be fetched from
-  // memory a few keys ahead: a large store's index is far bigger than the caches, and the
-  // merge otherwise waits for memory at every key.
+  // The keys' hashes came with the parse, so that the slot each key will look at can be
+  // fetched from memory a few keys ahead: a large store's index is far bigger than the
+  // caches, and the merge otherwise waits for memory at every key.
   constexpr size_t Ahead = 8;
-  std::vector<size_t> hashes(after - before);
-  for (size_t i = before; i < after; ++i) hashes[i - before] = HashOf(entries_[i].first);
   const size_t mask = slots_.size() - 1;
   for (size_t i = before; i < after && i < before + Ahead; ++i) PrefetchSlot(&slots_[hashes[i - before] & mask]);
   size_t kept = before;
@@ -361,7 +364,21 @@ bool SettingsProvider::MergeBuffer(std::unique_ptr<std::string> buffer) {
     if (i + Ahead < after) PrefetchSlot(&slots_[hashes[i + Ahead - before] & mask]);
     const Entry item = entries_[i];
     const size_t hash = hashes[i - before];
-    const size_t position = IndexOf(item.first, hash);
+    // One probe both looks the key up and, when it is new, finds its free slot.
+    const uint64_t tag = static_cast<uint64_t>(hash >> 32) << 32;
+    size_t slot = hash & mask;
+    size_t position = npos;
+    for (;; slot = (slot + 1) & mask) {
+      const uint64_t entry = slots_[slot];
+      if (entry == 0) break;
+      if ((entry & 0xFFFFFFFF00000000ull) == tag) {
+        const size_t at = static_cast<size_t>(entry & 0xFFFFFFFFull) - 1;
+        if (entries_[at].first == item.first) {
+          position = at;
+          break;
+        }
+      }
+    }
     if (position != npos) {
       // A key already present, or repeated in the file: the last value wins, in the first
       // one's place.
@@ -371,7 +388,7 @@ bool SettingsProvider::MergeBuffer(std::unique_ptr<std::string> buffer) {
       stored = item.second;
     } else {
       entries_[kept] = item;
-      InsertIntoIndex(kept, hash);
+      slots_[slot] = tag | static_cast<uint64_t>(kept + 1);
       live_ += item.first.size() + item.second.size();
       ++kept;
     }
@@ -533,6 +550,23 @@ std::vector<std::string> SettingsProvider::Keys() const {
   std::vector<std::string> keys;
   keys.reserve(entries_.size());
   for (const auto& entry : entries_) keys.emplace_back(entry.first);
+  return keys;
+}
+
+std::vector<std::string> SettingsProvider::KeysStartingWith(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  if (prefix.empty()) return Keys();
+  // The first byte before the rest: most keys of a large store differ there already. Each
+  // key's text is asked for from memory some keys ahead, as a large store's texts lie far
+  // apart.
+  constexpr size_t Ahead = 16;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+#if defined(__GNUC__)
+    if (i + Ahead < entries_.size()) __builtin_prefetch(entries_[i + Ahead].first.data());
+#endif
+    const std::string_view key = entries_[i].first;
+    if (key.size() >= prefix.size() && key[0] == prefix[0] && key.starts_with(prefix)) keys.emplace_back(key);
+  }
   return keys;
 }
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "tools/documents/XmlChars.h"
 #include "tools/documents/XmlFileRoot.h"
 
@@ -14,9 +18,12 @@ namespace Halvex::Tools::SettingsXml {
 namespace {
 
 constexpr std::string_view Header = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings format=\"1\">\n";
-constexpr std::string_view ItemStart = "  <Item key=\"";
-constexpr std::string_view ItemMiddle = "\" value=\"";
-constexpr std::string_view ItemEnd = "\" />\n";
+constexpr char ItemStartText[] = "  <Item key=\"";
+constexpr char ItemMiddleText[] = "\" value=\"";
+constexpr char ItemEndText[] = "\" />\n";
+constexpr std::string_view ItemStart = ItemStartText;
+constexpr std::string_view ItemMiddle = ItemMiddleText;
+constexpr std::string_view ItemEnd = ItemEndText;
 constexpr std::string_view Footer = "</Settings>\n";
 
 // ---- writing -----------------------------------------------------------------------------
@@ -92,6 +99,12 @@ bool StartsWith(const char* at, const char* end, std::string_view text) {
   return static_cast<size_t>(end - at) >= text.size() && std::memcmp(at, text.data(), text.size()) == 0;
 }
 
+// The same for a fixed text, compared inline (the item's markup, three times per item).
+template <size_t N>
+bool StartsWithFixed(const char* at, const char* end, const char (&text)[N]) {
+  return static_cast<size_t>(end - at) >= N - 1 && std::memcmp(at, text, N - 1) == 0;
+}
+
 // The character the entity at `r` (on its '&') stands for, moving `r` past it; -1 for an
 // entity left to pugixml. Only the forms Write produces, &apos; and plain decimal references
 // to ASCII are read here.
@@ -126,27 +139,37 @@ int EntityValue(const char*& r, const char* end) {
 // Reads a quoted attribute text from `r` (just after the opening quote) up to the closing
 // quote, on which it leaves `r`. The text is checked but not decoded; `entities` tells
 // whether it holds any.
+// The next byte from `p` that an attribute reader must stop at (see Stops), or `end`.
+const char* NextStop(const char* p, const char* end) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while they last (signed: bytes past ASCII are negative, so one
+  // compare finds them and the control characters).
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(v, _mm_set1_epi8('"'))),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))));
+    if (const auto stops = static_cast<uint32_t>(_mm_movemask_epi8(hits))) return p + std::countr_zero(stops);
+  }
+#endif
+  // Eight bytes at a time, then byte by byte.
+  for (; end - p >= 8; p += 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    if (const uint64_t stops = Stops(word)) return p + std::countr_zero(stops) / 8;
+  }
+  while (p != end && *p != '"' && *p != '&' && *p != '<' && static_cast<unsigned char>(*p) >= 0x20 &&
+         static_cast<unsigned char>(*p) < 0x80)
+    ++p;
+  return p;
+}
+
 bool ReadQuoted(const char*& r, const char* end, std::string_view& text, bool& entities) {
   static_assert(std::endian::native == std::endian::little, "the byte scan reads words low byte first");
   const char* p = r;
   entities = false;
   for (;;) {
-    // Eight bytes at a time to the next byte that needs a look.
-    for (;;) {
-      if (end - p < 8) {
-        while (p != end && *p != '"' && *p != '&' && *p != '<' && static_cast<unsigned char>(*p) >= 0x20 &&
-               static_cast<unsigned char>(*p) < 0x80)
-          ++p;
-        break;
-      }
-      uint64_t word;
-      std::memcpy(&word, p, 8);
-      if (const uint64_t stops = Stops(word)) {
-        p += std::countr_zero(stops) / 8;
-        break;
-      }
-      p += 8;
-    }
+    p = NextStop(p, end);
     if (p == end) return false;
     const char c = *p;
     if (c == '"') {
@@ -181,9 +204,9 @@ std::string_view Decode(std::string_view text) {
   return std::string_view(start, static_cast<size_t>(w - start));
 }
 
-// The layout Write produces, read without a document tree. False, with the buffer unchanged
-// and `items` in any state, for anything else.
-bool ParseWritten(std::string& buffer, Items& items) {
+// The layout Write produces, read without a document tree, with each key's hash beside it.
+// False, with the buffer unchanged and `items` and `hashes` in any state, for anything else.
+bool ParseWritten(std::string& buffer, Items& items, KeyHash hash, std::vector<size_t>& hashes) {
   const char* r = buffer.data();
   const char* const end = r + buffer.size();
   if (!StartsWith(r, end, Header)) return false;
@@ -193,27 +216,32 @@ bool ParseWritten(std::string& buffer, Items& items) {
   // Texts with entities are decoded only once the whole buffer is known to be readable, so
   // that pugixml gets it unchanged otherwise.
   std::vector<size_t> encoded;
-  while (StartsWith(r, end, ItemStart)) {
+  while (StartsWithFixed(r, end, ItemStartText)) {
     r += ItemStart.size();
     std::string_view key, value;
     bool keyEntities = false, valueEntities = false;
-    if (!ReadQuoted(r, end, key, keyEntities) || !StartsWith(r, end, ItemMiddle)) return false;
+    if (!ReadQuoted(r, end, key, keyEntities) || !StartsWithFixed(r, end, ItemMiddleText)) return false;
     r += ItemMiddle.size();
-    if (!ReadQuoted(r, end, value, valueEntities) || !StartsWith(r, end, ItemEnd)) return false;
+    if (!ReadQuoted(r, end, value, valueEntities) || !StartsWithFixed(r, end, ItemEndText)) return false;
     r += ItemEnd.size();
     if (keyEntities || valueEntities) encoded.push_back(items.size());
     items.emplace_back(key, value);
+    hashes.push_back(keyEntities ? 0 : hash(key));  // an encoded key: once decoded
     if (items.size() - first == 32) {
       // Room for the rest at the first items' length, and some to spare.
       const size_t perItem = static_cast<size_t>(r - itemsStart) / 32;
       const size_t rest = static_cast<size_t>(end - r) / perItem;
       items.reserve(items.size() + rest + rest / 8 + 16);
+      hashes.reserve(items.size() - first + rest + rest / 8 + 16);
     }
   }
   // The footer, with or without its line break, and nothing after it.
   const size_t rest = static_cast<size_t>(end - r);
   if ((rest != Footer.size() && rest != Footer.size() - 1) || std::memcmp(r, Footer.data(), rest) != 0) return false;
-  for (const size_t i : encoded) items[i] = {Decode(items[i].first), Decode(items[i].second)};
+  for (const size_t i : encoded) {
+    items[i] = {Decode(items[i].first), Decode(items[i].second)};
+    hashes[i - first] = hash(items[i].first);
+  }
   return true;
 }
 
@@ -254,11 +282,16 @@ char* Write(char* out, const std::pair<std::string_view, std::string_view>* entr
   return Append(out, Footer);
 }
 
-bool Parse(std::string& buffer, pugi::xml_document& document, Items& items) {
+bool Parse(std::string& buffer, pugi::xml_document& document, Items& items, KeyHash hash, std::vector<size_t>& hashes) {
   const size_t first = items.size();
-  if (ParseWritten(buffer, items)) return true;
+  hashes.clear();
+  if (ParseWritten(buffer, items, hash, hashes)) return true;
   items.resize(first);
-  return ParseAny(buffer, document, items);
+  hashes.clear();
+  if (!ParseAny(buffer, document, items)) return false;
+  hashes.reserve(items.size() - first);
+  for (size_t i = first; i < items.size(); ++i) hashes.push_back(hash(items[i].first));
+  return true;
 }
 
 }  // namespace Halvex::Tools::SettingsXml

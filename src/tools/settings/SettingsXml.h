@@ -30,11 +30,15 @@ size_t WrittenSize(const std::pair<std::string_view, std::string_view>* entries,
 // the end of what was written.
 char* Write(char* out, const std::pair<std::string_view, std::string_view>* entries, size_t count);
 
+using KeyHash = size_t (*)(std::string_view key);
+
 // Parses `buffer` in place and appends the items' key and value texts to `items` in file
-// order (on failure `items` may hold extra entries past its old size). The texts
-// lie in `buffer` unless pugixml had to convert the encoding, in which case they lie in
-// `document`; both must outlive the result. False for anything but a well-formed settings
-// file.
-bool Parse(std::string& buffer, pugi::xml_document& document, Items& items);
+// order (on failure `items` may hold extra entries past its old size), and to `hashes`
+// hash(key) of each of them in the same order (`hashes` is cleared first). The texts lie in
+// `buffer` unless pugixml had to convert the encoding, in which case they lie in `document`;
+// both must outlive the result. False for anything but a well-formed settings file. The
+// quick reader hashes each key as it reads it, while its bytes are still at hand, so a large
+// file's keys are not read from memory a second time.
+bool Parse(std::string& buffer, pugi::xml_document& document, Items& items, KeyHash hash, std::vector<size_t>& hashes);
 
 }  // namespace Halvex::Tools::SettingsXml

@@ -90,7 +90,7 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 bool SupportSelectionTable::Load(const std::string& path) {
   std::string bytes;
   try {
-    bytes = OS::ReadFileContents(path);
+    if (!OS::ReadFileIfPresent(path, bytes)) return false;
   } catch (const std::system_error&) {
     return false;
   }

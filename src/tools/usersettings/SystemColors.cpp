@@ -118,7 +118,7 @@ size_t SystemColors::IndexOf(SystemColorNo no) {
 bool SystemColors::Initialize(const std::string& path) {
   std::string contents;
   try {
-    contents = OS::ReadFileContents(path);
+    if (!OS::ReadFileIfPresent(path, contents)) return false;
   } catch (const std::system_error&) {
     return false;
   }

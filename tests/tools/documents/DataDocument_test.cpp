@@ -93,6 +93,22 @@ TEST(DataDocumentLoad, ReadsFilesStreamsAndTexts) {
   ASSERT_TRUE(fromStream.Load(stream));
   EXPECT_EQ(fromStream.names, expected);
 
+  // A stream is read from where it stands to its end, however long it is.
+  std::string many = "<NameList format=\"1\">";
+  std::vector<std::string> manyNames;
+  for (int i = 0; i < 5000; ++i) {
+    manyNames.push_back("name " + std::to_string(i));
+    many += "<Name value=\"" + manyNames.back() + "\" />";
+  }
+  many += "</NameList>";
+  for (const size_t skipped : {size_t{0}, size_t{7}}) {
+    std::istringstream longStream(std::string(skipped, 'x') + many);  // text before the root is refused
+    longStream.seekg(static_cast<std::streamoff>(skipped));
+    NameList fromLongStream;
+    ASSERT_TRUE(fromLongStream.Load(longStream)) << many.size();
+    EXPECT_EQ(fromLongStream.names, manyNames);
+  }
+
   std::istringstream failed(text);
   failed.setstate(std::ios::failbit);
   NameList untouched = ListOf({"kept"});

@@ -192,6 +192,47 @@ INSTANTIATE_TEST_SUITE_P(Content, ContentRule, ::testing::ValuesIn(contentCases)
                            return name;
                          });
 
+// The check passes plain runs over in bulk and looks closer only at the bytes that matter
+// where the scan stands (in text, in a tag, inside a quoted value); each case is shifted
+// through every position, so that what it tests falls at every place in a run and across
+// the edge from one run to the next.
+TEST(ContentRule, TheSameWhereverTheContentFalls) {
+  const std::string run(37, 'r');
+  const struct {
+    const char* what;
+    std::string content;
+    bool accepted;
+  } cases[] = {
+      {"long value", "<X a=\"" + run + "\" b=\"" + run + "\" />", true},
+      {"the other quote and '>' inside a value", "<X a=\"" + run + "'>'\" b='" + run + "\">\"' />", true},
+      {"references in a value and in text",
+       "<X a=\"" + run + "&amp;&#x1F600;&#233;&lt;\" />" + run + "&gt;&quot;&apos;&#9;", true},
+      {"characters past ASCII", "<X a=\"" + run + "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80\" />\xC3\xA9" + run, true},
+      {"tabs and line breaks", "<X\ta=\"" + run + "\t\r\n\" \n/>\r\n\t" + run + "\n", true},
+      {"'>' and quotes in text", run + ">\"'" + run, true},
+      {"comment, CDATA and instruction", "<!-- " + run + " < & \" -->" + run + "<![CDATA[" + run + "<&]]><?pi " + run + "?>",
+       true},
+      {"'<' late in a value", "<X a=\"" + run + "<\" />", false},
+      {"'<' late in a single-quoted value", "<X a='" + run + "\"<' />", false},
+      {"'&' in a tag", "<X a=\"" + run + "\" & />", false},
+      {"'<' in a tag", "<X a=\"" + run + "\" <Y/> />", false},
+      {"control character late in text", run + "\x01", false},
+      {"control character late in a value", "<X a=\"" + run + "\x1F\" />", false},
+      {"cut UTF-8 sequence", "<X a=\"" + run + "\xC3x\" />", false},
+      {"undefined entity late in a value", "<X a=\"" + run + "&nbsp;\" />", false},
+      {"reference to a control character", run + "&#1;", false},
+      {"control character in a comment", "<!-- " + run + "\x02 -->", false},
+  };
+  for (const auto& c : cases) {
+    for (size_t shift = 0; shift <= 40; ++shift) {
+      Names document;
+      const std::string text =
+          "<Names format=\"1\">" + std::string(shift, ' ') + c.content + "<Name value=\"a\" /></Names>";
+      EXPECT_EQ(document.LoadXml(text), c.accepted) << c.what << ", shifted by " << shift;
+    }
+  }
+}
+
 // A document that keeps its content as it stands writes it back: what XML does not allow
 // there is refused on reading.
 class Kept : public Halvex::Tools::OpaqueDocument<Kept> {

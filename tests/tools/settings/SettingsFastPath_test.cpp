@@ -444,6 +444,18 @@ TEST(SettingsReaderBorderTest, BorderlineTextsReadAlikeEitherWay) {
       {"long run before an entity", std::string(37, 'z') + "&amp;" + std::string(13, 'y'),
        std::string(37, 'z') + "&" + std::string(13, 'y')},
       {"unterminated value", "abc\" />\n</Settings>\n<x", std::nullopt},
+      // The quick reader looks at 16 bytes at a time: what it stops at, at each place of a
+      // run and across the edge to the next one.
+      {"'<' after 15", std::string(15, 'z') + "<", std::nullopt},
+      {"'<' after 16", std::string(16, 'z') + "<", std::nullopt},
+      {"'<' after 17", std::string(17, 'z') + "<", std::nullopt},
+      {"control character after 31", std::string(31, 'z') + "\x02", std::nullopt},
+      {"control character after 32", std::string(32, 'z') + "\x02", std::nullopt},
+      {"entity after 16", std::string(16, 'z') + "&amp;" + std::string(20, 'y'),
+       std::string(16, 'z') + "&" + std::string(20, 'y')},
+      {"character past ASCII across the edge", std::string(15, 'z') + "\xE6\x97\xA5" + std::string(16, 'y'),
+       std::string(15, 'z') + "\xE6\x97\xA5" + std::string(16, 'y')},
+      {"cut UTF-8 sequence after 16", std::string(16, 'z') + "\xE6\x97" + std::string(16, 'y'), std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -464,6 +476,22 @@ TEST(SettingsReaderBorderTest, BorderlineTextsReadAlikeEitherWay) {
       EXPECT_EQ(store.Keys(), (std::vector<std::string>{"present", "before", "k", "after"}));
     }
   }
+}
+
+// Keys written with entities are found by their text, also when the same key stands again
+// in the file in another form (the last value wins, in the first one's place).
+TEST(SettingsReaderBorderTest, KeysWithEntitiesAreFoundByTheirText) {
+  const std::string longKey = std::string(20, 'k') + "&amp;" + std::string(20, 'k');
+  const std::string xml = Header + "  <Item key=\"a&amp;b\" value=\"1\" />\n  <Item key=\"" + longKey +
+                          "\" value=\"2\" />\n  <Item key=\"plain\" value=\"3\" />\n  <Item key=\"a&#38;b\" value=\"4\" />\n" +
+                          Footer;
+  SettingsProvider store;
+  store.SetValue(std::string(20, 'k') + "&" + std::string(20, 'k'), "old");
+  ASSERT_TRUE(store.MergeXml(xml));
+  EXPECT_EQ(store.Item("a&b"), "4");
+  EXPECT_EQ(store.Item(std::string(20, 'k') + "&" + std::string(20, 'k')), "2");
+  EXPECT_EQ(store.Item("plain"), "3");
+  EXPECT_EQ(store.Keys(), (std::vector<std::string>{std::string(20, 'k') + "&" + std::string(20, 'k'), "a&b", "plain"}));
 }
 
 // ---- 2. overwriting in place -------------------------------------------------------------

@@ -73,6 +73,32 @@ TEST(SettingsKeys, RemoveStartsWithRemovesOnlyThePrefixedKeys) {
   }
 }
 
+TEST(SettingsKeys, KeysStartingWithListsThePrefixedKeysInStoredOrder) {
+  const struct {
+    const char* prefix;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"SubSetSettings.", {"SubSetSettings.B", "SubSetSettings.A"}},
+      {"Other.", {"Other.A", "Other.SubSetSettings.B"}},
+      {"SubSetSettingsX", {"SubSetSettingsX"}},  // a key equal to the prefix counts
+      {"subsetsettings.", {"subsetsettings.lower"}},  // case matters
+      {"Nothing", {}},
+      {"", {"SubSetSettings.B", "Other.A", "SubSetSettings.A", "SubSetSettingsX", "subsetsettings.lower",
+            "Other.SubSetSettings.B"}},
+  };
+  SettingsProvider store = StoreWith({{"SubSetSettings.B", "1"},
+                                      {"Other.A", "2"},
+                                      {"SubSetSettings.A", "3"},
+                                      {"SubSetSettingsX", "4"},
+                                      {"subsetsettings.lower", "5"},
+                                      {"Other.SubSetSettings.B", "6"}});
+  for (const auto& c : cases) EXPECT_EQ(store.KeysStartingWith(c.prefix), c.keys) << c.prefix;
+  // A key overwritten keeps its place; a removed one is gone.
+  store.SetValue("SubSetSettings.B", "changed");
+  store.Remove("SubSetSettings.A");
+  EXPECT_EQ(store.KeysStartingWith("SubSetSettings."), std::vector<std::string>{"SubSetSettings.B"});
+}
+
 TEST(SettingsCopy, OverwritesEqualKeysAddsNewOnesAndKeepsTheRest) {
   SettingsProvider target = StoreWith({{"A", "1"}, {"X", "9"}}, 120);
   SettingsProvider source = StoreWith({{"B", "3"}, {"A", "2"}}, 144);

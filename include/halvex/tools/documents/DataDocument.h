@@ -47,6 +47,9 @@ class DataDocument {
   bool Load(std::istream& stream);
   // The same from XML text in memory.
   bool LoadXml(std::string_view xml);
+  // The same from the bytes of a whole file already read (any encoding Load reads), parsed
+  // where they lie: the buffer is spoilt.
+  bool LoadBytes(std::string& bytes);
 
   // Writes the document atomically (temporary file beside it, flushed, renamed over it).
   // Returns false when it could not be written; the previous file then stays whole. A

@@ -75,8 +75,11 @@ class Colors : public Document<Colors> {
 
  private:
   std::vector<std::shared_ptr<ColorItem>> items_;  // ascending Index
-  std::unordered_map<int32_t, size_t> positions_;
-  void Reindex();
+  // The entries' numbers in the same order, searched in place of the entries themselves:
+  // one contiguous block, no allocation per entry.
+  std::vector<int32_t> indices_;
+  // Where the entry of the number is in items_, or items_.size().
+  size_t Position(int32_t index) const;
 };
 
 }  // namespace Halvex::Tools

@@ -34,8 +34,8 @@ class ValueList {
   const ValueListItem& operator[](size_t index) const { return items_.at(index); }
   // The entries in file (or insertion) order.
   const std::vector<ValueListItem>& Items() const { return items_; }
-  // Appends an entry; names and values need not be unique.
-  void Add(const std::string& name, const std::string& value) { items_.push_back({name, value}); }
+  // Appends an entry; names and values need not be unique. The texts are taken over.
+  void Add(std::string name, std::string value) { items_.push_back({std::move(name), std::move(value)}); }
   // Removes every entry; the key stays.
   void Clear() { items_.clear(); }
 

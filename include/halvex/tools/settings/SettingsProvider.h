@@ -55,6 +55,9 @@ class SettingsProvider {
   // Merges the file's keys over the present ones. Returns false, changing nothing, when the
   // file is missing, unreadable or not a valid settings file.
   bool Load(const std::string& path);
+  // The same for the bytes of a whole file already read; the store takes them over (`bytes`
+  // is left empty) and keeps its texts where they lie.
+  bool LoadBytes(std::string& bytes);
   // Writes every key, atomically: the previous file stays whole if the write fails.
   // Returns false when the file could not be written.
   bool Save(const std::string& path) const;
@@ -176,6 +179,8 @@ class SettingsProvider {
 
   // The keys in stored order.
   std::vector<std::string> Keys() const;
+  // The keys that begin with the prefix, in stored order (only those are copied).
+  std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
   // The number of keys.
   size_t Count() const { return entries_.size(); }
 
