@@ -105,4 +105,15 @@ void BM_Libpng500Files(benchmark::State& state) {
 }
 BENCHMARK(BM_Libpng500Files)->Unit(benchmark::kMillisecond);
 
+// The same files through the library's own decoder: what the cold load adds to it is the
+// store's (the lookup of the file, the stretch and the cache).
+void BM_DecodeImageFile500Files(benchmark::State& state) {
+  Installation& installation = TheInstallation();
+  for (auto _ : state) {
+    for (const std::string& file : installation.files) benchmark::DoNotOptimize(Halvex::Tools::DecodeImageFile(file));
+  }
+  state.SetItemsProcessed(state.iterations() * kIcons);
+}
+BENCHMARK(BM_DecodeImageFile500Files)->Unit(benchmark::kMillisecond);
+
 }  // namespace
