@@ -1,15 +1,13 @@
 #include "halvex/tools/drawing/ImageCodec.h"
 
-#include <algorithm>
+#include <array>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
 
 #include "halvex/os/FileReplacement.h"
-#include "halvex/os/Utf8Path.h"
+#include "halvex/os/WholeFileRead.h"
 #include "tools/drawing/Codecs.h"
 
 namespace Halvex::Tools {
@@ -59,35 +57,14 @@ std::shared_ptr<Bitmap> DecodeImage(const void* data, std::size_t size) {
 }
 
 std::shared_ptr<Bitmap> DecodeImageFile(const std::string& path) {
-  std::ifstream in(OS::PathFromUtf8(path), std::ios::binary);
-  if (!in) return nullptr;
-  // Read to the end without asking for the length first (no seeks): icons are small, so one
-  // read mostly takes the whole file.
+  // Read to the end without asking for the length first (no seeks, no exception for a missing
+  // file): icons are small, so one read mostly takes the whole file into the stack buffer.
   // The buffer is not cleared: only what was read is looked at.
-  const std::size_t limit = static_cast<std::size_t>(MaxImageFileBytes) + 1;
-  std::size_t capacity = std::min<std::size_t>(64 * 1024, limit);
-  std::unique_ptr<uint8_t[]> bytes = std::make_unique_for_overwrite<uint8_t[]>(capacity);
-  std::size_t used = 0;
-  for (;;) {
-    std::streamsize got = 0;
-    try {
-      got = in.rdbuf()->sgetn(reinterpret_cast<char*>(bytes.get() + used), static_cast<std::streamsize>(capacity - used));
-    } catch (const std::exception&) {
-      return nullptr;  // a read error (a folder of the name, a failing disk): no image
-    }
-    if (got <= 0) break;
-    used += static_cast<std::size_t>(got);
-    if (used > static_cast<std::size_t>(MaxImageFileBytes)) return nullptr;
-    if (used == capacity) {
-      const std::size_t larger = std::min<std::size_t>(capacity * 2, limit);
-      std::unique_ptr<uint8_t[]> grown = std::make_unique_for_overwrite<uint8_t[]>(larger);
-      std::memcpy(grown.get(), bytes.get(), used);
-      bytes = std::move(grown);
-      capacity = larger;
-    }
-  }
-  if (used == 0) return nullptr;
-  return DecodeImage(bytes.get(), used);
+  std::array<uint8_t, 16 * 1024> scratch;
+  std::vector<uint8_t> overflow;
+  const auto bytes = OS::ReadWholeFile(path, static_cast<std::size_t>(MaxImageFileBytes), scratch, overflow);
+  if (!bytes || bytes->empty()) return nullptr;
+  return DecodeImage(bytes->data(), bytes->size());
 }
 
 std::vector<uint8_t> EncodeImage(const Bitmap& image, ImageFormat format) {
