@@ -21,10 +21,10 @@ using Float4 = float __attribute__((vector_size(16)));
 using Int4 = int32_t __attribute__((vector_size(16)));
 using UInt4 = uint32_t __attribute__((vector_size(16)));
 
-// For each target position along one axis, the source positions it draws from: perPosition
-// taps of index and weight each. Positions with fewer taps are padded with weight 0 (at an
-// index of their own), which adds exactly nothing, so that the loops over taps have a fixed
-// length and no branches.
+// For each target position along one axis (rounded up to a multiple of four), the source
+// positions it draws from: perPosition taps of index and weight each. Positions with fewer
+// taps are padded with weight 0 (at an index of their own), which adds exactly nothing, so
+// that the loops over taps have a fixed length and no branches.
 struct AxisTaps {
   int32_t perPosition = 0;
   std::vector<int32_t> index;
@@ -71,8 +71,11 @@ AxisTaps MakeTaps(int32_t sourceLength, int32_t targetLength) {
   AxisTaps taps;
   for (size_t i = 0; i + 1 < first.size(); ++i) taps.perPosition = std::max(taps.perPosition, first[i + 1] - first[i]);
   const auto per = static_cast<size_t>(taps.perPosition);
-  taps.index.resize(static_cast<size_t>(targetLength) * per);
-  taps.weight.resize(static_cast<size_t>(targetLength) * per, 0.0f);
+  // Whole groups of four positions: those past the end take source position 0 with weight 0
+  // and so come out as 0.
+  const size_t positions = (static_cast<size_t>(targetLength) + 3) / 4 * 4;
+  taps.index.assign(positions * per, 0);
+  taps.weight.assign(positions * per, 0.0f);
   for (size_t i = 0; i + 1 < first.size(); ++i) {
     const auto begin = static_cast<size_t>(first[i]);
     const auto count = static_cast<size_t>(first[i + 1] - first[i]);
@@ -162,11 +165,11 @@ void Premultiply4(const uint32_t* in, Float4* out) {
 }
 
 // Each lane rounded to the nearest byte: values are never negative (no weight is), and one
-// just over 255 is 255.
+// just over 255 is 255 (capped before the conversion, which truncates).
 UInt4 Byte(Float4 value) {
-  const Int4 rounded = __builtin_convertvector(value + 0.5f, Int4);
-  const Int4 over = rounded > 255;
-  return __builtin_convertvector((rounded & ~over) | (255 & over), UInt4);
+  const Float4 rounded = value + 0.5f;
+  const Float4 cap = Float4{0, 0, 0, 0} + 255.0f;
+  return __builtin_convertvector(__builtin_convertvector(rounded < cap ? rounded : cap, Int4), UInt4);
 }
 
 // Four pixels from their values by channel, back to 0xAARRGGBB in straight alpha; a pixel
@@ -185,17 +188,13 @@ UInt4 Straight4(Float4 a, Float4 r, Float4 g, Float4 b) {
 // pixels a vector (planes of alpha, red, green and blue, chunks vectors each; the lanes past
 // the width are 0). Taps is the tap count when the compiler may unroll it, 0 for any other.
 template <int Taps>
-void StretchRow(const Float4* line, const AxisTaps& columns, size_t width, size_t chunks, Float4* out) {
+void StretchRow(const Float4* line, const AxisTaps& columns, size_t chunks, Float4* out) {
   const size_t per = Taps > 0 ? static_cast<size_t>(Taps) : static_cast<size_t>(columns.perPosition);
   const int32_t* index = columns.index.data();
   const float* weight = columns.weight.data();
   for (size_t chunk = 0; chunk < chunks; ++chunk) {
     Float4 pixel[4];
     for (size_t lane = 0; lane < 4; ++lane) {
-      if (chunk * 4 + lane >= width) {
-        pixel[lane] = Float4{0, 0, 0, 0};
-        continue;
-      }
       Float4 sum = line[index[0]] * weight[0];
       for (size_t t = 1; t < per; ++t) sum += line[index[t]] * weight[t];
       pixel[lane] = sum;
@@ -233,10 +232,9 @@ void StretchColumn(const Float4* horizontal, const int32_t* index, const float* 
 
 template <int Taps>
 void StretchRows(const Float4* premultiplied, int32_t sourceWidth, int32_t sourceHeight, const AxisTaps& columns,
-                 size_t width, size_t chunks, Float4* horizontal) {
+                 size_t chunks, Float4* horizontal) {
   for (size_t y = 0; y < static_cast<size_t>(sourceHeight); ++y)
-    StretchRow<Taps>(premultiplied + y * static_cast<size_t>(sourceWidth), columns, width, chunks,
-                     horizontal + y * 4 * chunks);
+    StretchRow<Taps>(premultiplied + y * static_cast<size_t>(sourceWidth), columns, chunks, horizontal + y * 4 * chunks);
 }
 
 template <int Taps>
@@ -295,10 +293,10 @@ Tools::Bitmap StretchBitmap(const Tools::Bitmap& source, int32_t width, int32_t 
   // Rows first (source height x target width), then columns. Growing takes at most two taps a
   // position and an axis kept one; shrinking to no less than half the length three.
   switch (columns.perPosition) {
-    case 1: StretchRows<1>(premultiplied, sw, sh, columns, tw, chunks, horizontal); break;
-    case 2: StretchRows<2>(premultiplied, sw, sh, columns, tw, chunks, horizontal); break;
-    case 3: StretchRows<3>(premultiplied, sw, sh, columns, tw, chunks, horizontal); break;
-    default: StretchRows<0>(premultiplied, sw, sh, columns, tw, chunks, horizontal); break;
+    case 1: StretchRows<1>(premultiplied, sw, sh, columns, chunks, horizontal); break;
+    case 2: StretchRows<2>(premultiplied, sw, sh, columns, chunks, horizontal); break;
+    case 3: StretchRows<3>(premultiplied, sw, sh, columns, chunks, horizontal); break;
+    default: StretchRows<0>(premultiplied, sw, sh, columns, chunks, horizontal); break;
   }
   uint32_t* out = target.Pixels().data();
   switch (rows.perPosition) {
