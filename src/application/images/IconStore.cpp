@@ -62,10 +62,17 @@ std::shared_ptr<Tools::Bitmap> StretchedCopy(const Tools::Bitmap& image, int32_t
   return copy;
 }
 
+void AppendImageFileName(std::string& path, std::string_view key) {
+  const size_t start = path.size();
+  path += key;
+  path += ".png";
+  for (size_t i = start; i < start + key.size(); ++i)
+    if (path[i] == '\\') path[i] = OS::PathSeparator;
+}
+
 std::string ImageFilePath(const std::string& folder, std::string_view key) {
   std::string path = folder;
-  for (char c : key) path += c == '\\' ? OS::PathSeparator : c;
-  path += ".png";
+  AppendImageFileName(path, key);
   return path;
 }
 

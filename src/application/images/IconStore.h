@@ -28,5 +28,7 @@ std::shared_ptr<Tools::Bitmap> StretchedCopy(const Tools::Bitmap& image, int32_t
 
 // folder + key + ".png", with each backslash of key (a sub-folder) as the platform's separator.
 std::string ImageFilePath(const std::string& folder, std::string_view key);
+// The same appended to path.
+void AppendImageFileName(std::string& path, std::string_view key);
 
 }  // namespace Halvex::Application::Detail

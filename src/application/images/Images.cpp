@@ -26,9 +26,18 @@ std::string FolderName(std::string_view path) {
 }
 
 // The folder of the icons of one size: "16X16" and the separator.
-std::string SizeFolder(int32_t size) {
+void AppendSizeFolder(std::string& path, int32_t size) {
   const std::string number = std::to_string(size);
-  return Directories::Images::Icons() + number + "X" + number + std::string(OS::PathSeparatorText);
+  path += number;
+  path += 'X';
+  path += number;
+  path += OS::PathSeparatorText;
+}
+
+std::string SizeFolder(int32_t size) {
+  std::string folder = Directories::Images::Icons();
+  AppendSizeFolder(folder, size);
+  return folder;
 }
 
 // The icon file for key at pixelSize: the best size's file, else each smaller size's in
@@ -40,10 +49,15 @@ Images::Image ReadIcon(int32_t pixelSize, const std::string& key) {
   for (size_t i = 0; i < sizes.size(); ++i) {
     if (sizes[i] <= pixelSize) best = i;
   }
+  // One path for every attempt, its size folder and file name written anew each time.
+  std::string path = Directories::Images::Icons();
+  const size_t icons = path.size();
   // Once the smallest size has been tried, trying it again would read the same file again.
   for (size_t index = best + 1; index-- > 0;) {
-    if (const auto loaded = Tools::DecodeImageFile(Detail::ImageFilePath(SizeFolder(sizes[index]), key)))
-      return Detail::StretchedCopy(*loaded, pixelSize, pixelSize);
+    path.resize(icons);
+    AppendSizeFolder(path, sizes[index]);
+    Detail::AppendImageFileName(path, key);
+    if (const auto loaded = Tools::DecodeImageFile(path)) return Detail::StretchedCopy(*loaded, pixelSize, pixelSize);
   }
   return nullptr;
 }
