@@ -33,6 +33,7 @@
 #include "halvex/os/TimeOfDay.h"
 #include "halvex/os/TreeCopy.h"
 #include "halvex/os/Utf8Path.h"
+#include "halvex/os/WholeFileRead.h"
 #include "halvex/tools/common/CaseFold.h"
 #include "halvex/tools/common/LowerStringCollection.h"
 #include "halvex/tools/common/MailSenderSetting.h"
