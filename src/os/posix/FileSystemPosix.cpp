@@ -18,6 +18,7 @@
 #include "halvex/os/FileSystem.h"
 #include "os/TemporaryNames.h"
 #include "os/WriteBudget.h"
+#include "os/posix/KernelCopy.h"
 #include "os/posix/UniqueDescriptor.h"
 
 namespace Halvex::OS {
@@ -183,33 +184,6 @@ UniqueDescriptor CreateTemporaryBeside(const std::string& target, std::string& p
     if (errno != EEXIST) break;
   }
   ThrowErrno("Cannot create a temporary file beside", target);
-}
-
-// Copies up to `size` bytes in the kernel, nothing where it cannot copy between these files.
-// Stopping short is not taken as the end of the file: the rest is left for CopyByHand, which
-// reads until the real end.
-void CopyInKernel(int from, int to, off_t size, const std::string& source, const std::string& destination) {
-#if defined(__linux__)
-  off_t left = size;
-  while (left > 0) {
-    const size_t allowed = Detail::WritableBytes(static_cast<size_t>(left));
-    const ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::copy_file_range(from, nullptr, to, nullptr, allowed, 0);
-    if (n >= 0) Detail::Unwritten(allowed - static_cast<size_t>(n));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      if (left == size && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP)) return;
-      ThrowErrno("Cannot copy to '" + destination + "' from", source);
-    }
-    if (n == 0) break;
-    left -= n;
-  }
-#else
-  (void)from;
-  (void)to;
-  (void)size;
-  (void)source;
-  (void)destination;
-#endif
 }
 
 void CopyByHand(int from, int to, const std::string& source, const std::string& destination) {
@@ -400,7 +374,7 @@ void FileReplacement::WriteContentsOf(const std::string& source) {
   }
   // Whatever the kernel did not copy (all of it where it cannot, a file that grew) is copied
   // by hand from where it stopped.
-  CopyInKernel(from.Get(), s.fd.Get(), st.st_size, source, s.path);
+  (void)Posix::CopyInKernel(from.Get(), s.fd.Get(), st.st_size, source, s.path);
   CopyByHand(from.Get(), s.fd.Get(), source, s.path);
 }
 

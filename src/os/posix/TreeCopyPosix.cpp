@@ -29,6 +29,7 @@
 
 #include "halvex/os/TreeCopy.h"
 #include "os/WriteBudget.h"
+#include "os/posix/KernelCopy.h"
 #include "os/posix/UniqueDescriptor.h"
 
 namespace Halvex::OS {
@@ -181,23 +182,8 @@ bool CopyLargeFile(int from, int to, off_t size, const std::string& source, cons
 void CopyBytes(int from, int to, off_t size, const std::string& source, const std::string& destination) {
 #if defined(__linux__)
   if (size >= directFrom && CopyLargeFile(from, to, size, source, destination)) return;
-  off_t left = size;
-  while (left > 0) {
-    const size_t allowed = Detail::WritableBytes(static_cast<size_t>(left));
-    const ssize_t n = allowed == 0 ? (errno = ENOSPC, -1) : ::copy_file_range(from, nullptr, to, nullptr, allowed, 0);
-    if (n >= 0) Detail::Unwritten(allowed - static_cast<size_t>(n));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      if (left == size && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP)) break;
-      ThrowErrno(errno, "Cannot copy to '" + destination + "' from", source);
-    }
-    if (n == 0) break;
-    left -= n;
-  }
-  if (left == 0) return;
-#else
-  (void)size;
 #endif
+  if (Posix::CopyInKernel(from, to, size, source, destination) == 0) return;
   CopyByHand(from, to, false, source, destination);
 }
 
