@@ -65,6 +65,8 @@ void LoadSupportSelectionTable(Tools::SupportSelectionTable& table, Tools::Memor
   } catch (const std::system_error&) {
     return;  // no workbook to keep: the stream stays empty
   }
+  // The installation's own workbook: one it cannot read leaves the table empty, as a missing
+  // one does; the user has nothing there to lose or be told of.
   (void)table.LoadBytes(bytes);
   stream = Tools::MemoryStream(bytes);
 }

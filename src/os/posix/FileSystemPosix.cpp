@@ -374,6 +374,7 @@ void FileReplacement::WriteContentsOf(const std::string& source) {
   }
   // Whatever the kernel did not copy (all of it where it cannot, a file that grew) is copied
   // by hand from where it stopped.
+  // What it left is no error: the copy by hand after it reads on to the real end anyway.
   (void)Posix::CopyInKernel(from.Get(), s.fd.Get(), st.st_size, source, s.path);
   CopyByHand(from.Get(), s.fd.Get(), source, s.path);
 }
