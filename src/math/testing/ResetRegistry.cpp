@@ -1,6 +1,7 @@
 #include "halvex/testing/ResetRegistry.h"
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Halvex::Testing {
@@ -19,40 +20,34 @@ Registry& TheRegistry() {
   return registry;
 }
 
+using Calls = std::vector<std::function<void()>> Registry::*;
+
+bool Add(Calls list, std::function<void()> call) {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  (registry.*list).push_back(std::move(call));
+  return true;
+}
+
+// The calls run on a copy, outside the lock: one may register another or take long.
+void RunAll(Calls list) {
+  Registry& registry = TheRegistry();
+  std::vector<std::function<void()>> calls;
+  {
+    std::lock_guard lock(registry.mutex);
+    calls = registry.*list;
+  }
+  for (const auto& call : calls) call();
+}
+
 }  // namespace
 
-bool RegisterReset(std::function<void()> reset) {
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  registry.resets.push_back(std::move(reset));
-  return true;
-}
+bool RegisterReset(std::function<void()> reset) { return Add(&Registry::resets, std::move(reset)); }
 
-void ResetAllForTesting() {
-  Registry& registry = TheRegistry();
-  std::vector<std::function<void()>> resets;
-  {
-    std::lock_guard lock(registry.mutex);
-    resets = registry.resets;
-  }
-  for (const auto& reset : resets) reset();
-}
+void ResetAllForTesting() { RunAll(&Registry::resets); }
 
-bool RegisterBackgroundWait(std::function<void()> wait) {
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  registry.waits.push_back(std::move(wait));
-  return true;
-}
+bool RegisterBackgroundWait(std::function<void()> wait) { return Add(&Registry::waits, std::move(wait)); }
 
-void WaitForBackgroundWork() {
-  Registry& registry = TheRegistry();
-  std::vector<std::function<void()>> waits;
-  {
-    std::lock_guard lock(registry.mutex);
-    waits = registry.waits;
-  }
-  for (const auto& wait : waits) wait();
-}
+void WaitForBackgroundWork() { RunAll(&Registry::waits); }
 
 }  // namespace Halvex::Testing
